@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "commands/window.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace app {
+class DigitField;
+}
+
+// The last catalogue count as text, empty until the first recount.
+extern std::string StoredCount;
+
+// The launcher's one window.
+class TForm1 : public QWidget, public commands::LauncherWindow {
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  QPushButton* Button1;
+  QPushButton* Button2;
+  QLabel* Label1;
+  QPushButton* Button3;
+  app::DigitField* SpinEdit1;
+  app::DigitField* SpinEdit2;
+  app::DigitField* SpinEdit3;
+  app::DigitField* SpinEdit4;
+  QPushButton* Button4;
+  QFrame* Bevel1;
+  QLabel* Panel1;
+  QFrame* Bevel2;
+  QLabel* StaticText1;
+  QLabel* StaticText2;
+
+  void Button1Click(QObject* Sender);
+  void Button2Click(QObject* Sender);
+  void Button3Click(QObject* Sender);
+  void Button4Click(QObject* Sender);
+  void FormShow(QObject* Sender);
+  void SpinEdit2Change(QObject* Sender);
+  void SpinEdit3Change(QObject* Sender);
+  void SpinEdit4Change(QObject* Sender);
+  void SpinEdit1Change(QObject* Sender);
+
+  // commands::LauncherWindow
+  std::string Button2Caption() const override;
+  void SetButton2Caption(const std::string& caption) override;
+  void SetPanel1Caption(const std::string& caption) override;
+  std::string StoredCount() const override;
+  void SetStoredCount(const std::string& count) override;
+  std::int32_t DigitValue(int field) const override;
+  void SetDigitValue(int field, std::int32_t value) override;
+  void ClickButton2() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void CreateControls(QWidget* client);
+  void ConnectHandlers();
+  void FitFrameToOuterSize();
+  app::DigitField* Field(int field) const;
+
+  QScrollArea* scroll_area_;
+  bool frame_fitted_ = false;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,11 @@
+#include "app/app_icon.h"
+
+#include <QPixmap>
+
+#include "dist/vozzalini.xpm"
+
+namespace app {
+
+QIcon ApplicationIcon() { return QIcon(QPixmap(vozzalini_xpm)); }
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QIcon>
+
+namespace app {
+
+QIcon ApplicationIcon();
+
+}  // namespace app

@@ -1,0 +1,147 @@
+#include "app/digit_field.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QToolButton>
+#include <algorithm>
+
+#include "app/guard.h"
+#include "platform/conversion.h"
+
+namespace app {
+namespace {
+
+constexpr int kArrowWidth = 15;
+constexpr int kFirstRepeatMs = 400;
+constexpr int kRepeatMs = 100;
+
+std::function<void()>& Beep() {
+  static std::function<void()> beep = [] { QApplication::beep(); };
+  return beep;
+}
+
+QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow) {
+  auto* button = new QToolButton(parent);
+  button->setArrowType(arrow);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setCursor(Qt::ArrowCursor);
+  button->setAutoRepeat(true);
+  button->setAutoRepeatDelay(kFirstRepeatMs);
+  button->setAutoRepeatInterval(kRepeatMs);
+  return button;
+}
+
+}  // namespace
+
+std::int32_t DigitFieldReading(const std::string& text) {
+  return platform::TryStrToInt(text).value_or(0);
+}
+
+DigitField::DigitField(QWidget* parent, std::int32_t initial_value)
+    : QLineEdit(parent),
+      up_(MakeArrow(this, Qt::UpArrow)),
+      down_(MakeArrow(this, Qt::DownArrow)) {
+  setText(QString::number(initial_value));
+  last_text_ = text();
+  setTextMargins(0, 0, kArrowWidth, 0);
+  // The arrows take the focus to the field, as a press on the field itself would.
+  for (QToolButton* arrow : {up_, down_}) {
+    connect(arrow, &QToolButton::pressed, this, [this] { setFocus(Qt::MouseFocusReason); });
+  }
+  connect(up_, &QToolButton::clicked, this, [this] { RunGuarded([this] { Step(+1); }); });
+  connect(down_, &QToolButton::clicked, this, [this] { RunGuarded([this] { Step(-1); }); });
+  connect(this, &QLineEdit::textEdited, this, &DigitField::OnUserEdit);
+}
+
+void DigitField::SetChangeHandler(std::function<void()> handler) { on_change_ = std::move(handler); }
+
+void DigitField::SetBeepForTesting(std::function<void()> beep) {
+  Beep() = beep ? std::move(beep) : [] { QApplication::beep(); };
+}
+
+std::int32_t DigitField::Value() const { return DigitFieldReading(text().toStdString()); }
+
+void DigitField::SetValue(std::int64_t value) {
+  const QString new_text = QString::number(std::clamp<std::int64_t>(value, 0, 9));
+  if (new_text == text()) return;
+  {
+    const QSignalBlocker quiet(this);
+    setText(new_text);
+  }
+  last_text_ = new_text;
+  if (on_change_) on_change_();
+}
+
+void DigitField::OnUserEdit(const QString& new_text) {
+  if (new_text == last_text_) return;
+  last_text_ = new_text;
+  if (on_change_) RunGuarded(on_change_);
+}
+
+void DigitField::Step(int delta) {
+  // Wide arithmetic: the reading may be the largest 32-bit value.
+  try {
+    SetValue(static_cast<std::int64_t>(Value()) + delta);
+  } catch (...) {
+    // A failure box is about to take the mouse; a held arrow must not go on repeating.
+    ReleaseArrows();
+    throw;
+  }
+}
+
+void DigitField::ReleaseArrows() {
+  up_->setDown(false);
+  down_->setDown(false);
+}
+
+bool DigitField::AcceptsKey(const QKeyEvent& event) const {
+  const QString typed = event.text();
+  if (typed.isEmpty() || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    return true;  // navigation, editing and shortcut keys type nothing
+  }
+  if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return false;
+  const QChar c = typed.front();
+  if (c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
+  return c.isDigit() && c.unicode() < 0x80 ? true
+         : c == u'+' || c == u'-'          ? true
+                                           : typed == locale().decimalPoint();
+}
+
+void DigitField::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+    const int delta = event->key() == Qt::Key_Up ? +1 : -1;
+    RunGuarded([this, delta] { Step(delta); });
+    return;
+  }
+  if (!AcceptsKey(*event)) {
+    Beep()();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void DigitField::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // Only a move of the focus within the window corrects; a box or another window
+  // taking the activation does not.
+  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+    return;
+  }
+  const auto reading = platform::TryStrToInt(text().toStdString());
+  if (reading && (*reading < 0 || *reading > 9)) {
+    RunGuarded([this, value = *reading] { SetValue(value); });
+  }
+}
+
+void DigitField::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  const QRect box = contentsRect();
+  const int half = box.height() / 2;
+  up_->setGeometry(box.right() - kArrowWidth + 1, box.top(), kArrowWidth, half);
+  down_->setGeometry(box.right() - kArrowWidth + 1, box.top() + half, kArrowWidth,
+                     box.height() - half);
+}
+
+}  // namespace app

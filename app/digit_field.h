@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QLineEdit>
+#include <cstdint>
+#include <functional>
+
+class QToolButton;
+
+namespace app {
+
+// An entry box for one digit, 0 to 9, with up and down arrow buttons at its right.
+// Every actual change of its text, from the user or from code, runs the change handler
+// once; a change made from code runs it before the setting returns.
+class DigitField : public QLineEdit {
+ public:
+  DigitField(QWidget* parent, std::int32_t initial_value);
+
+  // Attached after the initial value is in place, so building the window fires nothing.
+  void SetChangeHandler(std::function<void()> handler);
+
+  // The text by the strict conversion; 0 when it doesn't convert; never clamped.
+  std::int32_t Value() const;
+  // Clamps to 0..9. Equal text changes nothing; otherwise the handler runs, and a failure
+  // there passes out of this call.
+  void SetValue(std::int64_t value);
+
+  // The beep for a refused key; tests replace it to count them.
+  static void SetBeepForTesting(std::function<void()> beep);
+
+  QToolButton* UpButton() const { return up_; }
+  QToolButton* DownButton() const { return down_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Step(int delta);
+  void OnUserEdit(const QString& text);
+  bool AcceptsKey(const QKeyEvent& event) const;
+  void ReleaseArrows();
+
+  QToolButton* up_;
+  QToolButton* down_;
+  QString last_text_;
+  std::function<void()> on_change_;
+};
+
+// The reading of a field's text, shared with whatever composes numbers from it.
+std::int32_t DigitFieldReading(const std::string& text);
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace app {
+
+// Runs one of our handlers where Qt calls into the program. A failure ends the handler and
+// is shown once, here at the outermost level; the window then goes on. Calls made from
+// inside a guarded handler let failures pass to that outer guard.
+void RunGuarded(const std::function<void()>& handler);
+
+// The failure box's text: the message with a full stop appended when it is not empty
+// and its last character sorts after ".".
+std::string FailureBoxText(const std::string& message);
+
+// Shows a failure box's text. Tests replace it to read what would be shown.
+using FailureDisplay = std::function<void(const std::string& text)>;
+void SetFailureDisplay(FailureDisplay display);
+
+}  // namespace app

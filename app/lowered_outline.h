@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+namespace app {
+
+// A bevel: a 1-pixel lowered rectangle outline over an unpainted inside, beneath the
+// controls it frames and transparent to the mouse.
+class Bevel : public QWidget {
+ public:
+  explicit Bevel(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A panel: the same outline around a one-line centred caption on the window's colour.
+class Panel : public QLabel {
+ public:
+  explicit Panel(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace app

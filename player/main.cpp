@@ -1,0 +1,35 @@
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+
+#include <filesystem>
+
+#include "player_window.h"
+#include "show_state.h"
+#include "work_file.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("vozzalino"));
+
+  // The launcher starts the player without choosing its working folder, so the work file is
+  // looked for beside the program.
+  const QString path =
+      QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(player::kWorkFileName));
+  const player::WorkFile work_file = player::LoadWorkFile(std::filesystem::path(path.toStdU16String()));
+
+  player::PlayerWindow window(work_file);
+  switch (player::ParseShowState(qgetenv(player::kShowStateVariable).toStdString())) {
+    case player::ShowState::kNormal:
+      window.show();
+      break;
+    case player::ShowState::kMinimized:
+      window.showMinimized();
+      break;
+    case player::ShowState::kMaximized:
+      window.showMaximized();
+      break;
+  }
+  return app.exec();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace player {
+
+// True when the bytes form well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+
+// Rebus files come from editors of every age: well-formed UTF-8 is taken as such, minus a
+// leading byte order mark; anything else is read as Windows-1252.
+std::string DecodeToUtf8(std::string_view bytes);
+
+struct RebusText {
+  std::string puzzle;
+  std::string solution;
+  bool has_solution = false;
+};
+
+// Splits a decoded rebus at its first "---" line. Lines are joined with "\n", without the
+// carriage returns of CRLF files, and each half loses its blank leading and trailing lines.
+RebusText ParseRebus(std::string_view utf8);
+
+}  // namespace player

@@ -1,0 +1,11 @@
+#include "show_state.h"
+
+namespace player {
+
+ShowState ParseShowState(std::string_view value) {
+  if (value == "normal") return ShowState::kNormal;
+  if (value == "minimized") return ShowState::kMinimized;
+  return ShowState::kMaximized;
+}
+
+}  // namespace player

@@ -1,0 +1,60 @@
+#include "work_file.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace player {
+
+WorkFile LoadWorkFile(const std::filesystem::path& path) {
+  WorkFile result;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    result.problem = WorkFileProblem::kMissing;
+    return result;
+  }
+  // Folders, pipes and devices would fail or block on reading.
+  if (error || status.type() != std::filesystem::file_type::regular) {
+    result.problem = WorkFileProblem::kUnreadable;
+    return result;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) {
+    result.problem = WorkFileProblem::kUnreadable;
+    return result;
+  }
+  if (size > kMaxWorkFileBytes) {
+    result.problem = WorkFileProblem::kTooLarge;
+    return result;
+  }
+
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    result.problem = WorkFileProblem::kUnreadable;
+    return result;
+  }
+
+  result.rebus = ParseRebus(DecodeToUtf8(bytes));
+  if (result.rebus.puzzle.empty()) result.problem = WorkFileProblem::kEmpty;
+  return result;
+}
+
+std::string ProblemMessage(WorkFileProblem problem) {
+  switch (problem) {
+    case WorkFileProblem::kNone:
+      return {};
+    case WorkFileProblem::kMissing:
+      return "Nessun rebus da mostrare: il file vozzalino.txt manca.";
+    case WorkFileProblem::kEmpty:
+      return "Nessun rebus da mostrare: il file vozzalino.txt è vuoto.";
+    case WorkFileProblem::kUnreadable:
+      return "Nessun rebus da mostrare: il file vozzalino.txt non si può leggere.";
+    case WorkFileProblem::kTooLarge:
+      return "Nessun rebus da mostrare: il file vozzalino.txt è troppo grande per essere un "
+             "rebus.";
+  }
+  return {};
+}
+
+}  // namespace player

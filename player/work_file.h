@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "rebus_text.h"
+
+namespace player {
+
+enum class WorkFileProblem { kNone, kMissing, kEmpty, kUnreadable, kTooLarge };
+
+struct WorkFile {
+  WorkFileProblem problem = WorkFileProblem::kNone;
+  RebusText rebus;
+};
+
+// The launcher leaves the chosen rebus beside the player under this name.
+inline constexpr char kWorkFileName[] = "vozzalino.txt";
+
+// A rebus is a few lines; anything much bigger is not one, and reading it would only stall.
+inline constexpr std::uintmax_t kMaxWorkFileBytes = 1 << 20;
+
+// Reads and parses the work file. A file whose puzzle is blank counts as empty.
+WorkFile LoadWorkFile(const std::filesystem::path& path);
+
+// The Italian sentence the player shows instead of a rebus; empty for kNone.
+std::string ProblemMessage(WorkFileProblem problem);
+
+}  // namespace player
