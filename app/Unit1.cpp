@@ -65,6 +65,8 @@ QLabel* MakeText(QWidget* client, const char* name, QRect geometry, const char* 
   auto* label = Place(new QLabel(caption, client), name, geometry, font);
   label->setAutoFillBackground(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Sized to the text: the substitute faces run a little wider than the original one.
+  label->resize(label->sizeHint().width(), geometry.height());
   return label;
 }
 

@@ -5,14 +5,15 @@
 
 #include "commands/window.h"
 
-class QFrame;
+namespace app {
+class Bevel;
+class DigitField;
+}  // namespace app
+
 class QLabel;
 class QPushButton;
 class QScrollArea;
 
-namespace app {
-class DigitField;
-}
 
 // The last catalogue count as text, empty until the first recount.
 extern std::string StoredCount;
@@ -31,9 +32,9 @@ class TForm1 : public QWidget, public commands::LauncherWindow {
   app::DigitField* SpinEdit3;
   app::DigitField* SpinEdit4;
   QPushButton* Button4;
-  QFrame* Bevel1;
+  app::Bevel* Bevel1;
   QLabel* Panel1;
-  QFrame* Bevel2;
+  app::Bevel* Bevel2;
   QLabel* StaticText1;
   QLabel* StaticText2;
 

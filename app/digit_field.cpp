@@ -71,13 +71,18 @@ void DigitField::SetValue(std::int64_t value) {
     setText(new_text);
   }
   last_text_ = new_text;
+  FireChange();
+}
+
+void DigitField::FireChange() {
+  ++changes_fired_;
   if (on_change_) on_change_();
 }
 
 void DigitField::OnUserEdit(const QString& new_text) {
   if (new_text == last_text_) return;
   last_text_ = new_text;
-  if (on_change_) RunGuarded(on_change_);
+  RunGuarded([this] { FireChange(); });
 }
 
 void DigitField::Step(int delta) {

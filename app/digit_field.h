@@ -27,6 +27,9 @@ class DigitField : public QLineEdit {
   // The beep for a refused key; tests replace it to count them.
   static void SetBeepForTesting(std::function<void()> beep);
 
+  // How many change events the field has fired, for tests and diagnostics.
+  std::uint64_t ChangesFired() const { return changes_fired_; }
+
   QToolButton* UpButton() const { return up_; }
   QToolButton* DownButton() const { return down_; }
 
@@ -39,12 +42,14 @@ class DigitField : public QLineEdit {
   void Step(int delta);
   void OnUserEdit(const QString& text);
   bool AcceptsKey(const QKeyEvent& event) const;
+  void FireChange();
   void ReleaseArrows();
 
   QToolButton* up_;
   QToolButton* down_;
   QString last_text_;
   std::function<void()> on_change_;
+  std::uint64_t changes_fired_ = 0;
 };
 
 // The reading of a field's text, shared with whatever composes numbers from it.

@@ -1,4 +1,4 @@
-#include "fit_label.h"
+#include "player/fit_label.h"
 
 #include <QFontMetrics>
 #include <QResizeEvent>

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "player_window.h"
-#include "show_state.h"
-#include "work_file.h"
+#include "player/player_window.h"
+#include "player/show_state.h"
+#include "player/work_file.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -15,9 +15,10 @@ int main(int argc, char* argv[]) {
 
   // The launcher starts the player without choosing its working folder, so the work file is
   // looked for beside the program.
-  const QString path =
-      QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(player::kWorkFileName));
-  const player::WorkFile work_file = player::LoadWorkFile(std::filesystem::path(path.toStdU16String()));
+  const QString path = QDir(QCoreApplication::applicationDirPath())
+                           .filePath(QString::fromUtf8(player::kWorkFileName));
+  const player::WorkFile work_file =
+      player::LoadWorkFile(std::filesystem::path(path.toStdU16String()));
 
   player::PlayerWindow window(work_file);
   switch (player::ParseShowState(qgetenv(player::kShowStateVariable).toStdString())) {

@@ -1,4 +1,4 @@
-#include "player_window.h"
+#include "player/player_window.h"
 
 #include <QColor>
 #include <QKeySequence>
@@ -8,8 +8,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "fit_label.h"
-#include "vozzalini.xpm"
+#include "dist/vozzalini.xpm"
+#include "player/fit_label.h"
 
 namespace player {
 namespace {
@@ -48,8 +48,8 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
   show_solution_->setObjectName(QStringLiteral("ShowSolution"));
 
   const bool has_problem = work_file.problem != WorkFileProblem::kNone;
-  const QString puzzle = QString::fromStdString(
-      has_problem ? ProblemMessage(work_file.problem) : work_file.rebus.puzzle);
+  const QString puzzle = QString::fromStdString(has_problem ? ProblemMessage(work_file.problem)
+                                                            : work_file.rebus.puzzle);
   SetTextColour(puzzle_, has_problem ? kMessageColour : kPuzzleColour);
   puzzle_->SetFittedText(puzzle);
   // Screen readers read the label by its name, so the name carries the rebus itself.
@@ -85,8 +85,8 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
     connect(space, &QShortcut::activated, this, &PlayerWindow::RevealSolution);
   }
   // Alt+F4 is bound here too: without a window manager nobody else would honour it.
-  for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Q),
-                                   QKeySequence(Qt::ALT | Qt::Key_F4)}) {
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::Key_F4)}) {
     auto* quit = new QShortcut(keys, this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
   }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "work_file.h"
+#include "player/work_file.h"
 
 class QPushButton;
 

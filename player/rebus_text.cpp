@@ -1,4 +1,4 @@
-#include "rebus_text.h"
+#include "player/rebus_text.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "show_state.h"
+#include "player/show_state.h"
 
 namespace player {
 

@@ -1,4 +1,4 @@
-#include "work_file.h"
+#include "player/work_file.h"
 
 #include <fstream>
 #include <system_error>

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "rebus_text.h"
+#include "player/rebus_text.h"
 
 namespace player {
 

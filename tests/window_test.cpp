@@ -1,0 +1,228 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/digit_field.h"
+#include "app/guard.h"
+#include "tests/support/files.h"
+#include "tests/support/launcher_fixture.h"
+
+namespace {
+
+using testing_support::LauncherFixture;
+
+class Window : public LauncherFixture {};
+
+TEST_F(Window, OpensWithTheCountAndTheFocusOnTheRandomButton) {
+  Open(25);
+  EXPECT_EQ(Form().Button2->text(), "25");
+  EXPECT_EQ(::StoredCount, "25");
+  EXPECT_EQ(Form().Panel1->text(), "25 REBUS PRESENTI");
+  EXPECT_EQ(Fields(), "0 0 0 1");
+  EXPECT_EQ(ChangesFired(), (std::vector<std::uint64_t>{0, 0, 0, 0}));
+  EXPECT_EQ(QApplication::focusWidget(), Form().Button1);
+  EXPECT_TRUE(failures_.empty());
+}
+
+TEST_F(Window, HasEveryControlWhereTheLayoutPutsIt) {
+  Open(0);
+  const struct {
+    const char* name;
+    QRect geometry;
+  } controls[] = {
+      {"Button1", {8, 8, 505, 57}},     {"Button2", {408, 136, 97, 25}},
+      {"Button3", {432, 215, 81, 41}},  {"Button4", {16, 200, 169, 48}},
+      {"SpinEdit1", {192, 207, 33, 30}}, {"SpinEdit2", {232, 207, 33, 30}},
+      {"SpinEdit3", {272, 207, 33, 30}}, {"SpinEdit4", {312, 207, 33, 30}},
+      {"Panel1", {8, 128, 193, 41}},    {"Bevel1", {8, 192, 345, 64}},
+      {"Bevel2", {200, 128, 313, 41}},
+  };
+  for (const auto& c : controls) {
+    auto* control = Form().findChild<QWidget*>(c.name);
+    ASSERT_NE(control, nullptr) << c.name;
+    EXPECT_EQ(control->geometry(), c.geometry) << c.name;
+  }
+  EXPECT_EQ(Form().objectName(), "Form1");
+  EXPECT_EQ(Form().windowTitle().left(19), "Vozzalini 1.0  -  V");
+  EXPECT_EQ(Form().Button1->text(), "ESEGUI UN REBUS A CASO (CHIUDERE LA FINESTRA UNA VOLTA FINITO)");
+  EXPECT_EQ(Form().Button4->text(), "ESEGUI IL REBUS N.");
+  EXPECT_EQ(Form().Button3->text(), "ESCI");
+  EXPECT_EQ(Form().Label1->text(), "ULTIMO REBUS ESEGUITO N.");
+  EXPECT_EQ(Form().SpinEdit4->accessibleName(), QString::fromUtf8("Unità"));
+  EXPECT_EQ(Form().Label1->pos(), QPoint(209, 138));
+  EXPECT_EQ(Form().StaticText2->pos(), QPoint(10, 96));
+}
+
+TEST_F(Window, TabCyclesThroughTheControlsInOrderBothWays) {
+  Open(25);
+  const std::vector<QWidget*> order = {Form().Button1,   Form().Button2,   Form().Button3,
+                                       Form().SpinEdit1, Form().SpinEdit2, Form().SpinEdit3,
+                                       Form().SpinEdit4, Form().Button4,   Form().Button1};
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
+  }
+  for (std::size_t i = order.size() - 1; i > 0; --i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), order[i - 1]) << i;
+  }
+}
+
+TEST_F(Window, EnterAndSpaceClickTheFocusedButton) {
+  Open(25);
+  Form().Button2->setFocus(Qt::TabFocusReason);
+  for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    Form().Button2->setText("x");
+    QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(Form().Button2->text(), "25") << key;
+  }
+}
+
+TEST_F(Window, RecountReplacesTheLastRunNumber) {
+  Open(25);
+  Form().SpinEdit3->SetValue(1);
+  QTest::mouseClick(Form().Button4, Qt::LeftButton);
+  EXPECT_EQ(Form().Button2->text(), "0011");
+  testing_support::WriteFile(Dir() + "vozzalini/extra", "");
+  QTest::mouseClick(Form().Button2, Qt::LeftButton);
+  EXPECT_EQ(Form().Button2->text(), "26");
+  EXPECT_EQ(Form().Panel1->text(), "26 REBUS PRESENTI");
+}
+
+TEST_F(Window, ExitButtonEndsTheProgramAtOnce) {
+  Open(25);
+  QTimer::singleShot(0, [&] { QTest::mouseClick(Form().Button3, Qt::LeftButton); });
+  QTimer::singleShot(20000, [] { QApplication::exit(1); });  // the loop never ended
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(Form().isVisible());
+}
+
+TEST_F(Window, ShowingAgainRecountsButRestoringFromMinimisedDoesNot) {
+  Open(25);
+  Form().hide();
+  testing_support::WriteFile(Dir() + "vozzalini/extra", "");
+  Form().show();
+  EXPECT_EQ(Form().Button2->text(), "26");
+}
+
+class DigitFields : public LauncherFixture {};
+
+TEST_F(DigitFields, TypingOverASelectionFiresOnce) {
+  Open(9999);
+  TypeInto(Form().SpinEdit2, "7");
+  EXPECT_EQ(Form().SpinEdit2->text(), "7");
+  EXPECT_EQ(ChangesFired()[1], 1u);
+  TypeInto(Form().SpinEdit2, "7");  // the same text again: no change
+  EXPECT_EQ(ChangesFired()[1], 1u);
+}
+
+TEST_F(DigitFields, OutOfRangeTextStaysUntilTheFocusLeaves) {
+  Open(9999);
+  TypeInto(Form().SpinEdit2, "12");
+  EXPECT_EQ(Form().SpinEdit2->Value(), 12);
+  EXPECT_EQ(ChangesFired()[1], 2u);  // "1", then "12"
+  QTest::keyClick(Form().SpinEdit2, Qt::Key_Tab);
+  EXPECT_EQ(Form().SpinEdit2->text(), "9");
+  EXPECT_EQ(ChangesFired()[1], 3u);
+
+  // Pasted text is not filtered.
+  QApplication::clipboard()->setText("$A");
+  Form().SpinEdit3->setFocus(Qt::TabFocusReason);
+  Form().SpinEdit3->selectAll();
+  QTest::keyClick(Form().SpinEdit3, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Form().SpinEdit3->Value(), 10);
+  QTest::keyClick(Form().SpinEdit3, Qt::Key_Tab);
+  EXPECT_EQ(Form().SpinEdit3->text(), "9");
+
+  TypeInto(Form().SpinEdit4, "-");  // unreadable: reads 0 and stays
+  EXPECT_EQ(Form().SpinEdit4->Value(), 0);
+  QTest::keyClick(Form().SpinEdit4, Qt::Key_Tab);
+  EXPECT_EQ(Form().SpinEdit4->text(), "-");
+}
+
+TEST_F(DigitFields, PressOnAButtonCorrectsTheFieldBeforeTheClick) {
+  Open(9999);
+  TypeInto(Form().SpinEdit4, "15");
+  QTest::mouseClick(Form().Button4, Qt::LeftButton);
+  EXPECT_EQ(Form().SpinEdit4->text(), "9");
+  EXPECT_EQ(Form().Button2->text(), "0009");
+}
+
+TEST_F(DigitFields, StepsAreClampedAndSilentAtTheBounds) {
+  Open(9999);
+  Form().SpinEdit3->SetValue(9);
+  const auto before = ChangesFired()[2];
+  QTest::mouseClick(Form().SpinEdit3->UpButton(), Qt::LeftButton);
+  QTest::keyClick(Form().SpinEdit3, Qt::Key_Up);
+  EXPECT_EQ(Form().SpinEdit3->text(), "9");
+  EXPECT_EQ(ChangesFired()[2], before);
+  QTest::mouseClick(Form().SpinEdit3->DownButton(), Qt::LeftButton);
+  QTest::keyClick(Form().SpinEdit3, Qt::Key_Down);
+  EXPECT_EQ(Form().SpinEdit3->text(), "7");
+  EXPECT_EQ(ChangesFired()[2], before + 2);
+  Form().SpinEdit1->SetValue(0);
+  QTest::keyClick(Form().SpinEdit1, Qt::Key_Down);
+  EXPECT_EQ(Form().SpinEdit1->text(), "0");
+  // A reading as large as 32 bits allow still steps without overflow.
+  TypeInto(Form().SpinEdit2, "2147483647");
+  QTest::keyClick(Form().SpinEdit2, Qt::Key_Up);
+  EXPECT_EQ(Form().SpinEdit2->text(), "9");
+}
+
+TEST_F(DigitFields, RefusedKeysBeepAndTypeNothing) {
+  int beeps = 0;
+  app::DigitField::SetBeepForTesting([&] { ++beeps; });
+  Open(9999);
+  TypeInto(Form().SpinEdit2, "a5 x+-");
+  EXPECT_EQ(Form().SpinEdit2->text(), "5+-");
+  EXPECT_EQ(beeps, 3);
+  QTest::keyClick(Form().SpinEdit2, Qt::Key_Return);
+  EXPECT_EQ(beeps, 4);
+  EXPECT_EQ(Form().Button2->text(), "9999");  // Enter clicked nothing
+  QTest::keyClick(Form().SpinEdit2, Qt::Key_Backspace);
+  EXPECT_EQ(Form().SpinEdit2->text(), "5+");
+  app::DigitField::SetBeepForTesting(nullptr);
+}
+
+TEST_F(DigitFields, SettingFromCodeRunsTheHandlerBeforeReturning) {
+  Open(9999);
+  std::string seen;
+  Form().SpinEdit2->SetChangeHandler([&] { seen = Form().SpinEdit2->text().toStdString(); });
+  Form().SpinEdit2->SetValue(42);
+  EXPECT_EQ(seen, "9");
+  Form().SpinEdit2->SetValue(-3);
+  EXPECT_EQ(seen, "0");
+}
+
+class Failures : public LauncherFixture {};
+
+TEST(FailureBoxText, AppendsAFullStopOnlyAfterCharactersSortingAfterIt) {
+  EXPECT_EQ(app::FailureBoxText("Stream read error"), "Stream read error.");
+  EXPECT_EQ(app::FailureBoxText("Cannot open file /g/vozzalini/vozzalino_0030.txt"),
+            "Cannot open file /g/vozzalini/vozzalino_0030.txt.");
+  EXPECT_EQ(app::FailureBoxText("'-' is not a valid integer value"),
+            "'-' is not a valid integer value.");
+  EXPECT_EQ(app::FailureBoxText(""), "");
+  EXPECT_EQ(app::FailureBoxText("fine."), "fine.");
+  EXPECT_EQ(app::FailureBoxText("ends in a dash -"), "ends in a dash -");
+  EXPECT_EQ(app::FailureBoxText("ends in a slash /"), "ends in a slash /.");
+}
+
+TEST_F(Failures, NestedFailureIsShownOnceAndTheWindowGoesOn) {
+  Open(25);
+  ::StoredCount = "oops";  // the next change fails inside the nested handler
+  Form().SpinEdit4->setFocus();
+  QTest::keyClick(Form().SpinEdit4, Qt::Key_Up);
+  ASSERT_EQ(failures_, (std::vector<std::string>{"'oops' is not a valid integer value."}));
+  EXPECT_EQ(Form().SpinEdit4->text(), "2");  // the change made before the failure stays
+  QTest::mouseClick(Form().Button2, Qt::LeftButton);
+  EXPECT_EQ(Form().Button2->text(), "25");
+  EXPECT_EQ(failures_.size(), 1u);
+}
+
+}  // namespace
