@@ -1,11 +1,11 @@
 #include "app/Unit1.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/digit_field.h"
 #include "app/guard.h"
@@ -36,9 +36,10 @@ constexpr FontSpec kWindowFont{"MS Sans Serif", 11, false};
 
 QFont MakeFont(const FontSpec& spec) {
   QFont font;
-  font.setFamilies({spec.face, spec.face == std::string("Arial Narrow") ? "Liberation Sans Narrow"
-                                                                        : "Liberation Sans",
-                    "Arial"});
+  font.setFamilies(
+      {spec.face,
+       spec.face == std::string("Arial Narrow") ? "Liberation Sans Narrow" : "Liberation Sans",
+       "Arial"});
   font.setPixelSize(spec.pixels);
   font.setBold(spec.bold);
   return font;
@@ -72,8 +73,8 @@ QLabel* MakeText(QWidget* client, const char* name, QRect geometry, const char* 
 
 app::DigitField* MakeDigit(QWidget* client, const char* name, QRect geometry, int value,
                            const char* accessible_name) {
-  auto* field = Place(new app::DigitField(client, value), name, geometry,
-                      {"Arial Narrow", 16, false});
+  auto* field =
+      Place(new app::DigitField(client, value), name, geometry, {"Arial Narrow", 16, false});
   field->setAccessibleName(accessible_name);
   return field;
 }
@@ -138,8 +139,8 @@ void TForm1::CreateControls(QWidget* client) {
   Bevel1->lower();
   Bevel2->lower();
 
-  QWidget* tab_order[] = {Button1, Button2, Button3, SpinEdit1, SpinEdit2,
-                          SpinEdit3, SpinEdit4, Button4};
+  QWidget* tab_order[] = {Button1,   Button2,   Button3,   SpinEdit1,
+                          SpinEdit2, SpinEdit3, SpinEdit4, Button4};
   for (std::size_t i = 1; i < std::size(tab_order); ++i) {
     setTabOrder(tab_order[i - 1], tab_order[i]);
   }

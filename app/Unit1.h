@@ -14,7 +14,6 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 
-
 // The last catalogue count as text, empty until the first recount.
 extern std::string StoredCount;
 

@@ -40,9 +40,7 @@ std::int32_t DigitFieldReading(const std::string& text) {
 }
 
 DigitField::DigitField(QWidget* parent, std::int32_t initial_value)
-    : QLineEdit(parent),
-      up_(MakeArrow(this, Qt::UpArrow)),
-      down_(MakeArrow(this, Qt::DownArrow)) {
+    : QLineEdit(parent), up_(MakeArrow(this, Qt::UpArrow)), down_(MakeArrow(this, Qt::DownArrow)) {
   setText(QString::number(initial_value));
   last_text_ = text();
   setTextMargins(0, 0, kArrowWidth, 0);
@@ -55,7 +53,9 @@ DigitField::DigitField(QWidget* parent, std::int32_t initial_value)
   connect(this, &QLineEdit::textEdited, this, &DigitField::OnUserEdit);
 }
 
-void DigitField::SetChangeHandler(std::function<void()> handler) { on_change_ = std::move(handler); }
+void DigitField::SetChangeHandler(std::function<void()> handler) {
+  on_change_ = std::move(handler);
+}
 
 void DigitField::SetBeepForTesting(std::function<void()> beep) {
   Beep() = beep ? std::move(beep) : [] { QApplication::beep(); };

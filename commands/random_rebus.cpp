@@ -16,7 +16,8 @@ void RunRandomRebus(LauncherWindow& window) {
   const std::int32_t count = std::clamp(platform::StrToInt(window.Button2Caption()), 0, 9999);
   const std::string install_dir = store::CurrentInstallDir();
   platform::Randomize();
-  const auto number = static_cast<std::int32_t>(platform::Random(static_cast<std::uint32_t>(count))) + 1;
+  const auto number =
+      static_cast<std::int32_t>(platform::Random(static_cast<std::uint32_t>(count))) + 1;
   // Shown before the copy, so a failed copy still tells which number was drawn.
   window.SetButton2Caption(platform::IntToStr(number));
   std::string player_path;

@@ -21,8 +21,6 @@ std::uint32_t MillisecondsSinceMidnightUtc() {
                                     static_cast<std::uint64_t>(now.tv_nsec) / 1000000u);
 }
 
-void FixClockForTesting(std::optional<std::uint32_t> milliseconds) {
-  FixedTime() = milliseconds;
-}
+void FixClockForTesting(std::optional<std::uint32_t> milliseconds) { FixedTime() = milliseconds; }
 
 }  // namespace platform

@@ -24,7 +24,7 @@ InputFile::InputFile(const std::string& path)
     : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
   if (fd_ < 0) throw CannotOpenFile(path);
   // Only a plain file can be copied; a folder, pipe or device would hang or read nonsense.
-  struct stat info{};
+  struct stat info {};
   if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd_);
     throw CannotOpenFile(path);
@@ -34,7 +34,7 @@ InputFile::InputFile(const std::string& path)
 InputFile::~InputFile() { close(fd_); }
 
 std::uint64_t InputFile::Size() const {
-  struct stat info{};
+  struct stat info {};
   if (fstat(fd_, &info) != 0) throw StreamReadError();
   return static_cast<std::uint64_t>(info.st_size);
 }

@@ -64,7 +64,8 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
   show_solution_->setCursor(Qt::PointingHandCursor);
   show_solution_->setStyleSheet(QStringLiteral(
       "QPushButton { background: #ffc857; color: #162d4a; border: none; border-radius: 10px;"
-      " padding: 14px 36px; font-size: 22px; font-weight: bold; }"
+      " padding: 14px 36px; font-family: 'Liberation Sans', 'DejaVu Sans', sans-serif;"
+      " font-size: 22px; font-weight: bold; }"
       "QPushButton:hover { background: #ffd77f; }"
       "QPushButton:pressed { background: #e8b13f; }"
       "QPushButton:focus { outline: none; }"));

@@ -39,8 +39,9 @@ TEST(StrToInt, AcceptsEveryFormTheRulesAllow) {
 
 TEST(StrToInt, RefusesAnythingElseWithTheWholeTextInTheMessage) {
   const char* const cases[] = {
-      "2147483648", "-2147483649", "", "+", "-", "12 ", " ", "$", "0x", "-$1", "+0x1",
-      "1.0", "\t5", "$100000000", "0x1G", "00-31", "1e3", "0xx1", "\n1", "1,5", "٣",
+      "2147483648", "-2147483649", "",    "+",    "-",   "12 ", " ",
+      "$",          "0x",          "-$1", "+0x1", "1.0", "\t5", "$100000000",
+      "0x1G",       "00-31",       "1e3", "0xx1", "\n1", "1,5", "٣",
   };
   for (const char* text : cases) {
     EXPECT_FALSE(platform::TryStrToInt(text).has_value()) << text;

@@ -124,8 +124,8 @@ TEST(CopyFileStreamed, WriteFailureLeavesTheWorkFileAsItWas) {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
-    const std::string message =
-        FailureOf([&] { store::CopyFileStreamed(dir.path() + "rebus.txt", dir.path() + "vozzalino.txt"); });
+    const std::string message = FailureOf(
+        [&] { store::CopyFileStreamed(dir.path() + "rebus.txt", dir.path() + "vozzalino.txt"); });
     (void)!write(pipe_fds[1], message.data(), message.size());
     _exit(0);
   }
@@ -154,11 +154,20 @@ TEST(CopyFileStreamed, LinkAtTheWorkFileIsReplacedNotFollowed) {
 void WritePlayerScript(const std::string& path, const std::string& dir) {
   WriteFile(path,
             "#!/bin/sh\n"
-            "echo \"$VOZZALINI_SHOW\" > '" + dir + "show.tmp'\n"
-            "ls /proc/$$/fd > '" + dir + "fds'\n"
-            "mv '" + dir + "show.tmp' '" + dir + "show'\n"
-            "i=0; while [ ! -e '" + dir + "release' ] && [ $i -lt 2000 ]; do sleep 0.01; i=$((i+1)); done\n"
-            "touch '" + dir + "done'\n");
+            "echo \"$VOZZALINI_SHOW\" > '" +
+                dir +
+                "show.tmp'\n"
+                "ls /proc/$$/fd > '" +
+                dir +
+                "fds'\n"
+                "mv '" +
+                dir + "show.tmp' '" + dir +
+                "show'\n"
+                "i=0; while [ ! -e '" +
+                dir +
+                "release' ] && [ $i -lt 2000 ]; do sleep 0.01; i=$((i+1)); done\n"
+                "touch '" +
+                dir + "done'\n");
   chmod(path.c_str(), 0755);
 }
 

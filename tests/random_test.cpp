@@ -15,8 +15,8 @@ struct Draw {
 // Reference draws of the runtime's generator, seeded as a click at that time of day seeds it.
 TEST(RandomDraw, MatchesTheRuntimeGeneratorFromTheClockSeed) {
   const Draw draws[] = {
-      {0, 25, 0},          {1000, 25, 9},          {43200000, 25, 9},
-      {86399999, 9999, 7231}, {12345678, 1234, 772}, {5000, 0, 0},
+      {0, 25, 0},   {1000, 25, 9}, {43200000, 25, 9}, {86399999, 9999, 7231}, {12345678, 1234, 772},
+      {5000, 0, 0},
   };
   for (const auto& d : draws) {
     platform::FixClockForTesting(d.seed);

@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QClipboard>
-#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/digit_field.h"
@@ -35,11 +35,11 @@ TEST_F(Window, HasEveryControlWhereTheLayoutPutsIt) {
     const char* name;
     QRect geometry;
   } controls[] = {
-      {"Button1", {8, 8, 505, 57}},     {"Button2", {408, 136, 97, 25}},
-      {"Button3", {432, 215, 81, 41}},  {"Button4", {16, 200, 169, 48}},
+      {"Button1", {8, 8, 505, 57}},      {"Button2", {408, 136, 97, 25}},
+      {"Button3", {432, 215, 81, 41}},   {"Button4", {16, 200, 169, 48}},
       {"SpinEdit1", {192, 207, 33, 30}}, {"SpinEdit2", {232, 207, 33, 30}},
       {"SpinEdit3", {272, 207, 33, 30}}, {"SpinEdit4", {312, 207, 33, 30}},
-      {"Panel1", {8, 128, 193, 41}},    {"Bevel1", {8, 192, 345, 64}},
+      {"Panel1", {8, 128, 193, 41}},     {"Bevel1", {8, 192, 345, 64}},
       {"Bevel2", {200, 128, 313, 41}},
   };
   for (const auto& c : controls) {
@@ -49,7 +49,8 @@ TEST_F(Window, HasEveryControlWhereTheLayoutPutsIt) {
   }
   EXPECT_EQ(Form().objectName(), "Form1");
   EXPECT_EQ(Form().windowTitle().left(19), "Vozzalini 1.0  -  V");
-  EXPECT_EQ(Form().Button1->text(), "ESEGUI UN REBUS A CASO (CHIUDERE LA FINESTRA UNA VOLTA FINITO)");
+  EXPECT_EQ(Form().Button1->text(),
+            "ESEGUI UN REBUS A CASO (CHIUDERE LA FINESTRA UNA VOLTA FINITO)");
   EXPECT_EQ(Form().Button4->text(), "ESEGUI IL REBUS N.");
   EXPECT_EQ(Form().Button3->text(), "ESCI");
   EXPECT_EQ(Form().Label1->text(), "ULTIMO REBUS ESEGUITO N.");

@@ -11,8 +11,8 @@
 #include "app/digit_field.h"
 #include "app/guard.h"
 #include "platform/own_path.h"
-#include "platform/process.h"
 #include "tests/support/files.h"
+#include "tests/support/processes.h"
 
 namespace testing_support {
 
@@ -31,6 +31,11 @@ LauncherFixture::LauncherFixture() {
   app::SetFailureDisplay([this](const std::string& text) { failures_.push_back(text); });
   platform::FixExePathForTesting(Dir() + "vozzalini.exe");
   WriteRecordingPlayer();
+}
+
+// No test leaves a player running into the removal of its installation.
+void LauncherFixture::TearDown() {
+  EXPECT_TRUE(WaitUntil([] { return ChildProcesses().empty(); }));
 }
 
 LauncherFixture::~LauncherFixture() {
@@ -81,17 +86,16 @@ void LauncherFixture::WriteRecordingPlayer() {
 }
 
 int LauncherFixture::PlayerStarts() {
-  const auto lines = [this](const std::string& kind) {
-    if (!Exists(Dir() + "starts.log")) return 0;
-    std::istringstream log(ReadFile(Dir() + "starts.log"));
-    int found = 0;
-    for (std::string line; std::getline(log, line);) found += line == kind;
-    return found;
-  };
-  platform::StartProgram(Dir() + "vozzalino.exe", platform::ShowState::Normal);
-  ++markers_;
-  EXPECT_TRUE(WaitUntil([&] { return lines("normal") == markers_; }));
-  return lines("maximized");
+  // Every start so far has ended and been reaped once this process has no children left.
+  EXPECT_TRUE(WaitUntil([] { return ChildProcesses().empty(); }));
+  if (!Exists(Dir() + "starts.log")) return 0;
+  std::istringstream log(ReadFile(Dir() + "starts.log"));
+  int found = 0;
+  for (std::string line; std::getline(log, line);) {
+    EXPECT_EQ(line, "maximized");
+    ++found;
+  }
+  return found;
 }
 
 }  // namespace testing_support

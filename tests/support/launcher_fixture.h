@@ -17,6 +17,7 @@ class LauncherFixture : public ::testing::Test {
  protected:
   LauncherFixture();
   ~LauncherFixture() override;
+  void TearDown() override;
 
   // Lays out `count` rebuses (none and no folder for -1), then builds and shows the window.
   void Open(int count);
@@ -32,7 +33,7 @@ class LauncherFixture : public ::testing::Test {
   std::vector<std::uint64_t> ChangesFired() const;
   void TypeInto(app::DigitField* field, const QString& text);
 
-  // Starts of the player so far. Exact: waits for a marker start made after them.
+  // Starts of the player so far, each checked to be maximised; waits for them to end.
   int PlayerStarts();
 
   TForm1& Form() { return *form_; }
@@ -40,7 +41,6 @@ class LauncherFixture : public ::testing::Test {
 
  private:
   void WriteRecordingPlayer();
-  int markers_ = 0;
   TempDir install_{"vozzalini installazione è"};
   std::unique_ptr<TForm1> form_;
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+namespace testing_support {
+
+// The processes whose parent is this one, zombies included: a started player shows here
+// until it has ended and been reaped.
+std::vector<int> ChildProcesses();
+
+// Open file descriptors of this process.
+int OpenDescriptorCount();
+
+}  // namespace testing_support
