@@ -256,7 +256,8 @@ class PlayerWindowTest : public testing::Test {
   // Shortcuts only fire in the active window.
   static void ShowActive(QWidget& window) {
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), &window);
   }
 };
