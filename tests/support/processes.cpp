@@ -32,12 +32,16 @@ std::vector<int> ChildProcesses() {
   return children;
 }
 
-int OpenDescriptorCount() {
-  int count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    ++count;
+std::map<int, std::string> OpenDescriptors() {
+  std::map<int, std::string> descriptors;
+  const std::string own_listing = "/proc/" + std::to_string(getpid()) + "/fd";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+    const auto target = std::filesystem::read_symlink(entry.path(), error);
+    if (error || target == own_listing) continue;
+    descriptors[std::atoi(entry.path().filename().c_str())] = target.string();
   }
-  return count - 1;  // the iterator's own
+  return descriptors;
 }
 
 }  // namespace testing_support

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace testing_support {
@@ -8,7 +10,7 @@ namespace testing_support {
 // until it has ended and been reaped.
 std::vector<int> ChildProcesses();
 
-// Open file descriptors of this process.
-int OpenDescriptorCount();
+// Open file descriptors of this process, each with what it refers to.
+std::map<int, std::string> OpenDescriptors();
 
 }  // namespace testing_support
