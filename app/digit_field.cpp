@@ -24,6 +24,7 @@ std::function<void()>& Beep() {
 
 QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow) {
   auto* button = new QToolButton(parent);
+  button->setAccessibleName(arrow == Qt::UpArrow ? "Aumenta" : "Diminuisci");
   button->setArrowType(arrow);
   button->setFocusPolicy(Qt::NoFocus);
   button->setCursor(Qt::ArrowCursor);

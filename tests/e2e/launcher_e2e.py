@@ -125,6 +125,16 @@ def player_puzzle():
     return labels[0] if labels else None
 
 
+def outer_geometry(window):
+    """Left, top, width and height of the window with its frame."""
+    info = run("xwininfo", "-id", window)
+    field = lambda name: int(info.split(name + ":")[1].split()[0])
+    extents = run("xprop", "-id", window, "_NET_FRAME_EXTENTS").split("=")[1]
+    left, right, top, bottom = (int(v) for v in extents.split(","))
+    return (field("Absolute upper-left X") - left, field("Absolute upper-left Y") - top,
+            field("Width") + left + right, field("Height") + top + bottom)
+
+
 def click_in(window, x, y):
     run("xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1")
 
@@ -166,6 +176,7 @@ def main():
         try:
             window = wait_for("the launcher's window", lambda: windows_named("^Vozzalini 1.0  -  "))[0]
             wait_for("the count on Button2", lambda: button2_caption() == str(count))
+            wait_for("the outer size fitted", lambda: outer_geometry(window) == (190, 124, 544, 307))
 
             # Enter at start: Button1 has the focus and draws a rebus.
             run("xdotool", "windowactivate", "--sync", window)
