@@ -26,27 +26,30 @@ constexpr int kOuterLeft = 190, kOuterTop = 124, kOuterWidth = 544, kOuterHeight
 // The controls' extent; a smaller client area scrolls.
 constexpr QSize kClientExtent{513, 256};
 
-struct FontSpec {
+struct FontChoice {
   const char* face;
   int pixels;
   bool bold;
 };
-// "MS Sans Serif" does not exist on most systems; the fallbacks are metric-alike faces.
-constexpr FontSpec kWindowFont{"MS Sans Serif", 11, false};
+constexpr FontChoice kWindowFont{"MS Sans Serif", 11, false};
 
-QFont MakeFont(const FontSpec& spec) {
+// The faces the window was drawn with rarely exist outside Windows; Debian's Liberation faces
+// have the same metrics. Asking for them first spares the toolkit a fallback search for each
+// missing face, a good part of the start-up time.
+const char* MetricCompatibleFace(const std::string& face) {
+  return face == "Arial Narrow" ? "Liberation Sans Narrow" : "Liberation Sans";
+}
+
+QFont MakeFont(const FontChoice& choice) {
   QFont font;
-  font.setFamilies(
-      {spec.face,
-       spec.face == std::string("Arial Narrow") ? "Liberation Sans Narrow" : "Liberation Sans",
-       "Arial"});
-  font.setPixelSize(spec.pixels);
-  font.setBold(spec.bold);
+  font.setFamilies({MetricCompatibleFace(choice.face), choice.face});
+  font.setPixelSize(choice.pixels);
+  font.setBold(choice.bold);
   return font;
 }
 
 template <typename Control>
-Control* Place(Control* control, const char* name, QRect geometry, const FontSpec& font) {
+Control* Place(Control* control, const char* name, QRect geometry, const FontChoice& font) {
   control->setObjectName(name);
   control->setGeometry(geometry);
   control->setFont(MakeFont(font));
@@ -54,7 +57,7 @@ Control* Place(Control* control, const char* name, QRect geometry, const FontSpe
 }
 
 QPushButton* MakeButton(QWidget* client, const char* name, QRect geometry, const char* caption,
-                        const FontSpec& font) {
+                        const FontChoice& font) {
   auto* button = Place(new QPushButton(caption, client), name, geometry, font);
   // Enter clicks the focused button, as Space does; no button is the default one.
   button->setAutoDefault(true);
@@ -62,7 +65,7 @@ QPushButton* MakeButton(QWidget* client, const char* name, QRect geometry, const
 }
 
 QLabel* MakeText(QWidget* client, const char* name, QRect geometry, const char* caption,
-                 const FontSpec& font) {
+                 const FontChoice& font) {
   auto* label = Place(new QLabel(caption, client), name, geometry, font);
   label->setAutoFillBackground(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -111,7 +114,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), scroll_area_(new QScrollArea(
 }
 
 void TForm1::CreateControls(QWidget* client) {
-  const FontSpec narrow16{"Arial Narrow", 16, false};
+  const FontChoice narrow16{"Arial Narrow", 16, false};
   // Declared in this order; the bevels then go beneath everything else.
   // clang-format off
   Button1 = MakeButton(client, "Button1", {8, 8, 505, 57},

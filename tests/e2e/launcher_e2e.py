@@ -172,7 +172,7 @@ def main():
         assert count >= 12, "the sample data holds %d rebuses" % count
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         launcher = subprocess.Popen([os.path.join(install, "vozzalini.exe")], cwd=folder,
-                                    env=environment, stderr=subprocess.DEVNULL)
+                                    env=environment)
         try:
             window = wait_for("the launcher's window", lambda: windows_named("^Vozzalini 1.0  -  "))[0]
             wait_for("the count on Button2", lambda: button2_caption() == str(count))
