@@ -33,9 +33,10 @@ struct FontChoice {
 };
 constexpr FontChoice kWindowFont{"MS Sans Serif", 11, false};
 
-// The faces the window was drawn with rarely exist outside Windows; Debian's Liberation faces
-// have the same metrics. Asking for them first spares the toolkit a fallback search for each
-// missing face, a good part of the start-up time.
+// The faces the window was drawn with rarely exist outside Windows. Debian's Liberation faces
+// have Arial's metrics, and the plain one stands in for MS Sans Serif as well. Asking for them
+// first spares the toolkit a fallback search for each missing face, a good part of the
+// start-up time.
 const char* MetricCompatibleFace(const std::string& face) {
   return face == "Arial Narrow" ? "Liberation Sans Narrow" : "Liberation Sans";
 }
@@ -68,6 +69,7 @@ QLabel* MakeText(QWidget* client, const char* name, QRect geometry, const char* 
                  const FontChoice& font) {
   auto* label = Place(new QLabel(caption, client), name, geometry, font);
   label->setAutoFillBackground(true);
+  label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Sized to the text: the substitute faces run a little wider than the original one.
   label->resize(label->sizeHint().width(), geometry.height());

@@ -109,10 +109,9 @@ bool DigitField::AcceptsKey(const QKeyEvent& event) const {
   }
   if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return false;
   const QChar c = typed.front();
-  if (c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
-  return c.isDigit() && c.unicode() < 0x80 ? true
-         : c == u'+' || c == u'-'          ? true
-                                           : typed == locale().decimalPoint();
+  if (c.unicode() < 0x20 || c.unicode() == 0x7f) return true;  // control keys
+  const bool digit = c >= u'0' && c <= u'9';
+  return digit || c == u'+' || c == u'-' || typed == locale().decimalPoint();
 }
 
 void DigitField::keyPressEvent(QKeyEvent* event) {

@@ -29,6 +29,7 @@ void Bevel::paintEvent(QPaintEvent*) { DrawLoweredOutline(*this); }
 
 Panel::Panel(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignCenter);
+  setTextFormat(Qt::PlainText);
   setAutoFillBackground(true);
   setFocusPolicy(Qt::NoFocus);
 }

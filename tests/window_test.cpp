@@ -105,8 +105,11 @@ TEST_F(Window, ExitButtonEndsTheProgramAtOnce) {
 
 TEST_F(Window, ShowingAgainRecountsButRestoringFromMinimisedDoesNot) {
   Open(25);
-  Form().hide();
+  Form().showMinimized();
   testing_support::WriteFile(Dir() + "vozzalini/extra", "");
+  Form().showNormal();
+  EXPECT_EQ(Form().Button2->text(), "25");
+  Form().hide();
   Form().show();
   EXPECT_EQ(Form().Button2->text(), "26");
 }
