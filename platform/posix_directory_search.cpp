@@ -10,6 +10,7 @@ namespace platform {
 struct DirectorySearch::State {
   DIR* dir = nullptr;
   std::string name_pattern;
+  bool every_entry = false;
 };
 
 DirectorySearch::DirectorySearch() : state_(std::make_unique<State>()) {}
@@ -23,6 +24,7 @@ bool DirectorySearch::FindFirst(const std::string& pattern) {
   const std::string folder = slash == std::string::npos ? "." : pattern.substr(0, slash + 1);
   state_->name_pattern = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
   if (state_->name_pattern.empty()) return false;
+  state_->every_entry = state_->name_pattern == "*.*" || state_->name_pattern == "*";
   state_->dir = opendir(folder.c_str());
   if (state_->dir == nullptr) return false;
   return FindNext();
@@ -30,9 +32,8 @@ bool DirectorySearch::FindFirst(const std::string& pattern) {
 
 bool DirectorySearch::FindNext() {
   if (state_->dir == nullptr) return false;
-  const bool every_entry = state_->name_pattern == "*.*" || state_->name_pattern == "*";
   while (const dirent* entry = readdir(state_->dir)) {
-    if (every_entry || fnmatch(state_->name_pattern.c_str(), entry->d_name, FNM_PERIOD) == 0) {
+    if (state_->every_entry || fnmatch(state_->name_pattern.c_str(), entry->d_name, FNM_PERIOD) == 0) {
       return true;
     }
   }
