@@ -13,17 +13,6 @@
 
 namespace bench {
 
-TempFolder::TempFolder(const std::string& name_hint) {
-  std::string name = std::filesystem::temp_directory_path().string() + "/" + name_hint + ".XXXXXX";
-  if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-  path_ = name + "/";
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 void MakeDataFolder(const std::string& install_dir, int entries, std::size_t content_bytes) {
   const std::string folder = install_dir + "vozzalini/";
   std::filesystem::create_directories(folder);

@@ -2,22 +2,12 @@
 
 #include <string>
 
+#include "tests/support/temp_dir.h"
+
 namespace bench {
 
-// A fresh folder under the system's temporary folder, removed with all it holds.
-class TempFolder {
- public:
-  explicit TempFolder(const std::string& name_hint);
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  // Ends in "/".
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+// The tests' temporary folder serves the benchmarks as well.
+using TempFolder = testing_support::TempDir;
 
 // An installation's data folder of `entries` files vozzalino_0000.txt, vozzalino_0001.txt...
 // each of `content_bytes` bytes (names grow past four digits beyond 10,000 entries).
