@@ -33,7 +33,8 @@ bool DirectorySearch::FindFirst(const std::string& pattern) {
 bool DirectorySearch::FindNext() {
   if (state_->dir == nullptr) return false;
   while (const dirent* entry = readdir(state_->dir)) {
-    if (state_->every_entry || fnmatch(state_->name_pattern.c_str(), entry->d_name, FNM_PERIOD) == 0) {
+    if (state_->every_entry ||
+        fnmatch(state_->name_pattern.c_str(), entry->d_name, FNM_PERIOD) == 0) {
       return true;
     }
   }

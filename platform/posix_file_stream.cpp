@@ -1,10 +1,11 @@
 #include <errno.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <vector>
+#include <atomic>
+#include <chrono>
+#include <string>
 
 #include "platform/failure.h"
 #include "platform/file_stream.h"
@@ -12,11 +13,16 @@
 namespace platform {
 namespace {
 
-mode_t CurrentUmask() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return mask;
+// A name beside the destination that is very unlikely to be taken; the exclusive creation
+// turns any clash into another try.
+std::string TemporaryNameFor(const std::string& dest) {
+  static std::atomic<unsigned> counter{0};
+  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  return dest + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
+         std::to_string(now % 1000000) + ".tmp";
 }
+
+constexpr int kCreateAttempts = 100;
 
 }  // namespace
 
@@ -50,16 +56,15 @@ void InputFile::ReadExact(char* buffer, std::size_t count) {
 }
 
 ReplacementFile::ReplacementFile(const std::string& dest) : dest_(dest), fd_(-1) {
-  std::vector<char> name(dest.begin(), dest.end());
-  const std::string suffix = ".XXXXXX";
-  name.insert(name.end(), suffix.begin(), suffix.end());
-  name.push_back('\0');
-  // Created exclusively, so it never opens an existing file or follows a link.
-  fd_ = mkostemp(name.data(), O_CLOEXEC);
+  for (int attempt = 0; attempt < kCreateAttempts && fd_ < 0; ++attempt) {
+    const std::string name = TemporaryNameFor(dest);
+    // Created exclusively, so it never opens an existing file or follows a link; the mode
+    // is a new file's usual one, as the user's umask trims it.
+    fd_ = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd_ >= 0) temp_ = name;
+    if (fd_ < 0 && errno != EEXIST) break;
+  }
   if (fd_ < 0) throw CannotCreateFile(dest);
-  temp_ = name.data();
-  // A new file gets the usual permissions rather than mkostemp's private ones.
-  fchmod(fd_, 0666 & ~CurrentUmask());
 }
 
 ReplacementFile::~ReplacementFile() {

@@ -66,6 +66,12 @@ TEST(CopyFileStreamed, CopiesEveryByteOverTheOldContent) {
     WriteFile(dir.path() + "vozzalino.txt", "an older and longer rebus than the new one");
     store::CopyFileStreamed(dir.path() + "rebus.txt", dir.path() + "vozzalino.txt");
     EXPECT_EQ(ReadFile(dir.path() + "vozzalino.txt"), content) << size;
+    // A new file's usual permissions, not a temporary file's private ones.
+    struct stat info {};
+    ASSERT_EQ(stat((dir.path() + "vozzalino.txt").c_str(), &info), 0);
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << size;
     EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"rebus.txt", "vozzalino.txt"}));
   }
 }
