@@ -46,6 +46,9 @@ QFont MakeFont(const FontChoice& choice) {
   font.setFamilies({MetricCompatibleFace(choice.face), choice.face});
   font.setPixelSize(choice.pixels);
   font.setBold(choice.bold);
+  // Every caption is in these faces; not preparing fallback faces for other scripts saves
+  // start-up time (a digit field's pasted text outside them is unreadable anyway).
+  font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 
