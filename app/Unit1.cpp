@@ -89,7 +89,7 @@ app::DigitField* MakeDigit(QWidget* client, const char* name, QRect geometry, in
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), scroll_area_(new QScrollArea(this)) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setObjectName("Form1");
   setWindowTitle(kCaption);
   setFont(MakeFont(kWindowFont));
@@ -102,13 +102,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), scroll_area_(new QScrollArea(
   auto* client = new QWidget;
   client->setObjectName("ClientArea");
   client->setMinimumSize(kClientExtent);
-  scroll_area_->setWidget(client);
-  scroll_area_->setWidgetResizable(true);
-  scroll_area_->setFrameShape(QFrame::NoFrame);
-  scroll_area_->setFocusPolicy(Qt::NoFocus);
+  auto* scroll_area = new QScrollArea(this);
+  scroll_area->setWidget(client);
+  scroll_area->setWidgetResizable(true);
+  scroll_area->setFrameShape(QFrame::NoFrame);
+  scroll_area->setFocusPolicy(Qt::NoFocus);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll_area_);
+  layout->addWidget(scroll_area);
 
   CreateControls(client);
   ConnectHandlers();

@@ -12,7 +12,6 @@ class DigitField;
 
 class QLabel;
 class QPushButton;
-class QScrollArea;
 
 // The last catalogue count as text, empty until the first recount.
 extern std::string StoredCount;
@@ -67,7 +66,6 @@ class TForm1 : public QWidget, public commands::LauncherWindow {
   void FitFrameToOuterSize();
   app::DigitField* Field(int field) const;
 
-  QScrollArea* scroll_area_;
   bool frame_fitted_ = false;
 };
 

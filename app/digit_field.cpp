@@ -36,10 +36,6 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow) {
 
 }  // namespace
 
-std::int32_t DigitFieldReading(const std::string& text) {
-  return platform::TryStrToInt(text).value_or(0);
-}
-
 DigitField::DigitField(QWidget* parent, std::int32_t initial_value)
     : QLineEdit(parent), up_(MakeArrow(this, Qt::UpArrow)), down_(MakeArrow(this, Qt::DownArrow)) {
   setText(QString::number(initial_value));
@@ -62,7 +58,9 @@ void DigitField::SetBeepForTesting(std::function<void()> beep) {
   Beep() = beep ? std::move(beep) : [] { QApplication::beep(); };
 }
 
-std::int32_t DigitField::Value() const { return DigitFieldReading(text().toStdString()); }
+std::int32_t DigitField::Value() const {
+  return platform::TryStrToInt(text().toStdString()).value_or(0);
+}
 
 void DigitField::SetValue(std::int64_t value) {
   const QString new_text = QString::number(std::clamp<std::int64_t>(value, 0, 9));

@@ -52,7 +52,4 @@ class DigitField : public QLineEdit {
   std::uint64_t changes_fired_ = 0;
 };
 
-// The reading of a field's text, shared with whatever composes numbers from it.
-std::int32_t DigitFieldReading(const std::string& text);
-
 }  // namespace app
