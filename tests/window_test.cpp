@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/digit_field.h"
+#include "app/qt/digit_field.h"
 #include "app/guard.h"
 #include "tests/support/files.h"
 #include "tests/support/launcher_fixture.h"
