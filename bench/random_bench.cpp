@@ -162,7 +162,7 @@ void BM_PartStart(benchmark::State& state) {
   const std::string player = install->Player();
   for (auto _ : state) {
     const auto start = Clock::now();
-    store::StartPlayer(player);
+    store::StartPlayer(player, nullptr);
     state.SetIterationTime(Since(start));
     WaitUntilNoChildren();
   }

@@ -26,7 +26,7 @@ void RunNumberedRebus(LauncherWindow& window) {
   }
   // After the copy: a failed copy leaves the count on Button2.
   window.SetButton2Caption(DigitText(window));
-  store::StartPlayer(player_path);
+  store::StartPlayer(player_path, window.OwnerWindow());
 }
 
 }  // namespace commands

@@ -25,7 +25,7 @@ void RunRandomRebus(LauncherWindow& window) {
     store::CopyFileStreamed(*rebus, store::WorkFilePath(install_dir));
     player_path = store::PlayerPath(install_dir);
   }
-  store::StartPlayer(player_path);
+  store::StartPlayer(player_path, window.OwnerWindow());
 }
 
 }  // namespace commands

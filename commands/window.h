@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/process.h"
+
 namespace commands {
 
 // What the commands need of the launcher's window. Every call is synchronous: setting a
@@ -28,6 +30,9 @@ class LauncherWindow {
 
   // A click of Button2 in code: the recount, run to its end.
   virtual void ClickButton2() = 0;
+
+  // The window that owns the programs the commands start; nullptr when it has none to give.
+  virtual platform::WindowHandle OwnerWindow() const = 0;
 };
 
 }  // namespace commands

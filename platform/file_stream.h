@@ -6,6 +6,12 @@
 
 namespace platform {
 
+#ifdef _WIN32
+using NativeFile = void*;  // a HANDLE
+#else
+using NativeFile = int;  // a file descriptor
+#endif
+
 // An existing regular file opened for reading; raises "Cannot open file <path>".
 class InputFile {
  public:
@@ -19,7 +25,7 @@ class InputFile {
   void ReadExact(char* buffer, std::size_t count);
 
  private:
-  int fd_;
+  NativeFile file_;
 };
 
 // The new content of a file, written beside it and put in its place by one rename, so the
@@ -40,7 +46,7 @@ class ReplacementFile {
  private:
   std::string dest_;
   std::string temp_;
-  int fd_;
+  NativeFile file_;
 };
 
 }  // namespace platform

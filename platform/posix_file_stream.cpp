@@ -27,27 +27,27 @@ constexpr int kCreateAttempts = 100;
 }  // namespace
 
 InputFile::InputFile(const std::string& path)
-    : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
-  if (fd_ < 0) throw CannotOpenFile(path);
+    : file_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
+  if (file_ < 0) throw CannotOpenFile(path);
   // Only a plain file can be copied; a folder, pipe or device would hang or read nonsense.
   struct stat info {};
-  if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd_);
+  if (fstat(file_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(file_);
     throw CannotOpenFile(path);
   }
 }
 
-InputFile::~InputFile() { close(fd_); }
+InputFile::~InputFile() { close(file_); }
 
 std::uint64_t InputFile::Size() const {
   struct stat info {};
-  if (fstat(fd_, &info) != 0) throw StreamReadError();
+  if (fstat(file_, &info) != 0) throw StreamReadError();
   return static_cast<std::uint64_t>(info.st_size);
 }
 
 void InputFile::ReadExact(char* buffer, std::size_t count) {
   while (count > 0) {
-    const ssize_t got = read(fd_, buffer, count);
+    const ssize_t got = read(file_, buffer, count);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) throw StreamReadError();
     buffer += got;
@@ -55,26 +55,26 @@ void InputFile::ReadExact(char* buffer, std::size_t count) {
   }
 }
 
-ReplacementFile::ReplacementFile(const std::string& dest) : dest_(dest), fd_(-1) {
-  for (int attempt = 0; attempt < kCreateAttempts && fd_ < 0; ++attempt) {
+ReplacementFile::ReplacementFile(const std::string& dest) : dest_(dest), file_(-1) {
+  for (int attempt = 0; attempt < kCreateAttempts && file_ < 0; ++attempt) {
     const std::string name = TemporaryNameFor(dest);
     // Created exclusively, so it never opens an existing file or follows a link; the mode
     // is a new file's usual one, as the user's umask trims it.
-    fd_ = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd_ >= 0) temp_ = name;
-    if (fd_ < 0 && errno != EEXIST) break;
+    file_ = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (file_ >= 0) temp_ = name;
+    if (file_ < 0 && errno != EEXIST) break;
   }
-  if (fd_ < 0) throw CannotCreateFile(dest);
+  if (file_ < 0) throw CannotCreateFile(dest);
 }
 
 ReplacementFile::~ReplacementFile() {
-  if (fd_ >= 0) close(fd_);
+  if (file_ >= 0) close(file_);
   if (!temp_.empty()) unlink(temp_.c_str());
 }
 
 void ReplacementFile::Write(const char* data, std::size_t count) {
   while (count > 0) {
-    const ssize_t put = write(fd_, data, count);
+    const ssize_t put = write(file_, data, count);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) throw StreamWriteError();
     data += put;
@@ -83,8 +83,8 @@ void ReplacementFile::Write(const char* data, std::size_t count) {
 }
 
 void ReplacementFile::Commit() {
-  const int fd = fd_;
-  fd_ = -1;
+  const int fd = file_;
+  file_ = -1;
   if (close(fd) != 0) throw StreamWriteError();
   if (rename(temp_.c_str(), dest_.c_str()) != 0) throw CannotCreateFile(dest_);
   temp_.clear();

@@ -41,7 +41,7 @@ void ReapWhenItEnds(pid_t pid) {
 
 }  // namespace
 
-void StartProgram(const std::string& path, ShowState show) {
+void StartProgram(const std::string& path, ShowState show, WindowHandle) {
   std::vector<std::string> environment = EnvironmentWithShowState(show);
   std::vector<char*> envp;
   for (auto& entry : environment) envp.push_back(entry.data());

@@ -23,9 +23,9 @@ void CopyFileStreamed(const std::string& Source, const std::string& Dest) {
   dest.Commit();
 }
 
-void StartPlayer(const std::string& player_path) {
+void StartPlayer(const std::string& player_path, platform::WindowHandle owner) {
   if (player_path.empty()) return;
-  platform::StartProgram(player_path, platform::ShowState::Maximized);
+  platform::StartProgram(player_path, platform::ShowState::Maximized, owner);
 }
 
 }  // namespace store

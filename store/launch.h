@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/process.h"
+
 namespace store {
 
 // Replaces Dest with a byte-for-byte copy of Source. On any failure Dest keeps its old
@@ -9,8 +11,8 @@ namespace store {
 // "Stream read error" and "Stream write error".
 void CopyFileStreamed(const std::string& Source, const std::string& Dest);
 
-// Starts the player maximised without waiting; an empty path (no rebus was copied)
-// starts nothing.
-void StartPlayer(const std::string& player_path);
+// Starts the player maximised without waiting, owned by the launcher's window; an empty
+// path (no rebus was copied) starts nothing.
+void StartPlayer(const std::string& player_path, platform::WindowHandle owner);
 
 }  // namespace store

@@ -62,6 +62,7 @@ TEST(DirectorySearch, ListsDotEntriesAndMatchesNamePatterns) {
   TempDir dir;
   WriteFile(dir.path() + "a.txt", "");
   WriteFile(dir.path() + "b.dat", "");
+  WriteFile(dir.path() + "senza_punto", "");
   const auto count = [&](const std::string& pattern) {
     platform::DirectorySearch search;
     int found = 0;
@@ -72,7 +73,9 @@ TEST(DirectorySearch, ListsDotEntriesAndMatchesNamePatterns) {
     search.Close();
     return found;
   };
-  EXPECT_EQ(count("*.*"), 4);
+  // "*.*" and "*" match every name, one without a dot too.
+  EXPECT_EQ(count("*.*"), 5);
+  EXPECT_EQ(count("*"), 5);
   EXPECT_EQ(count("*.txt"), 1);
   EXPECT_EQ(count("nessuno"), 0);
 }

@@ -1,62 +1,24 @@
 #include "store/launch.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
-#include "platform/failure.h"
-#include "platform/process.h"
+#include "platform/path.h"
+#include "tests/support/checks.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-using testing_support::Exists;
+using testing_support::Entries;
+using testing_support::EveryByteValue;
+using testing_support::FailureOf;
 using testing_support::ReadFile;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 
-std::string FailureOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const platform::Failure& failure) {
-    return failure.what();
-  }
-  return "";
-}
-
-std::string EveryByteValue(std::size_t size) {
-  std::string bytes(size, '\0');
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
-  return bytes;
-}
-
-bool WaitFor(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
-
-// Leaves nothing of the copy behind but the work file itself.
-std::vector<std::string> Entries(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+const std::string kSeparator = platform::kPathSeparator;
 
 TEST(CopyFileStreamed, CopiesEveryByteOverTheOldContent) {
   TempDir dir;
@@ -66,12 +28,6 @@ TEST(CopyFileStreamed, CopiesEveryByteOverTheOldContent) {
     WriteFile(dir.path() + "vozzalino.txt", "an older and longer rebus than the new one");
     store::CopyFileStreamed(dir.path() + "rebus.txt", dir.path() + "vozzalino.txt");
     EXPECT_EQ(ReadFile(dir.path() + "vozzalino.txt"), content) << size;
-    // A new file's usual permissions, not a temporary file's private ones.
-    struct stat info {};
-    ASSERT_EQ(stat((dir.path() + "vozzalino.txt").c_str(), &info), 0);
-    const mode_t mask = umask(0);
-    umask(mask);
-    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << size;
     EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"rebus.txt", "vozzalino.txt"}));
   }
 }
@@ -79,7 +35,7 @@ TEST(CopyFileStreamed, CopiesEveryByteOverTheOldContent) {
 TEST(CopyFileStreamed, MissingSourceLeavesTheWorkFileAlone) {
   TempDir dir;
   WriteFile(dir.path() + "vozzalino.txt", "previous");
-  const std::string source = dir.path() + "vozzalini/vozzalino_0030.txt";
+  const std::string source = dir.path() + "vozzalini" + kSeparator + "vozzalino_0030.txt";
   EXPECT_EQ(FailureOf([&] { store::CopyFileStreamed(source, dir.path() + "vozzalino.txt"); }),
             "Cannot open file " + source);
   EXPECT_EQ(ReadFile(dir.path() + "vozzalino.txt"), "previous");
@@ -92,121 +48,30 @@ TEST(CopyFileStreamed, MissingSourceLeavesTheWorkFileAlone) {
   EXPECT_EQ(ReadFile(dir.path() + "vozzalino.txt"), "previous");
 }
 
-TEST(CopyFileStreamed, WorkFileThatCannotBeReplacedFailsAndStays) {
+TEST(CopyFileStreamed, FolderAtTheWorkFilesNameFailsAndStays) {
   TempDir dir;
   WriteFile(dir.path() + "rebus.txt", "new");
   std::filesystem::create_directory(dir.path() + "vozzalino.txt");
-  WriteFile(dir.path() + "vozzalino.txt/kept", "kept");
+  WriteFile(dir.path() + "vozzalino.txt" + kSeparator + "kept", "kept");
   EXPECT_EQ(FailureOf([&] {
               store::CopyFileStreamed(dir.path() + "rebus.txt", dir.path() + "vozzalino.txt");
             }),
             "Cannot create file " + dir.path() + "vozzalino.txt");
-  EXPECT_EQ(ReadFile(dir.path() + "vozzalino.txt/kept"), "kept");
-  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"rebus.txt", "vozzalino.txt"}));
-
-  // A folder the launcher may not write into.
-  TempDir locked;
-  WriteFile(locked.path() + "vozzalino.txt", "previous");
-  chmod(locked.path().c_str(), 0555);
-  if (access(locked.path().c_str(), W_OK) != 0) {  // root may write anywhere
-    EXPECT_EQ(FailureOf([&] {
-                store::CopyFileStreamed(dir.path() + "rebus.txt", locked.path() + "vozzalino.txt");
-              }),
-              "Cannot create file " + locked.path() + "vozzalino.txt");
-    EXPECT_EQ(ReadFile(locked.path() + "vozzalino.txt"), "previous");
-  }
-}
-
-TEST(CopyFileStreamed, WriteFailureLeavesTheWorkFileAsItWas) {
-  TempDir dir;
-  WriteFile(dir.path() + "rebus.txt", EveryByteValue(1 << 20));
-  WriteFile(dir.path() + "vozzalino.txt", "previous");
-  int pipe_fds[2];
-  ASSERT_EQ(pipe(pipe_fds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // A file-size limit makes the disk refuse the copy part-way.
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    const std::string message = FailureOf(
-        [&] { store::CopyFileStreamed(dir.path() + "rebus.txt", dir.path() + "vozzalino.txt"); });
-    (void)!write(pipe_fds[1], message.data(), message.size());
-    _exit(0);
-  }
-  close(pipe_fds[1]);
-  char buffer[256] = {};
-  const ssize_t got = read(pipe_fds[0], buffer, sizeof buffer - 1);
-  close(pipe_fds[0]);
-  waitpid(child, nullptr, 0);
-  EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0), "Stream write error");
-  EXPECT_EQ(ReadFile(dir.path() + "vozzalino.txt"), "previous");
+  EXPECT_EQ(ReadFile(dir.path() + "vozzalino.txt" + kSeparator + "kept"), "kept");
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"rebus.txt", "vozzalino.txt"}));
 }
 
-TEST(CopyFileStreamed, LinkAtTheWorkFileIsReplacedNotFollowed) {
+TEST(CopyFileStreamed, HardLinkAtTheWorkFileIsReplacedNotWrittenThrough) {
   TempDir dir;
   WriteFile(dir.path() + "rebus.txt", "new rebus");
   WriteFile(dir.path() + "precious.txt", "precious");
-  std::filesystem::create_symlink(dir.path() + "precious.txt", dir.path() + "vozzalino.txt");
+  std::filesystem::create_hard_link(dir.path() + "precious.txt", dir.path() + "vozzalino.txt");
   store::CopyFileStreamed(dir.path() + "rebus.txt", dir.path() + "vozzalino.txt");
   EXPECT_EQ(ReadFile(dir.path() + "precious.txt"), "precious");
-  EXPECT_FALSE(std::filesystem::is_symlink(dir.path() + "vozzalino.txt"));
   EXPECT_EQ(ReadFile(dir.path() + "vozzalino.txt"), "new rebus");
+  EXPECT_EQ(std::filesystem::hard_link_count(dir.path() + "precious.txt"), 1u);
 }
 
-// A stand-in player: notes its show state and open descriptors, then waits for the test.
-void WritePlayerScript(const std::string& path, const std::string& dir) {
-  WriteFile(path,
-            "#!/bin/sh\n"
-            "echo \"$VOZZALINI_SHOW\" > '" +
-                dir +
-                "show.tmp'\n"
-                "ls /proc/$$/fd > '" +
-                dir +
-                "fds'\n"
-                "mv '" +
-                dir + "show.tmp' '" + dir +
-                "show'\n"
-                "i=0; while [ ! -e '" +
-                dir +
-                "release' ] && [ $i -lt 2000 ]; do sleep 0.01; i=$((i+1)); done\n"
-                "touch '" +
-                dir + "done'\n");
-  chmod(path.c_str(), 0755);
-}
-
-TEST(StartPlayer, ReturnsAtOnceAndHandsOverTheMaximisedShowState) {
-  TempDir dir;
-  WritePlayerScript(dir.path() + "vozzalino.exe", dir.path());
-  // An open file of the launcher must not reach the player.
-  const int inherited = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_GE(inherited, 0);
-  store::StartPlayer(dir.path() + "vozzalino.exe");
-  ASSERT_TRUE(WaitFor([&] { return Exists(dir.path() + "show"); }));
-  EXPECT_FALSE(Exists(dir.path() + "done"));  // still running: nothing waited for it
-  EXPECT_EQ(ReadFile(dir.path() + "show"), "maximized\n");
-  EXPECT_EQ(ReadFile(dir.path() + "fds").find(std::to_string(inherited) + "\n") == std::string::npos
-                ? ""
-                : std::to_string(inherited),
-            "");
-  close(inherited);
-  WriteFile(dir.path() + "release", "");
-  EXPECT_TRUE(WaitFor([&] { return Exists(dir.path() + "done"); }));
-}
-
-TEST(StartPlayer, EmptyPathStartsNothing) { EXPECT_NO_THROW(store::StartPlayer("")); }
-
-TEST(StartPlayer, ProgramThatCannotStartIsReported) {
-  TempDir dir;
-  WriteFile(dir.path() + "not-executable.exe", "#!/bin/sh\n");
-  WriteFile(dir.path() + "not-a-program.exe", "just text\n");
-  chmod((dir.path() + "not-a-program.exe").c_str(), 0755);
-  for (const std::string name : {"missing.exe", "not-executable.exe", "not-a-program.exe"}) {
-    const std::string path = dir.path() + name;
-    EXPECT_EQ(FailureOf([&] { store::StartPlayer(path); }), "Cannot start program " + path);
-  }
-}
+TEST(StartPlayer, EmptyPathStartsNothing) { EXPECT_NO_THROW(store::StartPlayer("", nullptr)); }
 
 }  // namespace

@@ -206,6 +206,9 @@ void TForm1::SetDigitValue(int field, std::int32_t value) { Field(field)->SetVal
 
 void TForm1::ClickButton2() { Button2Click(Button2); }
 
+// Qt's windows have no handle the program-start needs.
+platform::WindowHandle TForm1::OwnerWindow() const { return nullptr; }
+
 app::DigitField* TForm1::Field(int field) const {
   app::DigitField* const fields[] = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
   return fields[std::clamp(field, 1, 4) - 1];

@@ -55,6 +55,7 @@ class TForm1 : public QWidget, public commands::LauncherWindow {
   std::int32_t DigitValue(int field) const override;
   void SetDigitValue(int field, std::int32_t value) override;
   void ClickButton2() override;
+  platform::WindowHandle OwnerWindow() const override;
 
  protected:
   void showEvent(QShowEvent* event) override;

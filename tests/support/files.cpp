@@ -1,5 +1,7 @@
 #include "tests/support/files.h"
 
+#include "tests/support/fs_path.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,7 +26,7 @@ std::string ReadFile(const std::string& path) {
 
 bool Exists(const std::string& path) {
   std::error_code ignored;
-  return std::filesystem::symlink_status(path, ignored).type() !=
+  return std::filesystem::symlink_status(FsPath(path), ignored).type() !=
          std::filesystem::file_type::not_found;
 }
 
@@ -33,7 +35,7 @@ std::string RebusContent(int number) {
 }
 
 void MakeDataFolder(const std::string& install_dir, int count) {
-  std::filesystem::create_directories(install_dir + "vozzalini");
+  std::filesystem::create_directories(FsPath(install_dir + "vozzalini"));
   for (int n = 1; n <= count; ++n) {
     char name[32];
     std::snprintf(name, sizeof name, "vozzalino_%04d.txt", n);

@@ -10,7 +10,7 @@ namespace testing_support {
 // until it has ended and been reaped.
 std::vector<int> ChildProcesses();
 
-// Open file descriptors of this process, each with what it refers to.
+// Open file descriptors of this process, each with what it refers to (POSIX only).
 std::map<int, std::string> OpenDescriptors();
 
 }  // namespace testing_support

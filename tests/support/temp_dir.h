@@ -12,7 +12,7 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  // Ends in "/".
+  // Ends in the path separator.
   const std::string& path() const { return path_; }
 
  private:

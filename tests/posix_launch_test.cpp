@@ -1,0 +1,149 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "store/launch.h"
+#include "tests/support/checks.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+
+// The copy and the start where only POSIX systems give them a meaning: permissions, file
+// size limits, symbolic links, a program started with its show state in the environment.
+namespace {
+
+using testing_support::Entries;
+using testing_support::EveryByteValue;
+using testing_support::Exists;
+using testing_support::FailureOf;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WaitFor;
+using testing_support::WriteFile;
+
+TEST(CopyFileStreamed, NewWorkFileHasTheUsualPermissions) {
+  TempDir dir;
+  WriteFile(dir.path() + "rebus.txt", "rebus");
+  WriteFile(dir.path() + "vozzalino.txt", "an older rebus");
+  store::CopyFileStreamed(dir.path() + "rebus.txt", dir.path() + "vozzalino.txt");
+  // A new file's usual permissions, not a temporary file's private ones.
+  struct stat info {};
+  ASSERT_EQ(stat((dir.path() + "vozzalino.txt").c_str(), &info), 0);
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+}
+
+TEST(CopyFileStreamed, FolderThatCannotBeWrittenFailsAndStays) {
+  TempDir dir;
+  WriteFile(dir.path() + "rebus.txt", "new");
+  // A folder the launcher may not write into.
+  TempDir locked;
+  WriteFile(locked.path() + "vozzalino.txt", "previous");
+  chmod(locked.path().c_str(), 0555);
+  if (access(locked.path().c_str(), W_OK) != 0) {  // root may write anywhere
+    EXPECT_EQ(FailureOf([&] {
+                store::CopyFileStreamed(dir.path() + "rebus.txt", locked.path() + "vozzalino.txt");
+              }),
+              "Cannot create file " + locked.path() + "vozzalino.txt");
+    EXPECT_EQ(ReadFile(locked.path() + "vozzalino.txt"), "previous");
+  }
+}
+
+TEST(CopyFileStreamed, WriteFailureLeavesTheWorkFileAsItWas) {
+  TempDir dir;
+  WriteFile(dir.path() + "rebus.txt", EveryByteValue(1 << 20));
+  WriteFile(dir.path() + "vozzalino.txt", "previous");
+  int pipe_fds[2];
+  ASSERT_EQ(pipe(pipe_fds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // A file-size limit makes the disk refuse the copy part-way.
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string message = FailureOf(
+        [&] { store::CopyFileStreamed(dir.path() + "rebus.txt", dir.path() + "vozzalino.txt"); });
+    (void)!write(pipe_fds[1], message.data(), message.size());
+    _exit(0);
+  }
+  close(pipe_fds[1]);
+  char buffer[256] = {};
+  const ssize_t got = read(pipe_fds[0], buffer, sizeof buffer - 1);
+  close(pipe_fds[0]);
+  waitpid(child, nullptr, 0);
+  EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0), "Stream write error");
+  EXPECT_EQ(ReadFile(dir.path() + "vozzalino.txt"), "previous");
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"rebus.txt", "vozzalino.txt"}));
+}
+
+TEST(CopyFileStreamed, LinkAtTheWorkFileIsReplacedNotFollowed) {
+  TempDir dir;
+  WriteFile(dir.path() + "rebus.txt", "new rebus");
+  WriteFile(dir.path() + "precious.txt", "precious");
+  std::filesystem::create_symlink(dir.path() + "precious.txt", dir.path() + "vozzalino.txt");
+  store::CopyFileStreamed(dir.path() + "rebus.txt", dir.path() + "vozzalino.txt");
+  EXPECT_EQ(ReadFile(dir.path() + "precious.txt"), "precious");
+  EXPECT_FALSE(std::filesystem::is_symlink(dir.path() + "vozzalino.txt"));
+  EXPECT_EQ(ReadFile(dir.path() + "vozzalino.txt"), "new rebus");
+}
+
+// A stand-in player: notes its show state and open descriptors, then waits for the test.
+void WritePlayerScript(const std::string& path, const std::string& dir) {
+  WriteFile(path,
+            "#!/bin/sh\n"
+            "echo \"$VOZZALINI_SHOW\" > '" +
+                dir +
+                "show.tmp'\n"
+                "ls /proc/$$/fd > '" +
+                dir +
+                "fds'\n"
+                "mv '" +
+                dir + "show.tmp' '" + dir +
+                "show'\n"
+                "i=0; while [ ! -e '" +
+                dir +
+                "release' ] && [ $i -lt 2000 ]; do sleep 0.01; i=$((i+1)); done\n"
+                "touch '" +
+                dir + "done'\n");
+  chmod(path.c_str(), 0755);
+}
+
+TEST(StartPlayer, ReturnsAtOnceAndHandsOverTheMaximisedShowState) {
+  TempDir dir;
+  WritePlayerScript(dir.path() + "vozzalino.exe", dir.path());
+  // An open file of the launcher must not reach the player.
+  const int inherited = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(inherited, 0);
+  store::StartPlayer(dir.path() + "vozzalino.exe", nullptr);
+  ASSERT_TRUE(WaitFor([&] { return Exists(dir.path() + "show"); }));
+  EXPECT_FALSE(Exists(dir.path() + "done"));  // still running: nothing waited for it
+  EXPECT_EQ(ReadFile(dir.path() + "show"), "maximized\n");
+  EXPECT_EQ(ReadFile(dir.path() + "fds").find(std::to_string(inherited) + "\n") == std::string::npos
+                ? ""
+                : std::to_string(inherited),
+            "");
+  close(inherited);
+  WriteFile(dir.path() + "release", "");
+  EXPECT_TRUE(WaitFor([&] { return Exists(dir.path() + "done"); }));
+}
+
+TEST(StartPlayer, ProgramThatCannotStartIsReported) {
+  TempDir dir;
+  WriteFile(dir.path() + "not-executable.exe", "#!/bin/sh\n");
+  WriteFile(dir.path() + "not-a-program.exe", "just text\n");
+  chmod((dir.path() + "not-a-program.exe").c_str(), 0755);
+  for (const std::string name : {"missing.exe", "not-executable.exe", "not-a-program.exe"}) {
+    const std::string path = dir.path() + name;
+    EXPECT_EQ(FailureOf([&] { store::StartPlayer(path, nullptr); }),
+              "Cannot start program " + path);
+  }
+}
+
+}  // namespace
