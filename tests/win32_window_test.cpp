@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,10 +24,16 @@ namespace {
 using testing_support::ReadFile;
 using testing_support::RebusContent;
 
+// Set when the message loop would have ended.
+bool quit_seen = false;
+
 void Pump() {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) continue;
+    if (message.message == WM_QUIT) {
+      quit_seen = true;
+      continue;
+    }
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
@@ -59,6 +66,7 @@ class Win32Window : public ::testing::Test {
 
   void Open(int count) {
     if (count >= 0) testing_support::MakeDataFolder(Dir(), count);
+    quit_seen = false;
     form_ = std::make_unique<TForm1>();
     Form1 = form_.get();
     form_->Show(SW_SHOWNORMAL);
@@ -162,14 +170,12 @@ TEST_F(Win32Window, HasTheOuterSizeCaptionAndEveryControlWhereTheLayoutPutsIt) {
     EXPECT_EQ(box.right - box.left, Form().Scaled(expected.width)) << name;
     EXPECT_EQ(box.bottom - box.top, Form().Scaled(expected.height)) << name;
   }
+  const std::map<std::string, HWND> texts = {
+      {"Button1", Form().Button1},         {"Button3", Form().Button3},
+      {"Button4", Form().Button4},         {"Label1", Form().Label1},
+      {"StaticText1", Form().StaticText1}, {"StaticText2", Form().StaticText2}};
   for (const auto& [name, text] : testing_support::kCaptions) {
-    const std::pair<const char*, HWND> texts[] = {
-        {"Button1", Form().Button1},         {"Button3", Form().Button3},
-        {"Button4", Form().Button4},         {"Label1", Form().Label1},
-        {"StaticText1", Form().StaticText1}, {"StaticText2", Form().StaticText2}};
-    for (const auto& [control, window] : texts) {
-      if (name == control) EXPECT_EQ(TextOf(window), text) << name;
-    }
+    EXPECT_EQ(TextOf(texts.at(name)), text) << name;
   }
 }
 
@@ -212,16 +218,24 @@ TEST_F(Win32Window, NumberedButtonStartsTheChosenRebusMaximised) {
 
 TEST_F(Win32Window, ExitButtonEndsTheProgramAtOnce) {
   Open(25);
+  HWND window = Form().Handle;
   Click(Form().Button3);
-  EXPECT_FALSE(IsWindow(Form().Handle));
-  MSG quit;
-  EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_TRUE(quit_seen);
 }
 
-class Win32DigitFields : public Win32Window {};
+// Files are slow to make under wine: a small folder, and a count large enough that no
+// choice is lowered.
+class Win32DigitFields : public Win32Window {
+ protected:
+  void Open() {
+    Win32Window::Open(25);
+    ::StoredCount = "9999";
+  }
+};
 
 TEST_F(Win32DigitFields, TypingOverASelectionFiresOnce) {
-  Open(9999);
+  Open();
   TypeInto(Form().SpinEdit2, "7");
   EXPECT_EQ(Form().SpinEdit2->Text(), "7");
   EXPECT_EQ(ChangesFired()[1], 1u);
@@ -230,7 +244,7 @@ TEST_F(Win32DigitFields, TypingOverASelectionFiresOnce) {
 }
 
 TEST_F(Win32DigitFields, OutOfRangeTextStaysUntilTheFocusLeaves) {
-  Open(9999);
+  Open();
   TypeInto(Form().SpinEdit2, "12");
   EXPECT_EQ(Form().SpinEdit2->Value(), 12);
   EXPECT_EQ(ChangesFired()[1], 2u);
@@ -245,7 +259,7 @@ TEST_F(Win32DigitFields, OutOfRangeTextStaysUntilTheFocusLeaves) {
 }
 
 TEST_F(Win32DigitFields, PressOnAButtonCorrectsTheFieldBeforeTheClick) {
-  Open(9999);
+  Open();
   TypeInto(Form().SpinEdit4, "15");
   Click(Form().Button4);
   EXPECT_EQ(Form().SpinEdit4->Text(), "9");
@@ -253,7 +267,7 @@ TEST_F(Win32DigitFields, PressOnAButtonCorrectsTheFieldBeforeTheClick) {
 }
 
 TEST_F(Win32DigitFields, StepsAreClampedAndSilentAtTheBounds) {
-  Open(9999);
+  Open();
   Form().SpinEdit3->SetValue(9);
   const auto before = ChangesFired()[2];
   Click(Form().SpinEdit3->UpButton());
@@ -271,17 +285,17 @@ TEST_F(Win32DigitFields, StepsAreClampedAndSilentAtTheBounds) {
 }
 
 TEST_F(Win32DigitFields, RefusedKeysBeepAndTypeNothing) {
-  Open(9999);
+  Open();
   TypeInto(Form().SpinEdit2, testing_support::kMixedTyping.typed);
   EXPECT_EQ(Form().SpinEdit2->Text(), testing_support::kMixedTyping.kept);
   EXPECT_EQ(beeps_, testing_support::kMixedTyping.refused);
   Type("\r");
   EXPECT_EQ(beeps_, testing_support::kMixedTyping.refused + 1);
-  EXPECT_EQ(TextOf(Form().Button2), "9999");  // Enter clicked nothing
+  EXPECT_EQ(TextOf(Form().Button2), "25");  // Enter clicked nothing
 }
 
 TEST_F(Win32DigitFields, SettingFromCodeRunsTheHandlerBeforeReturning) {
-  Open(9999);
+  Open();
   std::string seen;
   Form().SpinEdit2->SetChangeHandler([&] { seen = Form().SpinEdit2->Text(); });
   Form().SpinEdit2->SetValue(42);
