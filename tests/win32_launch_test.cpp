@@ -130,6 +130,18 @@ TEST(StartPlayer, OpensItMaximisedWithoutArgumentsInTheLaunchersFolderAndReturns
   EXPECT_EQ(testing_support::RecordedStarts(dir.path()), std::vector<std::string>{"maximized"});
 }
 
+TEST(StartPlayer, TakesTheLaunchersWindowAsOwner) {
+  TempDir dir;
+  testing_support::InstallRecordingPlayer(dir.path());
+  // A window of this process's own, standing in for the launcher's main window.
+  const HWND owner = CreateWindowExA(0, "STATIC", "Vozzalini", 0, 0, 0, 10, 10, HWND_MESSAGE,
+                                     nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(owner, nullptr);
+  store::StartPlayer(dir.path() + "vozzalino.exe", owner);
+  EXPECT_EQ(testing_support::RecordedStarts(dir.path()), std::vector<std::string>{"maximized"});
+  DestroyWindow(owner);
+}
+
 TEST(StartPlayer, ProgramThatCannotStartIsReported) {
   TempDir dir;
   WriteFile(dir.path() + "not-a-program.exe", "just text\r\n");
