@@ -139,13 +139,16 @@ void PlayerWindow::ToggleFullScreen() {
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
     full_screen_ = true;
-    SetWindowLongPtrW(window_, GWL_STYLE, (framed_style_ & ~WS_OVERLAPPEDWINDOW) | WS_POPUP);
+    // Without its maximised mark too, which would otherwise keep the window at the size of
+    // the work area; the placement brings it back.
+    SetWindowLongPtrW(window_, GWL_STYLE,
+                      (framed_style_ & ~(WS_OVERLAPPEDWINDOW | WS_MAXIMIZE)) | WS_POPUP);
     const RECT& screen = monitor.rcMonitor;
     SetWindowPos(window_, HWND_TOP, screen.left, screen.top, screen.right - screen.left,
                  screen.bottom - screen.top, SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
   } else {
     full_screen_ = false;
-    SetWindowLongPtrW(window_, GWL_STYLE, framed_style_);
+    SetWindowLongPtrW(window_, GWL_STYLE, framed_style_ & ~WS_MAXIMIZE);
     SetWindowPlacement(window_, &placement_);
     SetWindowPos(window_, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
