@@ -230,8 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
 
-// What is drawn is what was measured: the control's font, wrapped at the share of its width
-// that the fitting allows, in whole words or, failing that, broken ones.
+// The control's font wraps the text, whole words, inside the share of its width that the
+// fitting uses and inside its height.
 bool FitsInside(HWND control, const std::wstring& text) {
   RECT box;
   GetClientRect(control, &box);
@@ -239,10 +239,10 @@ bool FitsInside(HWND control, const std::wstring& text) {
   HDC dc = GetDC(control);
   const HGDIOBJ previous =
       SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-  const SIZE whole = player::win32::MeasureText(dc, text, width, DT_WORDBREAK);
+  const player::win32::TextLayout layout = player::win32::LayOutText(dc, text, width, false);
   SelectObject(dc, previous);
   ReleaseDC(control, dc);
-  return whole.cx <= box.right && whole.cy <= box.bottom;
+  return layout.size.cx <= width && layout.size.cy <= box.bottom;
 }
 
 TEST_F(PlayerWindowTest, TextGrowsWithTheWindowAndStillFits) {
@@ -283,41 +283,69 @@ struct FitCase {
   const char* name;
   std::wstring text;
   SIZE area;
+  bool breaks_words;
 };
 
 class FitTextTest : public testing::TestWithParam<FitCase> {};
 
+// The characters the lines show, blanks left out, in order.
+std::wstring Shown(const std::wstring& text, const player::win32::TextLayout& layout) {
+  std::wstring shown;
+  for (const player::win32::TextLine& line : layout.lines) {
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+      if (text[i] != L' ') shown += text[i];
+    }
+  }
+  return shown;
+}
+
+std::wstring WithoutBlanks(const std::wstring& text) {
+  std::wstring kept;
+  for (const wchar_t c : text) {
+    if (c != L' ' && c != L'\n') kept += c;
+  }
+  return kept;
+}
+
 TEST_P(FitTextTest, NothingIsCutOff) {
   const FitCase& fit_case = GetParam();
   HDC dc = CreateCompatibleDC(nullptr);
-  const player::win32::TextFit fit = player::win32::FitText(dc, fit_case.text, fit_case.area, 400);
-  ASSERT_GE(fit.pixel_size, 1);
-  const HFONT font = player::win32::CreateTextFont(fit.pixel_size);
-  const HGDIOBJ previous = SelectObject(dc, font);
-  const SIZE needed = player::win32::MeasureText(dc, fit_case.text, fit_case.area.cx, fit.format);
+  const player::win32::TextLayout layout =
+      player::win32::FitText(dc, fit_case.text, fit_case.area, 400);
+  ASSERT_GE(layout.pixel_size, 1);
+  EXPECT_LE(layout.size.cx, fit_case.area.cx);
+  EXPECT_LE(layout.size.cy, fit_case.area.cy);
+  EXPECT_EQ(Shown(fit_case.text, layout), WithoutBlanks(fit_case.text));
+  EXPECT_EQ(layout.break_words, fit_case.breaks_words);
+
   // One size larger would not have fitted.
-  const HFONT larger = player::win32::CreateTextFont(fit.pixel_size + 1);
-  SelectObject(dc, larger);
-  const SIZE too_big = player::win32::MeasureText(dc, fit_case.text, fit_case.area.cx, fit.format);
+  const HFONT larger = player::win32::CreateTextFont(layout.pixel_size + 1);
+  const HGDIOBJ previous = SelectObject(dc, larger);
+  const player::win32::TextLayout too_big =
+      player::win32::LayOutText(dc, fit_case.text, fit_case.area.cx, layout.break_words);
   SelectObject(dc, previous);
   DeleteObject(larger);
-  DeleteObject(font);
   DeleteDC(dc);
-  EXPECT_LE(needed.cx, fit_case.area.cx);
-  EXPECT_LE(needed.cy, fit_case.area.cy);
-  EXPECT_TRUE(too_big.cx > fit_case.area.cx || too_big.cy > fit_case.area.cy ||
-              fit.pixel_size == 400);
+  EXPECT_TRUE(too_big.size.cx > fit_case.area.cx || too_big.size.cy > fit_case.area.cy ||
+              layout.pixel_size == 400);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, FitTextTest,
-    testing::Values(FitCase{"ShortLine", L"STRADA", {600, 300}},
-                    FitCase{"Lines", L"NESS 1 \u00c8 \u00d7 FETTO\nDA 7 MBRE A 9 MBRE", {600, 300}},
-                    FitCase{"LongWord", std::wstring(2000, L'A'), {600, 400}},
-                    FitCase{
-                        "LongWordInText", L"UNO " + std::wstring(300, L'M') + L" DUE", {300, 200}},
-                    FitCase{"ManyWords", Repeated(L"DA 7 MBRE ", 3000), {800, 600}},
-                    FitCase{"TinyArea", L"DA S DA", {20, 8}}),
+    testing::Values(
+        FitCase{"ShortLine", L"STRADA", {600, 300}, false},
+        FitCase{
+            "Lines", L"NESS 1   \u00c8   \u00d7 FETTO\nDA 7 MBRE   A 9 MBRE", {600, 300}, false},
+        FitCase{"LeadingBlanksKept", L"  M   I  \n\nMI", {300, 200}, false},
+        FitCase{"LongWord", std::wstring(2000, L'A'), {600, 400}, true},
+        FitCase{"LongWordInText", L"UNO " + std::wstring(300, L'M') + L" DUE", {300, 200}, true},
+        FitCase{"ManyWords", Repeated(L"DA 7 MBRE ", 3000), {800, 600}, true},
+        FitCase{"ManyLines", Repeated(L"DA S DA\n", 100), {800, 600}, true},
+        FitCase{"LargestWorkFile",
+                Repeated(L"CA NE ", player::kMaxWorkFileBytes / 6),
+                {1024, 768},
+                true},
+        FitCase{"TinyArea", L"DA S DA", {20, 8}, true}),
     [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
 
 struct ShowCase {

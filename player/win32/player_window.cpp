@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <system_error>
+#include <utility>
 
 #include "player/player_look.h"
 #include "player/win32/wide_text.h"
@@ -80,14 +81,14 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file) : screen_(ScreenFor(work_f
   keys_ = CreateAcceleratorTableW(const_cast<ACCEL*>(kKeys.data()), kKeys.size());
   button_font_ = CreateTextFont(look::kButtonPixelSize);
 
-  puzzle_.text = Widen(screen_.text);
+  puzzle_.text = ExpandTabs(Widen(screen_.text));
   puzzle_.colour = Colour(screen_.is_message ? look::kMessageColour : look::kPuzzleColour);
   puzzle_.max_pixel_size = screen_.is_message ? look::kMessagePixelSize : INT_MAX;
   // Screen readers read a static control by its text, so the text is the rebus itself.
   puzzle_.control =
       CreateControl(L"STATIC", puzzle_.text, SS_OWNERDRAW | SS_NOPREFIX | WS_VISIBLE, kPuzzleId);
 
-  solution_.text = Widen(screen_.solution);
+  solution_.text = ExpandTabs(Widen(screen_.solution));
   solution_.colour = Colour(look::kSolutionColour);
   solution_.max_pixel_size = INT_MAX;
   // Named only when shown, so that assistive technology cannot give the answer away early.
@@ -306,20 +307,22 @@ void PlayerWindow::Fit(TextArea& area) {
   GetClientRect(area.control, &client);
   const SIZE room{FillWidth(client.right), static_cast<LONG>(client.bottom * look::kFillShare)};
   if (room.cx <= 0 || room.cy <= 0 || area.text.empty()) return;
+  if (area.font != nullptr && room.cx == area.room.cx && room.cy == area.room.cy) return;
   const int largest =
       std::min(area.max_pixel_size,
                std::max(look::kMinPixelSize, static_cast<int>(room.cy * look::kMaxHeightShare)));
   HDC dc = GetDC(area.control);
-  const TextFit fit = FitText(dc, area.text, room, largest);
+  TextLayout layout = FitText(dc, area.text, room, largest);
   ReleaseDC(area.control, dc);
-  if (area.font == nullptr || fit.pixel_size != area.fit.pixel_size) {
-    const HFONT font = CreateTextFont(fit.pixel_size);
+  if (area.font == nullptr || layout.pixel_size != area.layout.pixel_size) {
+    const HFONT font = CreateTextFont(layout.pixel_size);
     // The control keeps the font it is drawn in, so that it can be asked for it.
     SendMessageW(area.control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (area.font != nullptr) DeleteObject(area.font);
     area.font = font;
   }
-  area.fit = fit;
+  area.layout = std::move(layout);
+  area.room = room;
   InvalidateRect(area.control, nullptr, FALSE);
 }
 
@@ -330,8 +333,7 @@ void PlayerWindow::DrawArea(const DRAWITEMSTRUCT& item) const {
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, area.colour);
   const HGDIOBJ previous = SelectObject(item.hDC, area.font);
-  DrawFittedText(item.hDC, area.text, item.rcItem, FillWidth(item.rcItem.right - item.rcItem.left),
-                 area.fit.format);
+  DrawLaidOutText(item.hDC, area.text, area.layout, item.rcItem);
   SelectObject(item.hDC, previous);
 }
 

@@ -44,7 +44,9 @@ class PlayerWindow {
     std::wstring text;
     COLORREF colour = 0;
     int max_pixel_size = 0;
-    TextFit fit;
+    TextLayout layout;
+    // The room the layout was made for; a long text is not laid out again for nothing.
+    SIZE room{};
     HFONT font = nullptr;
   };
 

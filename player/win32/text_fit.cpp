@@ -10,10 +10,7 @@
 namespace player::win32 {
 namespace {
 
-constexpr UINT kCommonFormat = DT_CENTER | DT_NOPREFIX | DT_EXPANDTABS;
-constexpr UINT kWholeWords = DT_WORDBREAK;
-// Like an edit control, DrawTextW then breaks a word that is wider than a line.
-constexpr UINT kBrokenWords = DT_WORDBREAK | DT_EDITCONTROL;
+constexpr std::size_t kTabColumns = 8;
 
 int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
@@ -46,13 +43,62 @@ const std::wstring& TextFace() {
   return face;
 }
 
-bool Fits(HDC dc, const std::wstring& text, SIZE area, int pixel_size, UINT format) {
+bool IsBlank(wchar_t c) { return c == L' '; }
+
+// Greedy wrapping of one paragraph, text[begin, end). The advances come from one call for
+// the whole paragraph, so a long text costs time in proportion to its length, not to its
+// length times its lines as DrawTextW's wrapping does.
+void WrapParagraph(HDC dc, const std::wstring& text, std::size_t begin, std::size_t end, int width,
+                   bool break_words, std::size_t max_lines, TextLayout& layout) {
+  const std::size_t length = end - begin;
+  if (length == 0) {
+    layout.lines.push_back({begin, begin, 0});
+    return;
+  }
+  // advance[i] is the width of the paragraph's first i characters.
+  std::vector<int> advance(length + 1, 0);
+  SIZE whole;
+  GetTextExtentExPointW(dc, text.data() + begin, static_cast<int>(length), 0, nullptr,
+                        advance.data() + 1, &whole);
+  const auto span = [&](std::size_t from, std::size_t to) { return advance[to] - advance[from]; };
+
+  std::size_t start = 0;
+  while (start < length && layout.lines.size() < max_lines) {
+    std::size_t stop = start;
+    while (stop < length && span(start, stop + 1) <= width) ++stop;
+    std::size_t next = stop;
+    if (stop < length) {
+      std::size_t blank = stop;
+      while (blank > start && !IsBlank(text[begin + blank])) --blank;
+      if (blank > start || IsBlank(text[begin + start])) {
+        stop = blank;
+        next = blank + 1;
+      } else if (break_words) {
+        stop = std::max(stop, start + 1);
+        next = stop;
+      } else {
+        while (stop < length && !IsBlank(text[begin + stop])) ++stop;
+        next = stop;
+      }
+    }
+    std::size_t shown = stop;
+    while (shown > start && IsBlank(text[begin + shown - 1])) --shown;
+    layout.lines.push_back({begin + start, begin + shown, span(start, shown)});
+    // The blanks where a line breaks belong to neither line.
+    start = next;
+    if (start < length) {
+      while (start < length && IsBlank(text[begin + start])) ++start;
+    }
+  }
+}
+
+bool Fits(HDC dc, const std::wstring& text, SIZE area, int pixel_size, bool break_words) {
   HFONT font = CreateTextFont(pixel_size);
   const HGDIOBJ previous = SelectObject(dc, font);
-  const SIZE needed = MeasureText(dc, text, area.cx, format);
+  const TextLayout layout = LayOutText(dc, text, area.cx, break_words, area.cy);
   SelectObject(dc, previous);
   DeleteObject(font);
-  return needed.cx <= area.cx && needed.cy <= area.cy;
+  return layout.size.cx <= area.cx && layout.size.cy <= area.cy;
 }
 
 }  // namespace
@@ -64,32 +110,78 @@ HFONT CreateTextFont(int pixel_size) {
                      DEFAULT_PITCH | FF_SWISS, TextFace().c_str());
 }
 
-SIZE MeasureText(HDC dc, const std::wstring& text, int width, UINT format) {
-  RECT needed{0, 0, width, 0};
-  DrawTextW(dc, text.c_str(), static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX)),
-            &needed, DT_CALCRECT | kCommonFormat | format);
-  return {needed.right - needed.left, needed.bottom - needed.top};
+TextLayout LayOutText(HDC dc, const std::wstring& text, int width, bool break_words,
+                      int max_height) {
+  TextLayout layout;
+  layout.break_words = break_words;
+  TEXTMETRICW metrics;
+  GetTextMetricsW(dc, &metrics);
+  layout.line_height = std::max(1, static_cast<int>(metrics.tmHeight));
+  // One line more than the room holds is enough to know that the text does not fit.
+  const std::size_t max_lines = static_cast<std::size_t>(max_height / layout.line_height) + 1;
+  std::size_t begin = 0;
+  while (begin <= text.size() && layout.lines.size() < max_lines) {
+    const std::size_t end = std::min(text.find(L'\n', begin), text.size());
+    WrapParagraph(dc, text, begin, end, width, break_words, max_lines, layout);
+    begin = end + 1;
+  }
+  for (const TextLine& line : layout.lines)
+    layout.size.cx = std::max<LONG>(layout.size.cx, line.width);
+  layout.size.cy =
+      static_cast<LONG>(std::min<std::size_t>(layout.lines.size() * layout.line_height, INT_MAX));
+  return layout;
 }
 
-void DrawFittedText(HDC dc, const std::wstring& text, const RECT& rect, int width, UINT format) {
-  const SIZE needed = MeasureText(dc, text, width, format);
-  RECT place;
-  place.left = rect.left + (rect.right - rect.left - width) / 2;
-  place.top = rect.top + (rect.bottom - rect.top - needed.cy) / 2;
-  place.right = place.left + width;
-  place.bottom = place.top + needed.cy;
-  DrawTextW(dc, text.c_str(), static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX)), &place,
-            kCommonFormat | format);
-}
-
-TextFit FitText(HDC dc, const std::wstring& text, SIZE area, int max_pixel_size) {
-  const int whole = LargestFittingSize(look::kMinPixelSize, max_pixel_size, [&](int size) {
-    return Fits(dc, text, area, size, kWholeWords);
+TextLayout FitText(HDC dc, const std::wstring& text, SIZE area, int max_pixel_size) {
+  int size = LargestFittingSize(look::kMinPixelSize, max_pixel_size, [&](int pixel_size) {
+    return Fits(dc, text, area, pixel_size, false);
   });
-  if (whole >= look::kMinPixelSize) return {whole, kWholeWords};
-  const int broken = LargestFittingSize(
-      1, max_pixel_size, [&](int size) { return Fits(dc, text, area, size, kBrokenWords); });
-  return {std::max(broken, 1), kBrokenWords};
+  bool break_words = false;
+  if (size < look::kMinPixelSize) {
+    break_words = true;
+    size = std::max(1, LargestFittingSize(1, max_pixel_size, [&](int pixel_size) {
+                      return Fits(dc, text, area, pixel_size, true);
+                    }));
+  }
+  HFONT font = CreateTextFont(size);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  TextLayout layout = LayOutText(dc, text, area.cx, break_words);
+  SelectObject(dc, previous);
+  DeleteObject(font);
+  layout.pixel_size = size;
+  return layout;
+}
+
+void DrawLaidOutText(HDC dc, const std::wstring& text, const TextLayout& layout, const RECT& rect) {
+  RECT visible;
+  if (GetClipBox(dc, &visible) == ERROR) visible = rect;
+  const int centre = (rect.left + rect.right) / 2;
+  int top = rect.top + (rect.bottom - rect.top - layout.size.cy) / 2;
+  for (const TextLine& line : layout.lines) {
+    if (top >= visible.bottom) break;
+    if (top + layout.line_height > visible.top && line.end > line.begin) {
+      TextOutW(dc, centre - line.width / 2, top, text.data() + line.begin,
+               static_cast<int>(line.end - line.begin));
+    }
+    top += layout.line_height;
+  }
+}
+
+std::wstring ExpandTabs(const std::wstring& text) {
+  std::wstring expanded;
+  expanded.reserve(text.size());
+  std::size_t column = 0;
+  for (const wchar_t c : text) {
+    if (c == L'\t') {
+      const std::size_t blanks = kTabColumns - column % kTabColumns;
+      expanded.append(blanks, L' ');
+      column += blanks;
+    } else {
+      expanded += c;
+      column = c == L'\n' ? 0 : column + 1;
+    }
+  }
+  return expanded;
 }
 
 }  // namespace player::win32
