@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <utility>
 
 #include "player/fit_search.h"
 #include "player/player_look.h"
@@ -45,9 +47,44 @@ const std::wstring& TextFace() {
 
 bool IsBlank(wchar_t c) { return c == L' '; }
 
-// Greedy wrapping of one paragraph, text[begin, end). The advances come from one call for
-// the whole paragraph, so a long text costs time in proportion to its length, not to its
-// length times its lines as DrawTextW's wrapping does.
+// The widths of a paragraph's first characters, measured a block at a time as far as the
+// wrapping has got: a text that overflows its room is known as such after its first lines,
+// not after measuring all of it.
+class Advances {
+ public:
+  Advances(HDC dc, const wchar_t* text, std::size_t length)
+      : dc_(dc), text_(text), length_(length), advance_(1, 0) {}
+
+  // The width of the first count characters.
+  int operator()(std::size_t count) {
+    while (count > measured_) MeasureMore();
+    return advance_[count];
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 4096;
+
+  void MeasureMore() {
+    std::size_t count = std::min(kBlock, length_ - measured_);
+    // A block ends between the two halves of a surrogate pair only if it must.
+    if (measured_ + count < length_ && IS_HIGH_SURROGATE(text_[measured_ + count - 1])) ++count;
+    advance_.resize(measured_ + count + 1);
+    SIZE ignored;
+    GetTextExtentExPointW(dc_, text_ + measured_, static_cast<int>(count), 0, nullptr,
+                          advance_.data() + measured_ + 1, &ignored);
+    for (std::size_t i = 1; i <= count; ++i) advance_[measured_ + i] += advance_[measured_];
+    measured_ += count;
+  }
+
+  HDC dc_;
+  const wchar_t* text_;
+  std::size_t length_;
+  std::size_t measured_ = 0;
+  std::vector<int> advance_;
+};
+
+// Greedy wrapping of one paragraph, text[begin, end), in time that grows with the part laid
+// out, where DrawTextW's wrapping grows with the text's length times its lines.
 void WrapParagraph(HDC dc, const std::wstring& text, std::size_t begin, std::size_t end, int width,
                    bool break_words, std::size_t max_lines, TextLayout& layout) {
   const std::size_t length = end - begin;
@@ -55,12 +92,8 @@ void WrapParagraph(HDC dc, const std::wstring& text, std::size_t begin, std::siz
     layout.lines.push_back({begin, begin, 0});
     return;
   }
-  // advance[i] is the width of the paragraph's first i characters.
-  std::vector<int> advance(length + 1, 0);
-  SIZE whole;
-  GetTextExtentExPointW(dc, text.data() + begin, static_cast<int>(length), 0, nullptr,
-                        advance.data() + 1, &whole);
-  const auto span = [&](std::size_t from, std::size_t to) { return advance[to] - advance[from]; };
+  Advances advance(dc, text.data() + begin, length);
+  const auto span = [&](std::size_t from, std::size_t to) { return advance(to) - advance(from); };
 
   std::size_t start = 0;
   while (start < length && layout.lines.size() < max_lines) {
@@ -92,13 +125,17 @@ void WrapParagraph(HDC dc, const std::wstring& text, std::size_t begin, std::siz
   }
 }
 
-bool Fits(HDC dc, const std::wstring& text, SIZE area, int pixel_size, bool break_words) {
+// The layout at this size when the text fits in area at it.
+std::optional<TextLayout> LayOutIfFits(HDC dc, const std::wstring& text, SIZE area, int pixel_size,
+                                       bool break_words) {
   HFONT font = CreateTextFont(pixel_size);
   const HGDIOBJ previous = SelectObject(dc, font);
-  const TextLayout layout = LayOutText(dc, text, area.cx, break_words, area.cy);
+  TextLayout layout = LayOutText(dc, text, area.cx, break_words, area.cy);
   SelectObject(dc, previous);
   DeleteObject(font);
-  return layout.size.cx <= area.cx && layout.size.cy <= area.cy;
+  if (layout.size.cx > area.cx || layout.size.cy > area.cy) return std::nullopt;
+  layout.pixel_size = pixel_size;
+  return layout;
 }
 
 }  // namespace
@@ -133,22 +170,27 @@ TextLayout LayOutText(HDC dc, const std::wstring& text, int width, bool break_wo
 }
 
 TextLayout FitText(HDC dc, const std::wstring& text, SIZE area, int max_pixel_size) {
-  int size = LargestFittingSize(look::kMinPixelSize, max_pixel_size, [&](int pixel_size) {
-    return Fits(dc, text, area, pixel_size, false);
-  });
-  bool break_words = false;
-  if (size < look::kMinPixelSize) {
-    break_words = true;
-    size = std::max(1, LargestFittingSize(1, max_pixel_size, [&](int pixel_size) {
-                      return Fits(dc, text, area, pixel_size, true);
-                    }));
+  // The search accepts ever larger sizes, so the last layout that fitted is the one wanted.
+  std::optional<TextLayout> best;
+  const auto fits = [&](bool break_words) {
+    return [&, break_words](int pixel_size) {
+      std::optional<TextLayout> layout = LayOutIfFits(dc, text, area, pixel_size, break_words);
+      if (layout) best = std::move(layout);
+      return best && best->pixel_size == pixel_size;
+    };
+  };
+  if (LargestFittingSize(look::kMinPixelSize, max_pixel_size, fits(false)) >= look::kMinPixelSize) {
+    return *best;
   }
-  HFONT font = CreateTextFont(size);
+  best.reset();
+  if (LargestFittingSize(1, max_pixel_size, fits(true)) >= 1) return *best;
+  // Not even the smallest size fits: the text is drawn at it all the same.
+  HFONT font = CreateTextFont(1);
   const HGDIOBJ previous = SelectObject(dc, font);
-  TextLayout layout = LayOutText(dc, text, area.cx, break_words);
+  TextLayout layout = LayOutText(dc, text, area.cx, true);
   SelectObject(dc, previous);
   DeleteObject(font);
-  layout.pixel_size = size;
+  layout.pixel_size = 1;
   return layout;
 }
 
