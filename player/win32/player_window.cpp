@@ -65,12 +65,20 @@ SIZE OuterSize(int client_width, int client_height, DWORD style) {
 
 int FillWidth(int width) { return static_cast<int>(width * look::kFillShare); }
 
+int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
 }  // namespace
 
-PlayerWindow::PlayerWindow(const WorkFile& work_file) : screen_(ScreenFor(work_file)) {
+PlayerWindow::PlayerWindow(const WorkFile& work_file)
+    : screen_(ScreenFor(work_file)), dpi_(ScreenDpi()) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClass(instance, WindowProc);
-  const SIZE size = OuterSize(look::kWidth, look::kHeight, kFramedStyle);
+  const SIZE size = OuterSize(Scaled(look::kWidth), Scaled(look::kHeight), kFramedStyle);
   window_ =
       CreateWindowExW(0, kClassName, Widen(look::kWindowTitle).c_str(), kFramedStyle, CW_USEDEFAULT,
                       CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this);
@@ -79,11 +87,11 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file) : screen_(ScreenFor(work_f
                             "CreateWindowExW");
   }
   keys_ = CreateAcceleratorTableW(const_cast<ACCEL*>(kKeys.data()), kKeys.size());
-  button_font_ = CreateTextFont(look::kButtonPixelSize);
+  button_font_ = CreateTextFont(Scaled(look::kButtonPixelSize));
 
   puzzle_.text = ExpandTabs(Widen(screen_.text));
   puzzle_.colour = Colour(screen_.is_message ? look::kMessageColour : look::kPuzzleColour);
-  puzzle_.max_pixel_size = screen_.is_message ? look::kMessagePixelSize : INT_MAX;
+  puzzle_.max_pixel_size = screen_.is_message ? Scaled(look::kMessagePixelSize) : INT_MAX;
   // Screen readers read a static control by its text, so the text is the rebus itself.
   puzzle_.control =
       CreateControl(L"STATIC", puzzle_.text, SS_OWNERDRAW | SS_NOPREFIX | WS_VISIBLE, kPuzzleId);
@@ -203,7 +211,7 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_GETMINMAXINFO:
       if (!full_screen_) {
-        const SIZE smallest = OuterSize(look::kMinWidth, look::kMinHeight,
+        const SIZE smallest = OuterSize(Scaled(look::kMinWidth), Scaled(look::kMinHeight),
                                         static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)));
         reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {smallest.cx, smallest.cy};
       }
@@ -260,6 +268,8 @@ LRESULT CALLBACK PlayerWindow::ButtonProc(HWND button, UINT message, WPARAM wpar
   return DefSubclassProc(button, message, wparam, lparam);
 }
 
+int PlayerWindow::Scaled(int pixels) const { return MulDiv(pixels, dpi_, USER_DEFAULT_SCREEN_DPI); }
+
 SIZE PlayerWindow::ButtonSize() const {
   const std::wstring caption = Widen(look::kShowSolutionCaption);
   HDC dc = GetDC(button_);
@@ -268,7 +278,7 @@ SIZE PlayerWindow::ButtonSize() const {
   GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
   SelectObject(dc, previous);
   ReleaseDC(button_, dc);
-  return {text.cx + 2 * look::kButtonPaddingX, text.cy + 2 * look::kButtonPaddingY};
+  return {text.cx + 2 * Scaled(look::kButtonPaddingX), text.cy + 2 * Scaled(look::kButtonPaddingY)};
 }
 
 void PlayerWindow::LayOut() {
@@ -276,24 +286,25 @@ void PlayerWindow::LayOut() {
   if (button_ == nullptr) return;
   RECT client;
   GetClientRect(window_, &client);
-  const int left = look::kMarginX;
-  const int width = std::max(0, static_cast<int>(client.right) - 2 * look::kMarginX);
-  const int top = look::kMarginY;
-  int bottom = std::max(top, static_cast<int>(client.bottom) - look::kMarginY);
+  const int left = Scaled(look::kMarginX);
+  const int width = std::max(0, static_cast<int>(client.right) - 2 * left);
+  const int top = Scaled(look::kMarginY);
+  const int spacing = Scaled(look::kSpacing);
+  int bottom = std::max(top, static_cast<int>(client.bottom) - top);
 
   if (screen_.can_reveal && !screen_.solution_shown) {
     const SIZE button = ButtonSize();
     const int y = bottom - button.cy;
     MoveWindow(button_, (client.right - button.cx) / 2, y, button.cx, button.cy, TRUE);
-    bottom = std::max(top, y - look::kSpacing);
+    bottom = std::max(top, y - spacing);
   }
   const int height = bottom - top;
   if (screen_.solution_shown) {
-    const int shared = std::max(0, height - look::kSpacing);
+    const int shared = std::max(0, height - spacing);
     const int puzzle_height =
         shared * look::kPuzzleStretch / (look::kPuzzleStretch + look::kSolutionStretch);
     MoveWindow(puzzle_.control, left, top, width, puzzle_height, TRUE);
-    MoveWindow(solution_.control, left, top + puzzle_height + look::kSpacing, width,
+    MoveWindow(solution_.control, left, top + puzzle_height + spacing, width,
                shared - puzzle_height, TRUE);
     Fit(solution_);
   } else {
@@ -348,8 +359,8 @@ void PlayerWindow::DrawButton(const DRAWITEMSTRUCT& item) const {
   const HGDIOBJ previous_brush = SelectObject(item.hDC, brush);
   const HGDIOBJ previous_pen = SelectObject(item.hDC, GetStockObject(NULL_PEN));
   // A null pen leaves out the right and bottom edges, hence the extra pixel.
-  RoundRect(item.hDC, box.left, box.top, box.right + 1, box.bottom + 1, 2 * look::kButtonRadius,
-            2 * look::kButtonRadius);
+  RoundRect(item.hDC, box.left, box.top, box.right + 1, box.bottom + 1,
+            2 * Scaled(look::kButtonRadius), 2 * Scaled(look::kButtonRadius));
   SelectObject(item.hDC, previous_pen);
   SelectObject(item.hDC, previous_brush);
   DeleteObject(brush);

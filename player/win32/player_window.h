@@ -61,8 +61,11 @@ class PlayerWindow {
   void DrawArea(const DRAWITEMSTRUCT& item) const;
   void DrawButton(const DRAWITEMSTRUCT& item) const;
   SIZE ButtonSize() const;
+  // The look's pixels are those of a screen at the usual 96 dots per inch.
+  int Scaled(int pixels) const;
 
   RebusScreen screen_;
+  int dpi_;
   HWND window_ = nullptr;
   TextArea puzzle_;
   TextArea solution_;
