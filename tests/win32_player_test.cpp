@@ -79,6 +79,52 @@ bool operator==(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+struct ScreenCase {
+  const char* name;
+  player::WorkFile work_file;
+  std::string text;
+  bool is_message;
+  bool can_reveal;
+};
+
+player::WorkFile Rebus(const std::string& puzzle, const std::string& solution, bool has_solution) {
+  player::WorkFile work_file;
+  work_file.rebus = {puzzle, solution, has_solution};
+  return work_file;
+}
+
+player::WorkFile Problem(WorkFileProblem problem) {
+  player::WorkFile work_file = Rebus("DA S DA", "STRADA", true);
+  work_file.problem = problem;
+  return work_file;
+}
+
+class ScreenTest : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ScreenTest, ShowsWhatTheWorkFileHolds) {
+  player::RebusScreen screen = player::ScreenFor(GetParam().work_file);
+  EXPECT_EQ(screen.text, GetParam().text);
+  EXPECT_EQ(screen.is_message, GetParam().is_message);
+  EXPECT_EQ(screen.can_reveal, GetParam().can_reveal);
+  EXPECT_FALSE(screen.solution_shown);
+  // Only the first request shows anything.
+  EXPECT_EQ(player::RevealSolution(screen), GetParam().can_reveal);
+  EXPECT_EQ(screen.solution_shown, GetParam().can_reveal);
+  EXPECT_FALSE(player::RevealSolution(screen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkFiles, ScreenTest,
+    testing::Values(
+        ScreenCase{"WithSolution", Rebus("DA S DA", "STRADA", true), "DA S DA", false, true},
+        ScreenCase{"WithoutSeparator", Rebus("DA S DA", "", false), "DA S DA", false, false},
+        ScreenCase{"WithEmptySolution", Rebus("DA S DA", "", true), "DA S DA", false, false},
+        ScreenCase{"Missing", Problem(WorkFileProblem::kMissing),
+                   player::ProblemMessage(WorkFileProblem::kMissing), true, false},
+        ScreenCase{"TooLarge", Problem(WorkFileProblem::kTooLarge),
+                   player::ProblemMessage(WorkFileProblem::kTooLarge), true, false}),
+    [](const testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
+
 class PlayerWindowTest : public testing::Test {
  protected:
   static HWND Control(const PlayerWindow& window, int id) {
