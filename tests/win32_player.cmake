@@ -14,5 +14,5 @@ add_dependencies(win32_player_test vozzalino)
 add_test(NAME win32_player_test
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/win32_player_run.sh
                  ${CMAKE_BINARY_DIR}/wine-win32-player
-                 $<TARGET_FILE:win32_player_test> $<TARGET_FILE:vozzalino>)
+                 $<TARGET_FILE:win32_player_test> --player $<TARGET_FILE:vozzalino>)
 set_tests_properties(win32_player_test PROPERTIES TIMEOUT 300)

@@ -2,16 +2,16 @@
 # Runs a Windows test program under wine, in an X display and a wine prefix of its own: the
 # prefix is kept in the build folder, and the display and the prefix's server are ended when
 # the run ends, however it ends.
-#   win32_player_run.sh PREFIX_DIR PROGRAM.exe [PLAYER.exe] [test arguments...]
+#   win32_player_run.sh PREFIX_DIR PROGRAM.exe [--player PLAYER.exe] [arguments...]
 # The player, when given, is passed to the program as VOZZALINO_EXE in Windows form.
 set -eu
 prefix=$1
 program=$2
 shift 2
 player=
-if [ $# -gt 0 ] && [ "${1%.exe}" != "$1" ]; then
-  player=$1
-  shift
+if [ $# -ge 2 ] && [ "$1" = --player ]; then
+  player=$2
+  shift 2
 fi
 
 wine=/usr/lib/wine/wine64
