@@ -1,0 +1,583 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "player/player_look.h"
+#include "player/rebus_screen.h"
+#include "player/win32/player_window.h"
+#include "player/win32/text_fit.h"
+#include "player/win32/wide_text.h"
+#include "player/work_file.h"
+
+namespace {
+
+using player::WorkFileProblem;
+using player::win32::PlayerWindow;
+
+// A fresh folder, with letters beyond ASCII in its name, removed afterwards.
+class WorkFolder {
+ public:
+  WorkFolder() {
+    static int made = 0;
+    path_ = std::filesystem::temp_directory_path() /
+            (L"Prova \u00e8 \u540d " + std::to_wstring(GetCurrentProcessId()) + L"-" +
+             std::to_wstring(++made));
+    std::filesystem::create_directories(path_);
+  }
+  ~WorkFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  WorkFolder(const WorkFolder&) = delete;
+  WorkFolder& operator=(const WorkFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path WorkPath() const { return path_ / player::kWorkFileName; }
+
+  void Write(const std::string& bytes) const {
+    std::ofstream(WorkPath(), std::ios::binary) << bytes;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+player::WorkFile Load(const std::string& bytes) {
+  WorkFolder folder;
+  folder.Write(bytes);
+  return player::LoadWorkFile(folder.WorkPath());
+}
+
+std::wstring Text(HWND control) {
+  std::array<wchar_t, 4096> text{};
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                      SMTO_ABORTIFHUNG, 5000, &copied);
+  return std::wstring(text.data(), copied);
+}
+
+int PixelSize(HWND control) {
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  LOGFONTW description{};
+  if (font == nullptr || GetObjectW(font, sizeof description, &description) == 0) return 0;
+  return -description.lfHeight;
+}
+
+RECT WindowRect(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+bool operator==(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+struct ScreenCase {
+  const char* name;
+  player::WorkFile work_file;
+  std::string text;
+  bool is_message;
+  bool can_reveal;
+};
+
+player::WorkFile Rebus(const std::string& puzzle, const std::string& solution, bool has_solution) {
+  player::WorkFile work_file;
+  work_file.rebus = {puzzle, solution, has_solution};
+  return work_file;
+}
+
+player::WorkFile Problem(WorkFileProblem problem) {
+  player::WorkFile work_file = Rebus("DA S DA", "STRADA", true);
+  work_file.problem = problem;
+  return work_file;
+}
+
+class ScreenTest : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ScreenTest, ShowsWhatTheWorkFileHolds) {
+  player::RebusScreen screen = player::ScreenFor(GetParam().work_file);
+  EXPECT_EQ(screen.text, GetParam().text);
+  EXPECT_EQ(screen.is_message, GetParam().is_message);
+  EXPECT_EQ(screen.can_reveal, GetParam().can_reveal);
+  EXPECT_FALSE(screen.solution_shown);
+  // Only the first request shows anything.
+  EXPECT_EQ(player::RevealSolution(screen), GetParam().can_reveal);
+  EXPECT_EQ(screen.solution_shown, GetParam().can_reveal);
+  EXPECT_FALSE(player::RevealSolution(screen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkFiles, ScreenTest,
+    testing::Values(
+        ScreenCase{"WithSolution", Rebus("DA S DA", "STRADA", true), "DA S DA", false, true},
+        ScreenCase{"WithoutSeparator", Rebus("DA S DA", "", false), "DA S DA", false, false},
+        ScreenCase{"WithEmptySolution", Rebus("DA S DA", "", true), "DA S DA", false, false},
+        ScreenCase{"Missing", Problem(WorkFileProblem::kMissing),
+                   player::ProblemMessage(WorkFileProblem::kMissing), true, false},
+        ScreenCase{"TooLarge", Problem(WorkFileProblem::kTooLarge),
+                   player::ProblemMessage(WorkFileProblem::kTooLarge), true, false}),
+    [](const testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
+
+class PlayerWindowTest : public testing::Test {
+ protected:
+  static HWND Control(const PlayerWindow& window, int id) {
+    return GetDlgItem(window.handle(), id);
+  }
+  static bool Visible(const PlayerWindow& window, int id) {
+    return IsWindowVisible(Control(window, id)) != FALSE;
+  }
+
+  static void Pump(PlayerWindow& window) {
+    while (window.DispatchQueued()) {
+    }
+  }
+
+  // A key pressed and released in the target window, with the modifier held down as the
+  // thread's keyboard state says.
+  static void Press(PlayerWindow& window, HWND target, UINT key, BYTE modifier = 0) {
+    std::array<BYTE, 256> saved{};
+    GetKeyboardState(saved.data());
+    std::array<BYTE, 256> held = saved;
+    if (modifier != 0) held[modifier] = 0x80;
+    SetKeyboardState(held.data());
+    const bool alt = modifier == VK_MENU;
+    const LPARAM down = 1 | (alt ? 1 << 29 : 0);
+    PostMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, down);
+    PostMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, key, down | static_cast<LPARAM>(0xC0000000));
+    Pump(window);
+    SetKeyboardState(saved.data());
+  }
+
+  static void Click(PlayerWindow& window, HWND control) {
+    RECT box;
+    GetClientRect(control, &box);
+    const LPARAM centre = MAKELPARAM(box.right / 2, box.bottom / 2);
+    PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    PostMessageW(control, WM_LBUTTONUP, 0, centre);
+    Pump(window);
+  }
+};
+
+TEST_F(PlayerWindowTest, SolutionStaysHiddenUntilTheButtonIsClicked) {
+  PlayerWindow window(Load("DA S DA\r\n---\r\nSTRADA\r\n"));
+  window.Show(SW_SHOWNORMAL);
+  Pump(window);
+  const HWND button = Control(window, player::win32::kShowSolutionId);
+  EXPECT_EQ(Text(window.handle()), L"Vozzalino - rebus");
+  EXPECT_EQ(Text(Control(window, player::win32::kPuzzleId)), L"DA S DA");
+  EXPECT_EQ(Text(button), L"MOSTRA SOLUZIONE");
+  EXPECT_TRUE(Visible(window, player::win32::kShowSolutionId));
+  EXPECT_FALSE(Visible(window, player::win32::kSolutionId));
+  EXPECT_EQ(Text(Control(window, player::win32::kSolutionId)), L"");
+
+  Click(window, button);
+  EXPECT_TRUE(Visible(window, player::win32::kSolutionId));
+  EXPECT_EQ(Text(Control(window, player::win32::kSolutionId)), L"STRADA");
+  EXPECT_FALSE(Visible(window, player::win32::kShowSolutionId));
+  EXPECT_TRUE(Visible(window, player::win32::kPuzzleId));
+}
+
+struct SpaceCase {
+  const char* name;
+  int focused_id;  // 0 for the window itself
+};
+
+class SpaceTest : public PlayerWindowTest, public testing::WithParamInterface<SpaceCase> {};
+
+TEST_P(SpaceTest, ShowsTheSolution) {
+  PlayerWindow window(Load("DA S DA\n---\nSTRADA\n"));
+  window.Show(SW_SHOWNORMAL);
+  Pump(window);
+  const HWND target =
+      GetParam().focused_id == 0 ? window.handle() : Control(window, GetParam().focused_id);
+  Press(window, target, VK_SPACE);
+  EXPECT_TRUE(Visible(window, player::win32::kSolutionId));
+  EXPECT_EQ(Text(Control(window, player::win32::kSolutionId)), L"STRADA");
+  EXPECT_FALSE(Visible(window, player::win32::kShowSolutionId));
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, SpaceTest,
+                         testing::Values(SpaceCase{"OnTheWindow", 0},
+                                         SpaceCase{"OnTheButton", player::win32::kShowSolutionId}),
+                         [](const testing::TestParamInfo<SpaceCase>& info) {
+                           return info.param.name;
+                         });
+
+struct NothingToRevealCase {
+  const char* name;
+  std::string bytes;
+};
+
+class NothingToRevealTest : public PlayerWindowTest,
+                            public testing::WithParamInterface<NothingToRevealCase> {};
+
+TEST_P(NothingToRevealTest, ShowsNoButtonAndSpaceDoesNothing) {
+  PlayerWindow window(Load(GetParam().bytes));
+  window.Show(SW_SHOWNORMAL);
+  Pump(window);
+  EXPECT_EQ(Text(Control(window, player::win32::kPuzzleId)), L"DA S DA");
+  EXPECT_FALSE(Visible(window, player::win32::kShowSolutionId));
+  Press(window, window.handle(), VK_SPACE);
+  EXPECT_FALSE(Visible(window, player::win32::kSolutionId));
+  EXPECT_EQ(Text(Control(window, player::win32::kSolutionId)), L"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NothingToRevealTest,
+                         testing::Values(NothingToRevealCase{"NoSeparator", "DA S DA\n"},
+                                         NothingToRevealCase{"EmptySolution", "DA S DA\n---\n\n"}),
+                         [](const testing::TestParamInfo<NothingToRevealCase>& info) {
+                           return info.param.name;
+                         });
+
+struct ProblemCase {
+  const char* name;
+  WorkFileProblem problem;
+  // Sets up the folder; the work file is left out for a missing one.
+  void (*prepare)(const WorkFolder& folder);
+};
+
+class ProblemTest : public PlayerWindowTest, public testing::WithParamInterface<ProblemCase> {};
+
+TEST_P(ProblemTest, IsExplainedAtANormalSize) {
+  WorkFolder folder;
+  GetParam().prepare(folder);
+  const player::WorkFile work_file = player::LoadWorkFile(folder.WorkPath());
+  ASSERT_EQ(work_file.problem, GetParam().problem);
+  PlayerWindow window(work_file);
+  window.Show(SW_SHOWMAXIMIZED);
+  Pump(window);
+  const HWND puzzle = Control(window, player::win32::kPuzzleId);
+  EXPECT_EQ(Text(puzzle), player::win32::Widen(player::ProblemMessage(GetParam().problem)));
+  EXPECT_GE(PixelSize(puzzle), player::look::kMinPixelSize);
+  EXPECT_LE(PixelSize(puzzle), player::look::kMessagePixelSize);
+  EXPECT_FALSE(Visible(window, player::win32::kShowSolutionId));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProblemTest,
+    testing::Values(ProblemCase{"Missing", WorkFileProblem::kMissing, [](const WorkFolder&) {}},
+                    ProblemCase{
+                        "Empty", WorkFileProblem::kEmpty,
+                        [](const WorkFolder& folder) { folder.Write("\r\n  \r\n---\r\nX\r\n"); }},
+                    ProblemCase{"Unreadable", WorkFileProblem::kUnreadable,
+                                [](const WorkFolder& folder) {
+                                  std::filesystem::create_directory(folder.WorkPath());
+                                }},
+                    ProblemCase{"TooLarge", WorkFileProblem::kTooLarge,
+                                [](const WorkFolder& folder) {
+                                  folder.Write(std::string(player::kMaxWorkFileBytes + 1, 'A'));
+                                }}),
+    [](const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
+
+// The control's font wraps the text, whole words, inside the share of its width that the
+// fitting uses and inside its height.
+bool FitsInside(HWND control, const std::wstring& text) {
+  RECT box;
+  GetClientRect(control, &box);
+  const int width = static_cast<int>(box.right * player::look::kFillShare);
+  HDC dc = GetDC(control);
+  const HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  const player::win32::TextLayout layout = player::win32::LayOutText(dc, text, width, false);
+  SelectObject(dc, previous);
+  ReleaseDC(control, dc);
+  return layout.size.cx <= width && layout.size.cy <= box.bottom;
+}
+
+TEST_F(PlayerWindowTest, TextGrowsWithTheWindowAndStillFits) {
+  const std::string puzzle = "NESS 1   \xC3\x88   \xC3\x97 FETTO\nDA 7 MBRE   A 9 MBRE";
+  PlayerWindow window(Load(puzzle + "\n---\nNESSUN PERFETTO\n"));
+  window.Show(SW_SHOWNORMAL);
+  Pump(window);
+  const HWND control = Control(window, player::win32::kPuzzleId);
+  int previous = 0;
+  for (const SIZE size : {SIZE{400, 300}, SIZE{700, 500}, SIZE{1000, 740}}) {
+    SetWindowPos(window.handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOMOVE);
+    Pump(window);
+    const int pixels = PixelSize(control);
+    EXPECT_GT(pixels, previous) << size.cx;
+    EXPECT_TRUE(FitsInside(control, player::win32::Widen(puzzle))) << size.cx;
+    previous = pixels;
+  }
+}
+
+TEST_F(PlayerWindowTest, WindowKeepsItsSmallestSize) {
+  PlayerWindow window(Load("DA S DA\n"));
+  window.Show(SW_SHOWNORMAL);
+  SetWindowPos(window.handle(), nullptr, 0, 0, 50, 50, SWP_NOZORDER | SWP_NOMOVE);
+  Pump(window);
+  RECT client;
+  GetClientRect(window.handle(), &client);
+  EXPECT_EQ(client.right, player::look::kMinWidth);
+  EXPECT_EQ(client.bottom, player::look::kMinHeight);
+}
+
+std::wstring Repeated(const std::wstring& piece, int times) {
+  std::wstring text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+struct FitCase {
+  const char* name;
+  std::wstring text;
+  SIZE area;
+  bool breaks_words;
+};
+
+class FitTextTest : public testing::TestWithParam<FitCase> {};
+
+// The characters the lines show, blanks left out, in order.
+std::wstring Shown(const std::wstring& text, const player::win32::TextLayout& layout) {
+  std::wstring shown;
+  for (const player::win32::TextLine& line : layout.lines) {
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+      if (text[i] != L' ') shown += text[i];
+    }
+  }
+  return shown;
+}
+
+std::wstring WithoutBlanks(const std::wstring& text) {
+  std::wstring kept;
+  for (const wchar_t c : text) {
+    if (c != L' ' && c != L'\n') kept += c;
+  }
+  return kept;
+}
+
+TEST_P(FitTextTest, NothingIsCutOff) {
+  const FitCase& fit_case = GetParam();
+  HDC dc = CreateCompatibleDC(nullptr);
+  const player::win32::TextLayout layout =
+      player::win32::FitText(dc, fit_case.text, fit_case.area, 400);
+  ASSERT_GE(layout.pixel_size, 1);
+  EXPECT_LE(layout.size.cx, fit_case.area.cx);
+  EXPECT_LE(layout.size.cy, fit_case.area.cy);
+  EXPECT_EQ(Shown(fit_case.text, layout), WithoutBlanks(fit_case.text));
+  EXPECT_EQ(layout.break_words, fit_case.breaks_words);
+
+  // One size larger would not have fitted.
+  const HFONT larger = player::win32::CreateTextFont(layout.pixel_size + 1);
+  const HGDIOBJ previous = SelectObject(dc, larger);
+  const player::win32::TextLayout too_big =
+      player::win32::LayOutText(dc, fit_case.text, fit_case.area.cx, layout.break_words);
+  SelectObject(dc, previous);
+  DeleteObject(larger);
+  DeleteDC(dc);
+  EXPECT_TRUE(too_big.size.cx > fit_case.area.cx || too_big.size.cy > fit_case.area.cy ||
+              layout.pixel_size == 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FitTextTest,
+    testing::Values(
+        FitCase{"ShortLine", L"STRADA", {600, 300}, false},
+        FitCase{
+            "Lines", L"NESS 1   \u00c8   \u00d7 FETTO\nDA 7 MBRE   A 9 MBRE", {600, 300}, false},
+        FitCase{"LeadingBlanksKept", L"  M   I  \n\nMI", {300, 200}, false},
+        FitCase{"LongWord", std::wstring(2000, L'A'), {600, 400}, true},
+        FitCase{"LongWordInText", L"UNO " + std::wstring(300, L'M') + L" DUE", {300, 200}, true},
+        FitCase{"ManyWords", Repeated(L"DA 7 MBRE ", 3000), {800, 600}, true},
+        FitCase{"ManyLines", Repeated(L"DA S DA\n", 100), {800, 600}, true},
+        FitCase{"LargestWorkFile",
+                Repeated(L"CA NE ", player::kMaxWorkFileBytes / 6),
+                {1024, 768},
+                true},
+        FitCase{"TinyArea", L"DA S DA", {20, 8}, true}),
+    [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
+
+struct ShowCase {
+  const char* name;
+  int show_command;
+  bool maximised;
+  bool minimised;
+};
+
+class ShowCommandTest : public PlayerWindowTest, public testing::WithParamInterface<ShowCase> {};
+
+TEST_P(ShowCommandTest, IsFollowed) {
+  PlayerWindow window(Load("DA S DA\n"));
+  window.Show(GetParam().show_command);
+  Pump(window);
+  EXPECT_TRUE(IsWindowVisible(window.handle()));
+  EXPECT_EQ(IsZoomed(window.handle()) != FALSE, GetParam().maximised);
+  EXPECT_EQ(IsIconic(window.handle()) != FALSE, GetParam().minimised);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ShowCommandTest,
+                         testing::Values(ShowCase{"Maximised", SW_SHOWMAXIMIZED, true, false},
+                                         ShowCase{"Normal", SW_SHOWNORMAL, false, false},
+                                         ShowCase{"Minimised", SW_SHOWMINNOACTIVE, false, true}),
+                         [](const testing::TestParamInfo<ShowCase>& info) {
+                           return info.param.name;
+                         });
+
+struct FullScreenCase {
+  const char* name;
+  int show_command;
+};
+
+class FullScreenTest : public PlayerWindowTest,
+                       public testing::WithParamInterface<FullScreenCase> {};
+
+TEST_P(FullScreenTest, CtrlFCoversTheMonitorAndGoesBack) {
+  PlayerWindow window(Load("DA S DA\n---\nSTRADA\n"));
+  window.Show(GetParam().show_command);
+  Pump(window);
+  const HWND handle = window.handle();
+  WINDOWPLACEMENT before{};
+  before.length = sizeof before;
+  GetWindowPlacement(handle, &before);
+  const RECT framed = WindowRect(handle);
+  const bool maximised = IsZoomed(handle) != FALSE;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), &monitor);
+
+  Press(window, handle, 'F', VK_CONTROL);
+  EXPECT_TRUE(window.IsFullScreen());
+  EXPECT_EQ(GetWindowLongPtrW(handle, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
+  EXPECT_TRUE(WindowRect(handle) == monitor.rcMonitor);
+  EXPECT_TRUE(Visible(window, player::win32::kShowSolutionId));
+
+  Press(window, handle, 'F', VK_CONTROL);
+  EXPECT_FALSE(window.IsFullScreen());
+  EXPECT_EQ(GetWindowLongPtrW(handle, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME),
+            WS_CAPTION | WS_THICKFRAME);
+  WINDOWPLACEMENT after{};
+  after.length = sizeof after;
+  GetWindowPlacement(handle, &after);
+  EXPECT_EQ(after.showCmd, before.showCmd);
+  EXPECT_TRUE(after.rcNormalPosition == before.rcNormalPosition);
+  EXPECT_TRUE(WindowRect(handle) == framed);
+  EXPECT_EQ(IsZoomed(handle) != FALSE, maximised);
+}
+
+INSTANTIATE_TEST_SUITE_P(From, FullScreenTest,
+                         testing::Values(FullScreenCase{"Normal", SW_SHOWNORMAL},
+                                         FullScreenCase{"Maximised", SW_SHOWMAXIMIZED}),
+                         [](const testing::TestParamInfo<FullScreenCase>& info) {
+                           return info.param.name;
+                         });
+
+struct CloseCase {
+  const char* name;
+  UINT key;
+  BYTE modifier;
+};
+
+class CloseKeyTest : public PlayerWindowTest, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseKeyTest, ClosesThePlayer) {
+  PlayerWindow window(Load("DA S DA\n---\nSTRADA\n"));
+  window.Show(SW_SHOWNORMAL);
+  Pump(window);
+  const HWND handle = window.handle();
+  Press(window, handle, GetParam().key, GetParam().modifier);
+  EXPECT_FALSE(IsWindow(handle));
+  EXPECT_EQ(window.handle(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CloseKeyTest,
+                         testing::Values(CloseCase{"CtrlQ", 'Q', VK_CONTROL},
+                                         CloseCase{"AltF4", VK_F4, VK_MENU}),
+                         [](const testing::TestParamInfo<CloseCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(PlayerWindowTest, LettersWithoutModifiersDoNotClose) {
+  PlayerWindow window(Load("DA S DA\n"));
+  window.Show(SW_SHOWNORMAL);
+  Pump(window);
+  Press(window, window.handle(), 'Q');
+  Press(window, window.handle(), 'F');
+  EXPECT_TRUE(IsWindow(window.handle()));
+  EXPECT_FALSE(window.IsFullScreen());
+}
+
+struct WidenCase {
+  const char* name;
+  std::string utf8;
+  std::wstring utf16;
+};
+
+class WidenTest : public testing::TestWithParam<WidenCase> {};
+
+TEST_P(WidenTest, Converts) { EXPECT_EQ(player::win32::Widen(GetParam().utf8), GetParam().utf16); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WidenTest,
+    testing::Values(WidenCase{"Empty", "", L""}, WidenCase{"Ascii", "CA + NE", L"CA + NE"},
+                    WidenCase{"Accents", "perch\xC3\xA9 \xC3\xA8", L"perch\u00e9 \u00e8"},
+                    WidenCase{"Euro", "\xE2\x82\xAC", L"\u20ac"},
+                    WidenCase{"BeyondTheFirstPlane", "\xF0\x9F\xA7\xA9", L"\U0001F9E9"}),
+    [](const testing::TestParamInfo<WidenCase>& info) { return info.param.name; });
+
+// The built program, started as the launcher starts it, from a folder that is not its own.
+HWND FindPlayerWindow(DWORD process_id) {
+  struct Search {
+    DWORD process_id;
+    HWND found;
+  } search{process_id, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& search = *reinterpret_cast<Search*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        std::array<wchar_t, 64> name{};
+        GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+        if (owner != search.process_id || std::wstring(name.data()) != L"VozzalinoPlayer") {
+          return TRUE;
+        }
+        search.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+TEST(ProgramTest, OpensMaximisedShowingTheWorkFileBesideIt) {
+  const wchar_t* built = _wgetenv(L"VOZZALINO_EXE");
+  if (built == nullptr) GTEST_SKIP() << "VOZZALINO_EXE does not name the built player";
+  WorkFolder folder;
+  const std::filesystem::path program = folder.path() / L"vozzalino.exe";
+  std::filesystem::copy_file(built, program);
+  folder.Write("caff\xE8 + \x80\r\n---\r\nCAFF\xC8\r\n");
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWMAXIMIZED;
+  PROCESS_INFORMATION process{};
+  std::wstring command = L"\"" + program.wstring() + L"\"";
+  ASSERT_TRUE(CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             nullptr, &startup, &process));
+  WaitForInputIdle(process.hProcess, 20000);
+  HWND window = nullptr;
+  for (int waited = 0; window == nullptr && waited < 20000; waited += 50) {
+    window = FindPlayerWindow(process.dwProcessId);
+    if (window == nullptr) Sleep(50);
+  }
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(IsZoomed(window));
+  EXPECT_EQ(Text(window), L"Vozzalino - rebus");
+  EXPECT_EQ(Text(GetDlgItem(window, player::win32::kPuzzleId)), L"caff\u00e8 + \u20ac");
+
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);
+  DWORD exit_code = 1;
+  GetExitCodeProcess(process.hProcess, &exit_code);
+  EXPECT_EQ(exit_code, 0u);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+}
+
+}  // namespace
