@@ -546,7 +546,7 @@ HWND FindPlayerWindow(DWORD process_id) {
 
 TEST(ProgramTest, OpensMaximisedShowingTheWorkFileBesideIt) {
   const wchar_t* built = _wgetenv(L"VOZZALINO_EXE");
-  if (built == nullptr) GTEST_SKIP() << "VOZZALINO_EXE does not name the built player";
+  ASSERT_NE(built, nullptr) << "VOZZALINO_EXE does not name the built player";
   WorkFolder folder;
   const std::filesystem::path program = folder.path() / L"vozzalino.exe";
   std::filesystem::copy_file(built, program);

@@ -11,10 +11,12 @@ endif()
 # The built programs under wine64 and openbox on a display of the test's own, read the way
 # an assistive tool reads them.
 add_executable(window_reader e2e/win32_window_reader.cpp)
+# Reads the texts as the programs hold them, in UTF-8.
+target_link_libraries(window_reader PRIVATE program_manifest)
 if(VOZZALINI_WINE_TESTS)
   add_test(NAME win32_end_to_end
            COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/win32_e2e.py
-                   --tree ${VOZZALINI_TREE} --reader $<TARGET_FILE:window_reader>
+                   --archive ${CMAKE_BINARY_DIR}/vozzalini-1.0-win64.zip --reader $<TARGET_FILE:window_reader>
                    --prefix ${CMAKE_BINARY_DIR}/e2e-wine-prefix --wine ${WINE64}
                    --wineserver ${WINESERVER})
   set_tests_properties(win32_end_to_end PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)

@@ -3,16 +3,16 @@
 window manager, with real input.
 
 Starts its own Xvfb and openbox and its own wine prefix (kept in the build folder between
-runs, its wine server ended at the end), lays out an installation in a temporary folder, and
+runs, its wine server ended at the end), unzips the archive in a temporary folder, and
 reads the programs' controls the way an assistive tool does (window_reader.exe). Every wait
 is for a condition, bounded by a timeout.
 """
 import argparse
 import os
-import shutil
 import subprocess
 import tempfile
 import time
+import zipfile
 
 TIMEOUT = 30.0
 SCREEN = (1024, 768)
@@ -84,12 +84,14 @@ class Windows:
         return [c for c in self.children.get(top["handle"], []) if c["class"] == window_class]
 
 
-def lay_out_installation(tree, folder):
-    """The built programs and the shipped rebuses, in a fresh folder; returns the count."""
-    for program in ("vozzalini.exe", "vozzalino.exe"):
-        shutil.copy2(os.path.join(tree, program), folder)
-    shutil.copytree(os.path.join(tree, "vozzalini"), os.path.join(folder, "vozzalini"))
-    return len(os.listdir(os.path.join(folder, "vozzalini")))
+def unzip_installation(archive, folder):
+    """The archive unzipped as a user would; returns its folder and the rebus count."""
+    with zipfile.ZipFile(archive) as z:
+        z.extractall(folder)
+    install = os.path.join(folder, "vozzalini-1.0")
+    for name in ("vozzalini.exe", "vozzalino.exe", "LEGGIMI.txt"):
+        assert os.path.isfile(os.path.join(install, name)), name + " is not in the archive"
+    return install, len(os.listdir(os.path.join(install, "vozzalini")))
 
 
 def rebus_bytes(install, number):
@@ -150,7 +152,7 @@ class Desktop:
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--tree", required=True, help="the built installation")
+    parser.add_argument("--archive", required=True, help="the built zip archive")
     parser.add_argument("--reader", required=True, help="window_reader.exe")
     parser.add_argument("--prefix", required=True, help="the wine prefix to use")
     parser.add_argument("--wine", default="/usr/lib/wine/wine64")
@@ -160,9 +162,7 @@ def main():
 
     with tempfile.TemporaryDirectory(prefix="vozzalini win32 e2e ") as folder, \
             Desktop(folder):
-        install = os.path.join(folder, "gioco")
-        os.mkdir(install)
-        count = lay_out_installation(args.tree, install)
+        install, count = unzip_installation(args.archive, os.path.join(folder, "giochi è"))
         assert count >= 12, "the sample data holds %d rebuses" % count
         wine = Wine(args.prefix, args.wine, args.wineserver)
         launcher = None

@@ -11,12 +11,29 @@
 
 namespace {
 
+// One line per window: line breaks and tabs in a text are written as \n, \r and \t.
 std::string TextOf(HWND window) {
   char text[1024] = {};
   DWORD_PTR copied = 0;
   SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
                       SMTO_ABORTIFHUNG, 2000, &copied);
-  return text;
+  std::string escaped;
+  for (const char* c = text; *c != '\0'; ++c) {
+    switch (*c) {
+      case '\n':
+        escaped += "\\n";
+        break;
+      case '\r':
+        escaped += "\\r";
+        break;
+      case '\t':
+        escaped += "\\t";
+        break;
+      default:
+        escaped += *c;
+    }
+  }
+  return escaped;
 }
 
 std::string ClassOf(HWND window) {

@@ -1,0 +1,21 @@
+# The ready-to-unzip archive of a Windows build: a folder vozzalini-1.0 with the launcher,
+# the player, the sample data folder and LEGGIMI.txt, as users unzip it anywhere they can
+# write.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(archive_name vozzalini-1.0-win64.zip)
+else()
+  set(archive_name vozzalini-1.0-win32.zip)
+endif()
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/LEGGIMI.txt DESTINATION ${VOZZALINI_INSTALL_DIR})
+
+set(staging ${CMAKE_BINARY_DIR}/archive)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/${archive_name}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${staging}
+  COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${staging}/vozzalini-1.0
+          --strip
+  COMMAND ${CMAKE_COMMAND} -E chdir ${staging} ${CMAKE_COMMAND} -E tar cf
+          ${CMAKE_BINARY_DIR}/${archive_name} --format=zip vozzalini-1.0
+  DEPENDS vozzalini vozzalino sample_data ${CMAKE_CURRENT_LIST_DIR}/LEGGIMI.txt
+  VERBATIM)
+add_custom_target(windows_archive ALL DEPENDS ${CMAKE_BINARY_DIR}/${archive_name})
