@@ -1,7 +1,5 @@
 #include "app/guard.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <exception>
 
 namespace app {
@@ -9,18 +7,20 @@ namespace {
 
 int depth = 0;
 
-void ShowFailureBox(const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                  QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
-  box.exec();
+FailureDisplay& Box() {
+  static FailureDisplay box;
+  return box;
 }
 
-FailureDisplay& Display() {
-  static FailureDisplay display = ShowFailureBox;
-  return display;
+FailureDisplay& Replacement() {
+  static FailureDisplay replacement;
+  return replacement;
 }
 
-void Show(const std::string& message) { Display()(FailureBoxText(message)); }
+void Show(const std::string& message) {
+  const FailureDisplay& display = Replacement() ? Replacement() : Box();
+  if (display) display(FailureBoxText(message));
+}
 
 }  // namespace
 
@@ -29,9 +29,9 @@ std::string FailureBoxText(const std::string& message) {
   return message;
 }
 
-void SetFailureDisplay(FailureDisplay display) {
-  Display() = display ? std::move(display) : FailureDisplay(ShowFailureBox);
-}
+void SetFailureBox(FailureDisplay box) { Box() = std::move(box); }
+
+void SetFailureDisplay(FailureDisplay display) { Replacement() = std::move(display); }
 
 void RunGuarded(const std::function<void()>& handler) {
   if (depth > 0) {

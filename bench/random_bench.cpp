@@ -17,7 +17,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/Unit1.h"
+#include "app/qt/Unit1.h"
 #include "app/guard.h"
 #include "bench/bench_install.h"
 #include "bench/ratio_report.h"

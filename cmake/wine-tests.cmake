@@ -13,7 +13,7 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(VOZZALINI_WINE_TESTS ON)
 
   # Every test needs the prefix made first, and its server ended when the run is over.
-  add_test(NAME wine_prefix_start COMMAND ${CMAKE_BINARY_DIR}/run-wine wineboot -i)
+  add_test(NAME wine_prefix_start COMMAND ${CMAKE_BINARY_DIR}/run-wine --start)
   set_tests_properties(wine_prefix_start PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 180)
   add_test(NAME wine_prefix_end COMMAND ${CMAKE_BINARY_DIR}/run-wine --end)
   set_tests_properties(wine_prefix_end PROPERTIES FIXTURES_CLEANUP wine_prefix TIMEOUT 60)

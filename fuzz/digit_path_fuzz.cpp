@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Unit1.h"
-#include "app/digit_field.h"
+#include "app/qt/Unit1.h"
+#include "app/qt/digit_field.h"
 #include "app/guard.h"
 #include "commands/digit_text.h"
 #include "platform/own_path.h"

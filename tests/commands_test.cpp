@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "app/digit_field.h"
+#include "app/qt/digit_field.h"
 #include "platform/clock.h"
 #include "tests/support/files.h"
 #include "tests/support/launcher_fixture.h"

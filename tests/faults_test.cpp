@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <random>
 
-#include "app/digit_field.h"
+#include "app/qt/digit_field.h"
 #include "platform/conversion.h"
 #include "platform/own_path.h"
 #include "tests/support/files.h"

@@ -7,10 +7,11 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/digit_field.h"
 #include "app/guard.h"
+#include "app/qt/digit_field.h"
 #include "tests/support/files.h"
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/window_cases.h"
 
 namespace {
 
@@ -31,29 +32,19 @@ TEST_F(Window, OpensWithTheCountAndTheFocusOnTheRandomButton) {
 
 TEST_F(Window, HasEveryControlWhereTheLayoutPutsIt) {
   Open(0);
-  const struct {
-    const char* name;
-    QRect geometry;
-  } controls[] = {
-      {"Button1", {8, 8, 505, 57}},      {"Button2", {408, 136, 97, 25}},
-      {"Button3", {432, 215, 81, 41}},   {"Button4", {16, 200, 169, 48}},
-      {"SpinEdit1", {192, 207, 33, 30}}, {"SpinEdit2", {232, 207, 33, 30}},
-      {"SpinEdit3", {272, 207, 33, 30}}, {"SpinEdit4", {312, 207, 33, 30}},
-      {"Panel1", {8, 128, 193, 41}},     {"Bevel1", {8, 192, 345, 64}},
-      {"Bevel2", {200, 128, 313, 41}},
-  };
-  for (const auto& c : controls) {
-    auto* control = Form().findChild<QWidget*>(c.name);
-    ASSERT_NE(control, nullptr) << c.name;
-    EXPECT_EQ(control->geometry(), c.geometry) << c.name;
+  for (const auto& [name, r] : testing_support::kLayout) {
+    auto* control = Form().findChild<QWidget*>(QString::fromStdString(name));
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_EQ(control->geometry(), QRect(r.left, r.top, r.width, r.height)) << name;
   }
   EXPECT_EQ(Form().objectName(), "Form1");
   EXPECT_EQ(Form().windowTitle().left(19), "Vozzalini 1.0  -  V");
-  EXPECT_EQ(Form().Button1->text(),
-            "ESEGUI UN REBUS A CASO (CHIUDERE LA FINESTRA UNA VOLTA FINITO)");
-  EXPECT_EQ(Form().Button4->text(), "ESEGUI IL REBUS N.");
-  EXPECT_EQ(Form().Button3->text(), "ESCI");
-  EXPECT_EQ(Form().Label1->text(), "ULTIMO REBUS ESEGUITO N.");
+  for (const auto& [name, caption] : testing_support::kCaptions) {
+    auto* control = Form().findChild<QWidget*>(QString::fromStdString(name));
+    ASSERT_NE(control, nullptr) << name;
+    const QVariant text = control->property("text");
+    EXPECT_EQ(text.toString().toStdString(), caption) << name;
+  }
   EXPECT_EQ(Form().SpinEdit4->accessibleName(), QString::fromUtf8("Unità"));
   EXPECT_EQ(Form().Label1->pos(), QPoint(209, 138));
   EXPECT_EQ(Form().StaticText2->pos(), QPoint(10, 96));
@@ -182,11 +173,11 @@ TEST_F(DigitFields, RefusedKeysBeepAndTypeNothing) {
   int beeps = 0;
   app::DigitField::SetBeepForTesting([&] { ++beeps; });
   Open(9999);
-  TypeInto(Form().SpinEdit2, "a5 x+-");
-  EXPECT_EQ(Form().SpinEdit2->text(), "5+-");
-  EXPECT_EQ(beeps, 3);
+  TypeInto(Form().SpinEdit2, testing_support::kMixedTyping.typed);
+  EXPECT_EQ(Form().SpinEdit2->text(), testing_support::kMixedTyping.kept);
+  EXPECT_EQ(beeps, testing_support::kMixedTyping.refused);
   QTest::keyClick(Form().SpinEdit2, Qt::Key_Return);
-  EXPECT_EQ(beeps, 4);
+  EXPECT_EQ(beeps, testing_support::kMixedTyping.refused + 1);
   EXPECT_EQ(Form().Button2->text(), "9999");  // Enter clicked nothing
   QTest::keyClick(Form().SpinEdit2, Qt::Key_Backspace);
   EXPECT_EQ(Form().SpinEdit2->text(), "5+");

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <thread>
 
-#include "app/digit_field.h"
+#include "app/qt/digit_field.h"
 #include "app/guard.h"
 #include "platform/own_path.h"
 #include "tests/support/files.h"

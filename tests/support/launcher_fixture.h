@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Unit1.h"
+#include "app/qt/Unit1.h"
 #include "tests/support/temp_dir.h"
 
 namespace testing_support {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QToolButton;
 
@@ -40,6 +41,7 @@ class DigitField : public QLineEdit {
 
  private:
   void Step(int delta);
+  void SetTextFromCode(const std::string& text);
   void OnUserEdit(const QString& text);
   bool AcceptsKey(const QKeyEvent& event) const;
   void FireChange();

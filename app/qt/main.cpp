@@ -1,7 +1,8 @@
 #include <QApplication>
 
-#include "app/Unit1.h"
-#include "app/app_icon.h"
+#include "app/form.h"
+#include "app/qt/Unit1.h"
+#include "app/qt/app_icon.h"
 
 int main(int argc, char** argv) {
   // The program reads no command line: the toolkit gets the program's name only.
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
   int toolkit_argc = 1;
   char* toolkit_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallback_name, nullptr};
   QApplication application(toolkit_argc, toolkit_argv);
-  QApplication::setApplicationName("Vozzalini 1.0");
+  QApplication::setApplicationName(app::kApplicationTitle);
   QApplication::setWindowIcon(app::ApplicationIcon());
 
   TForm1 form;

@@ -1,8 +1,8 @@
-#include "app/lowered_outline.h"
+#include "app/qt/lowered_outline.h"
 
 #include <QPainter>
 
-#include "app/system_colours.h"
+#include "app/qt/system_colours.h"
 
 namespace app {
 namespace {
@@ -10,10 +10,10 @@ namespace {
 void DrawLoweredOutline(QWidget& widget) {
   QPainter painter(&widget);
   const QRect r = widget.rect();
-  painter.setPen(kButtonShadow);
+  painter.setPen(ToQColor(SystemColour::ButtonShadow));
   painter.drawLine(r.topLeft(), r.topRight());
   painter.drawLine(r.topLeft(), r.bottomLeft());
-  painter.setPen(kButtonHighlight);
+  painter.setPen(ToQColor(SystemColour::ButtonHighlight));
   painter.drawLine(r.bottomLeft(), r.bottomRight());
   painter.drawLine(r.topRight(), r.bottomRight());
 }

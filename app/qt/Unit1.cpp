@@ -1,4 +1,4 @@
-#include "app/Unit1.h"
+#include "app/qt/Unit1.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -7,10 +7,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/digit_field.h"
+#include "app/digit_rules.h"
+#include "app/form.h"
 #include "app/guard.h"
-#include "app/lowered_outline.h"
-#include "app/system_colours.h"
+#include "app/qt/digit_field.h"
+#include "app/qt/failure_box.h"
+#include "app/qt/lowered_outline.h"
+#include "app/qt/system_colours.h"
 #include "commands/digit_range.h"
 #include "commands/numbered_rebus.h"
 #include "commands/random_rebus.h"
@@ -21,18 +24,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr char kCaption[] = "Vozzalini 1.0  -  Vozzalini - www.vozzalini.example.org";
-constexpr int kOuterLeft = 190, kOuterTop = 124, kOuterWidth = 544, kOuterHeight = 307;
-// The controls' extent; a smaller client area scrolls.
-constexpr QSize kClientExtent{513, 256};
-
-struct FontChoice {
-  const char* face;
-  int pixels;
-  bool bold;
-};
-constexpr FontChoice kWindowFont{"MS Sans Serif", 11, false};
-
 // The faces the window was drawn with rarely exist outside Windows. Debian's Liberation faces
 // have Arial's metrics, and the plain one stands in for MS Sans Serif as well. Asking for them
 // first spares the toolkit a fallback search for each missing face, a good part of the
@@ -41,7 +32,7 @@ const char* MetricCompatibleFace(const std::string& face) {
   return face == "Arial Narrow" ? "Liberation Sans Narrow" : "Liberation Sans";
 }
 
-QFont MakeFont(const FontChoice& choice) {
+QFont MakeFont(const app::Font& choice) {
   QFont font;
   font.setFamilies({MetricCompatibleFace(choice.face), choice.face});
   font.setPixelSize(choice.pixels);
@@ -52,56 +43,59 @@ QFont MakeFont(const FontChoice& choice) {
   return font;
 }
 
-template <typename Control>
-Control* Place(Control* control, const char* name, QRect geometry, const FontChoice& font) {
-  control->setObjectName(name);
-  control->setGeometry(geometry);
-  control->setFont(MakeFont(font));
-  return control;
-}
+QRect ToQRect(const app::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
-QPushButton* MakeButton(QWidget* client, const char* name, QRect geometry, const char* caption,
-                        const FontChoice& font) {
-  auto* button = Place(new QPushButton(caption, client), name, geometry, font);
+QPushButton* MakeButton(QWidget* client, const app::Control& control) {
+  auto* button = new QPushButton(control.caption, client);
   // Enter clicks the focused button, as Space does; no button is the default one.
   button->setAutoDefault(true);
   return button;
 }
 
-QLabel* MakeText(QWidget* client, const char* name, QRect geometry, const char* caption,
-                 const FontChoice& font) {
-  auto* label = Place(new QLabel(caption, client), name, geometry, font);
+QLabel* MakeText(QWidget* client, const app::Control& control) {
+  auto* label = new QLabel(control.caption, client);
   label->setAutoFillBackground(true);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // Sized to the text: the substitute faces run a little wider than the original one.
-  label->resize(label->sizeHint().width(), geometry.height());
   return label;
 }
 
-app::DigitField* MakeDigit(QWidget* client, const char* name, QRect geometry, int value,
-                           const char* accessible_name) {
-  auto* field =
-      Place(new app::DigitField(client, value), name, geometry, {"Arial Narrow", 16, false});
-  field->setAccessibleName(accessible_name);
-  return field;
+QWidget* MakeControl(QWidget* client, const app::Control& control) {
+  switch (control.kind) {
+    case app::ControlKind::PushButton:
+      return MakeButton(client, control);
+    case app::ControlKind::StaticText:
+    case app::ControlKind::Label:
+      return MakeText(client, control);
+    case app::ControlKind::Panel: {
+      auto* panel = new app::Panel(client);
+      panel->setText(control.caption);
+      return panel;
+    }
+    case app::ControlKind::Bevel:
+      return new app::Bevel(client);
+    case app::ControlKind::DigitField:
+      return new app::DigitField(client, app::digit::Reading(control.caption));
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  app::SetFailureBox(app::ShowFailureBox);
   setObjectName("Form1");
-  setWindowTitle(kCaption);
-  setFont(MakeFont(kWindowFont));
+  setWindowTitle(app::kCaption);
+  setFont(MakeFont(app::kWindowFont));
   QPalette colours = palette();
-  colours.setColor(QPalette::Window, app::kGradientActiveCaption);
-  colours.setColor(QPalette::WindowText, app::kWindowText);
-  colours.setColor(QPalette::Base, app::kWindow);
+  colours.setColor(QPalette::Window, app::ToQColor(app::kBackground));
+  colours.setColor(QPalette::WindowText, app::ToQColor(app::SystemColour::WindowText));
+  colours.setColor(QPalette::Base, app::ToQColor(app::SystemColour::Window));
   setPalette(colours);
 
   auto* client = new QWidget;
   client->setObjectName("ClientArea");
-  client->setMinimumSize(kClientExtent);
+  client->setMinimumSize(app::kClientExtent.width, app::kClientExtent.height);
   auto* scroll_area = new QScrollArea(this);
   scroll_area->setWidget(client);
   scroll_area->setWidgetResizable(true);
@@ -114,44 +108,49 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   CreateControls(client);
   ConnectHandlers();
 
-  resize(kOuterWidth, kOuterHeight);
-  move(kOuterLeft, kOuterTop);
+  resize(app::kOuterGeometry.width, app::kOuterGeometry.height);
+  move(app::kOuterGeometry.left, app::kOuterGeometry.top);
   Button1->setFocus();
 }
 
 void TForm1::CreateControls(QWidget* client) {
-  const FontChoice narrow16{"Arial Narrow", 16, false};
-  // Declared in this order; the bevels then go beneath everything else.
-  // clang-format off
-  Button1 = MakeButton(client, "Button1", {8, 8, 505, 57},
-      "ESEGUI UN REBUS A CASO (CHIUDERE LA FINESTRA UNA VOLTA FINITO)", {"Arial Narrow", 15, true});
-  Button2 = MakeButton(client, "Button2", {408, 136, 97, 25}, "", {"Arial", 16, false});
-  Label1 = MakeText(client, "Label1", {209, 138, 188, 20}, "ULTIMO REBUS ESEGUITO N.",
-      {"Arial Narrow", 16, true});
-  Button3 = MakeButton(client, "Button3", {432, 215, 81, 41}, "ESCI", kWindowFont);
-  SpinEdit1 = MakeDigit(client, "SpinEdit1", {192, 207, 33, 30}, 0, "Migliaia");
-  SpinEdit2 = MakeDigit(client, "SpinEdit2", {232, 207, 33, 30}, 0, "Centinaia");
-  SpinEdit3 = MakeDigit(client, "SpinEdit3", {272, 207, 33, 30}, 0, "Decine");
-  SpinEdit4 = MakeDigit(client, "SpinEdit4", {312, 207, 33, 30}, 1, "Unità");
-  Button4 = MakeButton(client, "Button4", {16, 200, 169, 48}, "ESEGUI IL REBUS N.",
-      {"Arial", 13, false});
-  Bevel1 = Place(new app::Bevel(client), "Bevel1", {8, 192, 345, 64}, kWindowFont);
-  Panel1 = Place(new app::Panel(client), "Panel1", {8, 128, 193, 41}, narrow16);
-  Panel1->setText("0001 REBUS PRESENTI");
-  Bevel2 = Place(new app::Bevel(client), "Bevel2", {200, 128, 313, 41}, kWindowFont);
-  StaticText1 = MakeText(client, "StaticText1", {10, 80, 492, 17},
-      "PER CHIUDERE LA FINESTRA DI GIOCO DEI REBUS USARE LE COMBINAZIONI ALT-F4 OPPURE",
-      kWindowFont);
-  StaticText2 = MakeText(client, "StaticText2", {10, 96, 417, 17},
-      "CTRL-Q - PER INGRANDIRE L'AREA DI GIOCO USARE LA COMBINAZIONE CTRL-F", kWindowFont);
-  // clang-format on
+  // Declared in the form's order, so later controls lie above earlier ones.
+  for (const app::Control& control : app::Controls()) {
+    QWidget* widget = MakeControl(client, control);
+    widget->setObjectName(control.name);
+    widget->setGeometry(ToQRect(control.geometry));
+    widget->setFont(MakeFont(control.font));
+    if (control.accessible_name != nullptr) {
+      widget->setAccessibleName(QString::fromUtf8(control.accessible_name));
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget);
+        label != nullptr && control.kind != app::ControlKind::Panel) {
+      // Sized to the text: the substitute faces run a little wider than the original one.
+      label->resize(label->sizeHint().width(), control.geometry.height);
+    }
+  }
+  const auto find = [client](const char* name) { return client->findChild<QWidget*>(name); };
+  Button1 = static_cast<QPushButton*>(find("Button1"));
+  Button2 = static_cast<QPushButton*>(find("Button2"));
+  Label1 = static_cast<QLabel*>(find("Label1"));
+  Button3 = static_cast<QPushButton*>(find("Button3"));
+  SpinEdit1 = static_cast<app::DigitField*>(find("SpinEdit1"));
+  SpinEdit2 = static_cast<app::DigitField*>(find("SpinEdit2"));
+  SpinEdit3 = static_cast<app::DigitField*>(find("SpinEdit3"));
+  SpinEdit4 = static_cast<app::DigitField*>(find("SpinEdit4"));
+  Button4 = static_cast<QPushButton*>(find("Button4"));
+  Bevel1 = static_cast<app::Bevel*>(find("Bevel1"));
+  Panel1 = static_cast<QLabel*>(find("Panel1"));
+  Bevel2 = static_cast<app::Bevel*>(find("Bevel2"));
+  StaticText1 = static_cast<QLabel*>(find("StaticText1"));
+  StaticText2 = static_cast<QLabel*>(find("StaticText2"));
+  // Bevels lie beneath the controls they frame.
   Bevel1->lower();
   Bevel2->lower();
 
-  QWidget* tab_order[] = {Button1,   Button2,   Button3,   SpinEdit1,
-                          SpinEdit2, SpinEdit3, SpinEdit4, Button4};
-  for (std::size_t i = 1; i < std::size(tab_order); ++i) {
-    setTabOrder(tab_order[i - 1], tab_order[i]);
+  const auto chain = app::TabChain();
+  for (std::size_t i = 1; i < chain.size(); ++i) {
+    setTabOrder(find(chain[i - 1]->name), find(chain[i]->name));
   }
 }
 
@@ -235,5 +234,5 @@ void TForm1::FitFrameToOuterSize() {
   if (windowState() != Qt::WindowNoState) return;
   const QSize frame_extra = frameGeometry().size() - size();
   if (frame_extra == QSize(0, 0)) return;
-  resize(QSize(kOuterWidth, kOuterHeight) - frame_extra);
+  resize(QSize(app::kOuterGeometry.width, app::kOuterGeometry.height) - frame_extra);
 }

@@ -1,21 +1,19 @@
-#include "app/digit_field.h"
+#include "app/qt/digit_field.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QToolButton>
-#include <algorithm>
 
+#include "app/digit_rules.h"
+#include "app/form.h"
 #include "app/guard.h"
-#include "platform/conversion.h"
 
 namespace app {
 namespace {
 
 constexpr int kArrowWidth = 15;
-constexpr int kFirstRepeatMs = 400;
-constexpr int kRepeatMs = 100;
 
 std::function<void()>& Beep() {
   static std::function<void()> beep = [] { QApplication::beep(); };
@@ -24,13 +22,13 @@ std::function<void()>& Beep() {
 
 QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow) {
   auto* button = new QToolButton(parent);
-  button->setAccessibleName(arrow == Qt::UpArrow ? "Aumenta" : "Diminuisci");
+  button->setAccessibleName(arrow == Qt::UpArrow ? kUpArrowName : kDownArrowName);
   button->setArrowType(arrow);
   button->setFocusPolicy(Qt::NoFocus);
   button->setCursor(Qt::ArrowCursor);
   button->setAutoRepeat(true);
-  button->setAutoRepeatDelay(kFirstRepeatMs);
-  button->setAutoRepeatInterval(kRepeatMs);
+  button->setAutoRepeatDelay(digit::kFirstRepeatMs);
+  button->setAutoRepeatInterval(digit::kRepeatMs);
   return button;
 }
 
@@ -58,12 +56,12 @@ void DigitField::SetBeepForTesting(std::function<void()> beep) {
   Beep() = beep ? std::move(beep) : [] { QApplication::beep(); };
 }
 
-std::int32_t DigitField::Value() const {
-  return platform::TryStrToInt(text().toStdString()).value_or(0);
-}
+std::int32_t DigitField::Value() const { return digit::Reading(text().toStdString()); }
 
-void DigitField::SetValue(std::int64_t value) {
-  const QString new_text = QString::number(std::clamp<std::int64_t>(value, 0, 9));
+void DigitField::SetValue(std::int64_t value) { SetTextFromCode(digit::ValueText(value)); }
+
+void DigitField::SetTextFromCode(const std::string& text_from_code) {
+  const QString new_text = QString::fromStdString(text_from_code);
   if (new_text == text()) return;
   {
     const QSignalBlocker quiet(this);
@@ -85,9 +83,8 @@ void DigitField::OnUserEdit(const QString& new_text) {
 }
 
 void DigitField::Step(int delta) {
-  // Wide arithmetic: the reading may be the largest 32-bit value.
   try {
-    SetValue(static_cast<std::int64_t>(Value()) + delta);
+    SetTextFromCode(digit::SteppedText(text().toStdString(), delta));
   } catch (...) {
     // A failure box is about to take the mouse; a held arrow must not go on repeating.
     ReleaseArrows();
@@ -106,10 +103,10 @@ bool DigitField::AcceptsKey(const QKeyEvent& event) const {
     return true;  // navigation, editing and shortcut keys type nothing
   }
   if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return false;
-  const QChar c = typed.front();
-  if (c.unicode() < 0x20 || c.unicode() == 0x7f) return true;  // control keys
-  const bool digit = c >= u'0' && c <= u'9';
-  return digit || c == u'+' || c == u'-' || typed == locale().decimalPoint();
+  const QString separator = locale().decimalPoint();
+  return digit::AcceptsTyped(
+      static_cast<char32_t>(typed.toUcs4().front()),
+      separator.isEmpty() ? U'.' : static_cast<char32_t>(separator.toUcs4().front()));
 }
 
 void DigitField::keyPressEvent(QKeyEvent* event) {
@@ -132,9 +129,8 @@ void DigitField::focusOutEvent(QFocusEvent* event) {
   if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
     return;
   }
-  const auto reading = platform::TryStrToInt(text().toStdString());
-  if (reading && (*reading < 0 || *reading > 9)) {
-    RunGuarded([this, value = *reading] { SetValue(value); });
+  if (const auto corrected = digit::CorrectionOnLeaving(text().toStdString())) {
+    RunGuarded([this, &corrected] { SetTextFromCode(*corrected); });
   }
 }
 

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// What the launcher's window is, stated once for every toolkit: each front end renders this
+// and forwards its events to TForm1's handlers.
+namespace app {
+
+struct Rect {
+  int left;
+  int top;
+  int width;
+  int height;
+  constexpr int right() const { return left + width; }
+  constexpr int bottom() const { return top + height; }
+  constexpr bool operator==(const Rect&) const = default;
+};
+
+struct Size {
+  int width;
+  int height;
+};
+
+struct Font {
+  const char* face;
+  int pixels;  // character height
+  bool bold;
+};
+
+// Colours the window names by system colour; where a system has no such colours, the
+// standard values stand in.
+struct Colour {
+  std::uint8_t red;
+  std::uint8_t green;
+  std::uint8_t blue;
+};
+enum class SystemColour {
+  GradientActiveCaption,
+  WindowText,
+  Window,
+  ButtonShadow,
+  ButtonHighlight
+};
+Colour StandardColour(SystemColour colour);
+
+enum class ControlKind { PushButton, StaticText, Label, Panel, Bevel, DigitField };
+
+constexpr bool TakesFocus(ControlKind kind) {
+  return kind == ControlKind::PushButton || kind == ControlKind::DigitField;
+}
+
+struct Control {
+  const char* name;
+  ControlKind kind;
+  Rect geometry;
+  const char* caption;  // the text a control starts with; a digit field's is its value
+  Font font;
+  int tab_order;  // -1: none
+  const char* accessible_name;
+};
+
+// The window's fourteen controls, in the order they are declared.
+std::span<const Control> Controls();
+// The control of that name; nullptr for none.
+const Control* FindControl(const char* name);
+// The controls that Tab visits, in Tab order.
+std::span<const Control* const> TabChain();
+
+inline constexpr char kApplicationTitle[] = "Vozzalini 1.0";
+inline constexpr char kCaption[] = "Vozzalini 1.0  -  Vozzalini - www.vozzalini.example.org";
+// Frame and title bar included.
+inline constexpr Rect kOuterGeometry{190, 124, 544, 307};
+inline constexpr Font kWindowFont{"MS Sans Serif", 11, false};
+inline constexpr SystemColour kBackground = SystemColour::GradientActiveCaption;
+// The controls' extent; a smaller client area scrolls.
+inline constexpr Size kClientExtent{513, 256};
+// The window font's text height the layout was drawn for; another height scales the layout.
+inline constexpr int kDesignTextHeight = 13;
+
+// The digit fields' arrow buttons.
+inline constexpr char kUpArrowName[] = "Aumenta";
+inline constexpr char kDownArrowName[] = "Diminuisci";
+
+}  // namespace app

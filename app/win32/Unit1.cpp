@@ -1,0 +1,480 @@
+#include "app/win32/Unit1.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "app/digit_rules.h"
+#include "app/guard.h"
+#include "app/win32/digit_field.h"
+#include "app/win32/failure_box.h"
+#include "commands/digit_range.h"
+#include "commands/numbered_rebus.h"
+#include "commands/random_rebus.h"
+#include "commands/recount.h"
+
+std::string StoredCount;
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr char kClassName[] = "TForm1";
+constexpr UINT_PTR kButtonSubclass = 1;
+constexpr UINT_PTR kPanelSubclass = 2;
+constexpr int kScrollLine = 16;
+
+int SystemColourIndex(app::SystemColour colour) {
+  switch (colour) {
+    case app::SystemColour::GradientActiveCaption:
+      return COLOR_GRADIENTACTIVECAPTION;
+    case app::SystemColour::WindowText:
+      return COLOR_WINDOWTEXT;
+    case app::SystemColour::Window:
+      return COLOR_WINDOW;
+    case app::SystemColour::ButtonShadow:
+      return COLOR_BTNSHADOW;
+    case app::SystemColour::ButtonHighlight:
+      return COLOR_BTNHIGHLIGHT;
+  }
+  return COLOR_WINDOW;
+}
+
+COLORREF ColourOf(app::SystemColour colour) { return GetSysColor(SystemColourIndex(colour)); }
+
+HBRUSH BrushOf(app::SystemColour colour) { return GetSysColorBrush(SystemColourIndex(colour)); }
+
+void DrawLoweredOutline(HDC dc, const RECT& r) {
+  HPEN shadow = CreatePen(PS_SOLID, 1, ColourOf(app::SystemColour::ButtonShadow));
+  HPEN highlight = CreatePen(PS_SOLID, 1, ColourOf(app::SystemColour::ButtonHighlight));
+  HGDIOBJ old = SelectObject(dc, shadow);
+  MoveToEx(dc, r.left, r.bottom - 1, nullptr);
+  LineTo(dc, r.left, r.top);
+  LineTo(dc, r.right - 1, r.top);
+  SelectObject(dc, highlight);
+  LineTo(dc, r.right - 1, r.bottom - 1);
+  LineTo(dc, r.left - 1, r.bottom - 1);
+  SelectObject(dc, old);
+  DeleteObject(shadow);
+  DeleteObject(highlight);
+}
+
+// Tab and Enter on a push button: Tab walks the form's chain, and Enter clicks the
+// focused button as Space does, since no button is the default one.
+LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                            DWORD_PTR form) {
+  switch (message) {
+    case WM_GETDLGCODE:
+      return DLGC_WANTALLKEYS | DLGC_BUTTON;
+    case WM_KEYDOWN:
+      if (wparam == VK_TAB) {
+        SendMessageA(reinterpret_cast<HWND>(form), WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, FALSE);
+        return 0;
+      }
+      if (wparam == VK_RETURN) {
+        SendMessageA(reinterpret_cast<HWND>(form), WM_COMMAND,
+                     MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));
+        return 0;
+      }
+      break;
+    case WM_CHAR:
+      if (wparam == '\t' || wparam == '\r') return 0;
+      break;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(button, ButtonProc, kButtonSubclass);
+      break;
+  }
+  return DefSubclassProc(button, message, wparam, lparam);
+}
+
+// The panel: its centred caption, then the lowered outline around it.
+LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                           DWORD_PTR) {
+  if (message == WM_PAINT) {
+    const LRESULT result = DefSubclassProc(panel, message, wparam, lparam);
+    RECT box;
+    GetClientRect(panel, &box);
+    HDC dc = GetDC(panel);
+    DrawLoweredOutline(dc, box);
+    ReleaseDC(panel, dc);
+    return result;
+  }
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(panel, PanelProc, kPanelSubclass);
+  return DefSubclassProc(panel, message, wparam, lparam);
+}
+
+HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
+
+void RegisterFormClass(WNDPROC procedure) {
+  static const bool registered = [procedure] {
+    WNDCLASSA type{};
+    type.style = CS_HREDRAW | CS_VREDRAW;
+    type.lpfnWndProc = procedure;
+    type.hInstance = Instance();
+    type.hIcon = LoadIconA(Instance(), MAKEINTRESOURCEA(1));
+    type.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    type.hbrBackground = BrushOf(app::kBackground);
+    type.lpszClassName = kClassName;
+    return RegisterClassA(&type) != 0;
+  }();
+  (void)registered;
+}
+
+std::string WindowText(HWND window) {
+  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+  app::SetFailureBox(app::ShowFailureBox);
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  RegisterFormClass(&TForm1::WindowProc);
+  MeasureTextHeight();
+  const app::Rect& outer = app::kOuterGeometry;
+  CreateWindowExA(0, kClassName, app::kCaption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, outer.left,
+                  outer.top, outer.width, outer.height, nullptr, nullptr, Instance(), this);
+  CreateControls();
+}
+
+TForm1::~TForm1() {
+  if (IsWindow(Handle)) DestroyWindow(Handle);
+  for (HFONT font : fonts_) DeleteObject(font);
+}
+
+// The window font's text height on this screen decides the scale of the whole layout.
+void TForm1::MeasureTextHeight() {
+  HDC screen = GetDC(nullptr);
+  HFONT font = CreateFontA(-app::kWindowFont.pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, app::kWindowFont.face);
+  HGDIOBJ old = SelectObject(screen, font);
+  TEXTMETRICA metrics{};
+  if (GetTextMetricsA(screen, &metrics) && metrics.tmHeight > 0) text_height_ = metrics.tmHeight;
+  SelectObject(screen, old);
+  DeleteObject(font);
+  ReleaseDC(nullptr, screen);
+}
+
+int TForm1::Scaled(int length) const {
+  return MulDiv(length, text_height_, app::kDesignTextHeight);
+}
+
+RECT TForm1::PlaceOf(const app::Rect& design) const {
+  const int left = Scaled(design.left) - scroll_.x;
+  const int top = Scaled(design.top) - scroll_.y;
+  return {left, top, left + Scaled(design.width), top + Scaled(design.height)};
+}
+
+HFONT TForm1::FontFor(const app::Font& font) {
+  HFONT made = CreateFontA(-Scaled(font.pixels), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,
+                           FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.face);
+  fonts_.push_back(made);
+  return made;
+}
+
+HWND TForm1::CreateControl(const app::Control& control) {
+  const RECT place = PlaceOf(control.geometry);
+  HFONT font = FontFor(control.font);
+  const int width = place.right - place.left;
+  const int height = place.bottom - place.top;
+  HWND window = nullptr;
+  switch (control.kind) {
+    case app::ControlKind::PushButton:
+      window = CreateWindowExA(
+          0, "BUTTON", control.caption,
+          WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER, place.left,
+          place.top, width, height, Handle,
+          reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.tab_order + 1)), Instance(),
+          nullptr);
+      SetWindowSubclass(window, ButtonProc, kButtonSubclass, reinterpret_cast<DWORD_PTR>(Handle));
+      break;
+    case app::ControlKind::Label:
+    case app::ControlKind::StaticText:
+      window = CreateWindowExA(0, "STATIC", control.caption,
+                               WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, place.left, place.top,
+                               width, height, Handle, nullptr, Instance(), nullptr);
+      break;
+    case app::ControlKind::Panel:
+      window = CreateWindowExA(0, "STATIC", control.caption,
+                               WS_CHILD | WS_VISIBLE | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX,
+                               place.left, place.top, width, height, Handle, nullptr, Instance(),
+                               nullptr);
+      SetWindowSubclass(window, PanelProc, kPanelSubclass, 0);
+      break;
+    case app::ControlKind::Bevel:
+      return nullptr;
+    case app::ControlKind::DigitField:
+      fields_.push_back(std::make_unique<app::DigitField>(Handle, place, font, control.caption,
+                                                          control.accessible_name));
+      return fields_.back()->Edit();
+  }
+  SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  if (control.kind == app::ControlKind::Label || control.kind == app::ControlKind::StaticText) {
+    // Sized to the text in its font, as labels are.
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, control.caption, lstrlenA(control.caption), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    SetWindowPos(window, nullptr, 0, 0, extent.cx, height, SWP_NOMOVE | SWP_NOZORDER);
+  }
+  return window;
+}
+
+void TForm1::CreateControls() {
+  HWND* const windows[] = {&Button1, &Button2, &Label1,      &Button3,    nullptr,
+                           nullptr,  nullptr,  nullptr,      &Button4,    nullptr,
+                           &Panel1,  nullptr,  &StaticText1, &StaticText2};
+  std::size_t index = 0;
+  for (const app::Control& control : app::Controls()) {
+    HWND window = CreateControl(control);
+    if (windows[index] != nullptr) *windows[index] = window;
+    if (app::TakesFocus(control.kind)) tab_stops_.emplace_back(&control, window);
+    ++index;
+  }
+  SpinEdit1 = fields_[0].get();
+  SpinEdit2 = fields_[1].get();
+  SpinEdit3 = fields_[2].get();
+  SpinEdit4 = fields_[3].get();
+  Bevel1 = app::FindControl("Bevel1");
+  Bevel2 = app::FindControl("Bevel2");
+  SpinEdit1->SetChangeHandler([this] { SpinEdit1Change(SpinEdit1->Edit()); });
+  SpinEdit2->SetChangeHandler([this] { SpinEdit2Change(SpinEdit2->Edit()); });
+  SpinEdit3->SetChangeHandler([this] { SpinEdit3Change(SpinEdit3->Edit()); });
+  SpinEdit4->SetChangeHandler([this] { SpinEdit4Change(SpinEdit4->Edit()); });
+}
+
+void TForm1::Show(int show_command) {
+  int state = SW_SHOWNORMAL;
+  if (show_command == SW_SHOWMAXIMIZED || show_command == SW_SHOWMINNOACTIVE) {
+    state = show_command;
+  }
+  ShowWindow(Handle, state);
+  UpdateWindow(Handle);
+}
+
+void TForm1::Button1Click(HWND) { commands::RunRandomRebus(*this); }
+
+void TForm1::Button2Click(HWND) { commands::Recount(*this); }
+
+void TForm1::Button3Click(HWND) { DestroyWindow(Handle); }
+
+void TForm1::Button4Click(HWND) { commands::RunNumberedRebus(*this); }
+
+void TForm1::FormShow(HWND) { ClickButton2(); }
+
+void TForm1::SpinEdit2Change(HWND) { commands::AdjustDigitRange(*this); }
+
+void TForm1::SpinEdit3Change(HWND) { commands::AdjustDigitRange(*this); }
+
+void TForm1::SpinEdit4Change(HWND) { commands::AdjustDigitRange(*this); }
+
+void TForm1::SpinEdit1Change(HWND) { commands::AdjustDigitRange(*this); }
+
+std::string TForm1::Button2Caption() const { return WindowText(Button2); }
+
+void TForm1::SetButton2Caption(const std::string& caption) {
+  SetWindowTextA(Button2, caption.c_str());
+}
+
+void TForm1::SetPanel1Caption(const std::string& caption) {
+  SetWindowTextA(Panel1, caption.c_str());
+}
+
+std::string TForm1::StoredCount() const { return ::StoredCount; }
+
+void TForm1::SetStoredCount(const std::string& count) { ::StoredCount = count; }
+
+std::int32_t TForm1::DigitValue(int field) const { return Field(field)->Value(); }
+
+void TForm1::SetDigitValue(int field, std::int32_t value) { Field(field)->SetValue(value); }
+
+void TForm1::ClickButton2() { Button2Click(Button2); }
+
+app::DigitField* TForm1::Field(int field) const {
+  app::DigitField* const fields[] = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
+  return fields[std::clamp(field, 1, 4) - 1];
+}
+
+HWND TForm1::TabStop(const app::Control& control) const {
+  for (const auto& [stop, window] : tab_stops_) {
+    if (stop == &control) return window;
+  }
+  return nullptr;
+}
+
+void TForm1::FocusNext(HWND from, bool backwards) {
+  const auto chain = app::TabChain();
+  const auto count = static_cast<int>(chain.size());
+  int at = 0;
+  for (int i = 0; i < count; ++i) {
+    if (TabStop(*chain[static_cast<std::size_t>(i)]) == from) at = i;
+  }
+  const int next = (at + (backwards ? count - 1 : 1)) % count;
+  HWND target = TabStop(*chain[static_cast<std::size_t>(next)]);
+  SetFocus(target);
+  // An edit box entered by Tab has its text selected, ready to be typed over.
+  if (chain[static_cast<std::size_t>(next)]->kind == app::ControlKind::DigitField) {
+    SendMessageA(target, EM_SETSEL, 0, -1);
+  }
+}
+
+void TForm1::OnCommand(HWND control, WORD code) {
+  if (code == EN_CHANGE) {
+    for (const auto& field : fields_) {
+      if (field->Edit() == control) field->OnEditChanged();
+    }
+    return;
+  }
+  if (code != BN_CLICKED) return;
+  if (control == Button1) app::RunGuarded([this] { Button1Click(Button1); });
+  if (control == Button2) app::RunGuarded([this] { Button2Click(Button2); });
+  if (control == Button3) app::RunGuarded([this] { Button3Click(Button3); });
+  if (control == Button4) app::RunGuarded([this] { Button4Click(Button4); });
+}
+
+void TForm1::Paint() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(Handle, &paint);
+  for (const app::Control* bevel : {Bevel1, Bevel2}) {
+    DrawLoweredOutline(dc, PlaceOf(bevel->geometry));
+  }
+  EndPaint(Handle, &paint);
+}
+
+void TForm1::UpdateScrollBars() {
+  RECT client;
+  GetClientRect(Handle, &client);
+  const int extent[] = {Scaled(app::kClientExtent.width), Scaled(app::kClientExtent.height)};
+  const int page[] = {client.right, client.bottom};
+  const int bars[] = {SB_HORZ, SB_VERT};
+  POINT wanted = scroll_;
+  LONG* const position[] = {&wanted.x, &wanted.y};
+  for (int i = 0; i < 2; ++i) {
+    *position[i] = std::clamp<LONG>(*position[i], 0, std::max(0, extent[i] - page[i]));
+    SCROLLINFO info{sizeof info,
+                    SIF_RANGE | SIF_PAGE | SIF_POS,
+                    0,
+                    extent[i] - 1,
+                    static_cast<UINT>(std::max(0, page[i])),
+                    *position[i],
+                    0};
+    SetScrollInfo(Handle, bars[i], &info, TRUE);
+  }
+  ScrollTo(wanted.x, wanted.y);
+}
+
+void TForm1::ScrollTo(int x, int y) {
+  const int dx = scroll_.x - x;
+  const int dy = scroll_.y - y;
+  if (dx == 0 && dy == 0) return;
+  scroll_ = {x, y};
+  ScrollWindowEx(Handle, dx, dy, nullptr, nullptr, nullptr, nullptr,
+                 SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+  SetScrollPos(Handle, SB_HORZ, x, TRUE);
+  SetScrollPos(Handle, SB_VERT, y, TRUE);
+}
+
+void TForm1::OnScroll(int bar, WORD request) {
+  SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+  GetScrollInfo(Handle, bar, &info);
+  int position = info.nPos;
+  switch (request) {
+    case SB_LINEUP:
+      position -= kScrollLine;
+      break;
+    case SB_LINEDOWN:
+      position += kScrollLine;
+      break;
+    case SB_PAGEUP:
+      position -= static_cast<int>(info.nPage);
+      break;
+    case SB_PAGEDOWN:
+      position += static_cast<int>(info.nPage);
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      position = info.nTrackPos;
+      break;
+    default:
+      return;
+  }
+  position = std::clamp(position, 0, std::max(0, info.nMax + 1 - static_cast<int>(info.nPage)));
+  if (bar == SB_HORZ) {
+    ScrollTo(position, scroll_.y);
+  } else {
+    ScrollTo(scroll_.x, position);
+  }
+}
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
+    form->Handle = window;
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (form == nullptr) return DefWindowProcA(window, message, wparam, lparam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    form->Handle = nullptr;
+    return DefWindowProcA(window, message, wparam, lparam);
+  }
+  return form->HandleMessage(message, wparam, lparam);
+}
+
+LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(reinterpret_cast<HWND>(lparam), HIWORD(wparam));
+      return 0;
+    case WM_NEXTDLGCTL:
+      FocusNext(GetFocus(), wparam != 0);
+      return 0;
+    case WM_SHOWWINDOW:
+      // A show from code, not the restore of a minimised window: before it appears.
+      if (wparam && lparam == 0) app::RunGuarded([this] { FormShow(Handle); });
+      break;
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(Handle, focus)) last_focus_ = focus;
+      } else if (!HIWORD(wparam)) {
+        // The first activation focuses Button1; later ones give back the control left.
+        if (!focus_given_) {
+          focus_given_ = true;
+          last_focus_ = Button1;
+        }
+        if (last_focus_ != nullptr) SetFocus(last_focus_);
+        return 0;
+      }
+      break;
+    case WM_CTLCOLORSTATIC:
+      SetBkColor(reinterpret_cast<HDC>(wparam), ColourOf(app::kBackground));
+      SetTextColor(reinterpret_cast<HDC>(wparam), ColourOf(app::SystemColour::WindowText));
+      return reinterpret_cast<LRESULT>(BrushOf(app::kBackground));
+    case WM_CTLCOLORBTN:
+      return reinterpret_cast<LRESULT>(BrushOf(app::kBackground));
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_SIZE:
+      UpdateScrollBars();
+      break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wparam));
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      break;
+  }
+  return DefWindowProcA(Handle, message, wparam, lparam);
+}

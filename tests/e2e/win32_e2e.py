@@ -1,0 +1,257 @@
+#!/usr/bin/python3
+"""Drives the built Windows launcher and player under wine64, on a real X display with a
+window manager, with real input.
+
+Starts its own Xvfb and openbox and its own wine prefix (kept in the build folder between
+runs, its wine server ended at the end), lays out an installation in a temporary folder, and
+reads the programs' controls the way an assistive tool does (window_reader.exe). Every wait
+is for a condition, bounded by a timeout.
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+TIMEOUT = 30.0
+SCREEN = (1024, 768)
+LAUNCHER_TITLE = "Vozzalini 1.0  -  "
+PLAYER_TITLE = "Vozzalino - rebus"
+
+
+def wait_for(what, condition, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def run(*command, **options):
+    return subprocess.run(command, check=True, capture_output=True, text=True,
+                          **options).stdout
+
+
+class Wine:
+    """A wine prefix of the test's own, on the test's display."""
+
+    def __init__(self, prefix, loader, server):
+        self.loader = loader
+        self.server = server
+        self.environment = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all",
+                                WINEDLLOVERRIDES="mscoree,mshtml=")
+
+    def run(self, *command):
+        return run(self.loader, *command, env=self.environment)
+
+    def start(self, *command):
+        return subprocess.Popen([self.loader, *command], env=self.environment,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def end(self):
+        subprocess.run([self.server, "-k"], env=self.environment, capture_output=True)
+        subprocess.run([self.server, "-w"], env=self.environment, capture_output=True)
+
+
+class Windows:
+    """What window_reader.exe saw: top-level windows with their controls, and the focus."""
+
+    def __init__(self, wine, reader):
+        self.tops, self.children, self.focus = [], {}, {}
+        for line in wine.run(reader).splitlines():
+            fields = line.split("\t")
+            kind, top = fields[0], fields[1]
+            if kind == "top":
+                self.tops.append({"handle": top, "class": fields[2], "text": fields[7],
+                                  "place": tuple(int(v) for v in fields[3:7])})
+            elif kind == "child":
+                self.children.setdefault(top, []).append(
+                    {"class": fields[2], "place": tuple(int(v) for v in fields[3:7]),
+                     "visible": fields[7] == "1", "text": fields[8] if len(fields) > 8 else ""})
+            elif kind == "focus":
+                self.focus[top] = {"class": fields[2],
+                                   "place": tuple(int(v) for v in fields[3:7])}
+
+    def top(self, title_start):
+        found = [t for t in self.tops if t["text"].startswith(title_start)]
+        return found[0] if found else None
+
+    def controls(self, top, window_class):
+        return [c for c in self.children.get(top["handle"], []) if c["class"] == window_class]
+
+
+def lay_out_installation(tree, folder):
+    """The built programs and the shipped rebuses, in a fresh folder; returns the count."""
+    for program in ("vozzalini.exe", "vozzalino.exe"):
+        shutil.copy2(os.path.join(tree, program), folder)
+    shutil.copytree(os.path.join(tree, "vozzalini"), os.path.join(folder, "vozzalini"))
+    return len(os.listdir(os.path.join(folder, "vozzalini")))
+
+
+def rebus_bytes(install, number):
+    with open(os.path.join(install, "vozzalini", "vozzalino_%04d.txt" % number), "rb") as f:
+        return f.read()
+
+
+def x_windows(name):
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                            capture_output=True, text=True)
+    return result.stdout.split()
+
+
+def is_maximised(window):
+    state = run("xprop", "-id", window, "_NET_WM_STATE")
+    return "_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state
+
+
+def click_at(place):
+    left, top, width, height = place
+    run("xdotool", "mousemove", "--sync", str(left + width // 2), str(top + height // 2),
+        "click", "1")
+
+
+class Desktop:
+    """Xvfb and openbox, torn down on exit; their output kept for a failure's report."""
+
+    def __init__(self, folder):
+        self.folder = folder
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.xvfb_log = open(os.path.join(self.folder, "xvfb.log"), "w")
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
+             "-nolisten", "tcp"], pass_fds=[write_end], stderr=self.xvfb_log)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            display = pipe.readline().strip()
+        if not display:
+            raise AssertionError("Xvfb did not start")
+        os.environ["DISPLAY"] = ":" + display
+        self.wm_log = open(os.path.join(self.folder, "openbox.log"), "w")
+        self.wm = subprocess.Popen(["openbox"], stdin=subprocess.DEVNULL, stdout=self.wm_log,
+                                   stderr=subprocess.STDOUT)
+        # Openbox names its theme on the root window once it manages windows.
+        wait_for("the window manager",
+                 lambda: "_OB_THEME(" in run("xprop", "-root", "_OB_THEME"))
+        return self
+
+    def __exit__(self, *exc):
+        for process in (self.wm, self.xvfb):
+            process.terminate()
+            process.wait(10)
+        for log in (self.wm_log, self.xvfb_log):
+            log.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--tree", required=True, help="the built installation")
+    parser.add_argument("--reader", required=True, help="window_reader.exe")
+    parser.add_argument("--prefix", required=True, help="the wine prefix to use")
+    parser.add_argument("--wine", default="/usr/lib/wine/wine64")
+    parser.add_argument("--wineserver", default="/usr/lib/wine/wineserver")
+    parser.add_argument("--screenshots", help="where to save the screenshots")
+    args = parser.parse_args()
+
+    with tempfile.TemporaryDirectory(prefix="vozzalini win32 e2e ") as folder, \
+            Desktop(folder):
+        install = os.path.join(folder, "gioco")
+        os.mkdir(install)
+        count = lay_out_installation(args.tree, install)
+        assert count >= 12, "the sample data holds %d rebuses" % count
+        wine = Wine(args.prefix, args.wine, args.wineserver)
+        launcher = None
+        try:
+            wine.run("wineboot", "-i")
+            launcher = wine.start(os.path.join(install, "vozzalini.exe"))
+            read = lambda: Windows(wine, args.reader)
+
+            def launcher_window():
+                return read().top(LAUNCHER_TITLE)
+
+            def button2():
+                seen = read()
+                buttons = seen.controls(seen.top(LAUNCHER_TITLE), "Button")
+                return buttons[1]["text"]
+
+            top = wait_for("the launcher's window", launcher_window)
+            assert top["place"] == (190, 124, 544, 307), top["place"]
+            wait_for("the count on Button2", lambda: button2() == str(count))
+            x_window = wait_for("the launcher's X window", lambda: x_windows(LAUNCHER_TITLE))[0]
+            seen = read()
+            assert seen.focus[top["handle"]]["place"] == \
+                seen.controls(top, "Button")[0]["place"], "Button1 has not the focus"
+
+            # Enter at start: Button1 has the focus and draws a rebus.
+            run("xdotool", "windowactivate", "--sync", x_window)
+            run("xdotool", "key", "Return")
+            wait_for("a drawn number", lambda: button2() != str(count))
+            drawn = int(button2())
+            assert 1 <= drawn <= count, drawn
+            check_player_shows(install, drawn, wine, args.reader)
+
+            # Tab to the tens and units fields, type 1 and 2, Tab to Button4, Enter.
+            run("xdotool", "windowactivate", "--sync", x_window)
+            for _ in range(5):
+                run("xdotool", "key", "Tab")
+            run("xdotool", "type", "1")
+            run("xdotool", "key", "Tab")
+            run("xdotool", "type", "2")
+            run("xdotool", "key", "Tab", "Return")
+            wait_for("0012 on Button2", lambda: button2() == "0012")
+            edits = read().controls(launcher_window(), "Edit")
+            assert [e["text"] for e in edits] == ["0", "0", "1", "2"], edits
+            check_player_shows(install, 12, wine, args.reader)
+            if args.screenshots:
+                run("xdotool", "windowactivate", "--sync", x_window)
+                run("import", "-window", x_window, "-define", "png:exclude-chunks=date,time",
+                    os.path.join(args.screenshots, "window-windows.png"))
+
+            # A missing rebus: one failure box, with the path and a full stop.
+            os.remove(os.path.join(install, "vozzalini", "vozzalino_0012.txt"))
+            work_file = open(os.path.join(install, "vozzalino.txt"), "rb").read()
+            run("xdotool", "windowactivate", "--sync", x_window)
+            run("xdotool", "key", "Return")  # the focus stayed on Button4
+            box = wait_for("the failure box", lambda: [
+                t for t in read().tops if t["class"] == "#32770"])
+            assert len(box) == 1, box
+            assert box[0]["text"] == "Vozzalini 1.0", box
+            texts = [c["text"] for c in read().children[box[0]["handle"]] if c["text"]]
+            assert any(t.startswith("Cannot open file ") and
+                       t.endswith("vozzalini\\vozzalino_0012.txt.") for t in texts), texts
+            run("xdotool", "key", "Return")
+            wait_for("the box to close",
+                     lambda: not [t for t in read().tops if t["class"] == "#32770"])
+            time.sleep(0.5)
+            assert not [t for t in read().tops if t["class"] == "#32770"], "a second box"
+            assert open(os.path.join(install, "vozzalino.txt"), "rb").read() == work_file
+            assert button2() == str(count - 1)
+
+            # ESCI ends the launcher.
+            click_at(read().controls(launcher_window(), "Button")[2]["place"])
+            assert launcher.wait(TIMEOUT) == 0
+        finally:
+            if launcher is not None and launcher.poll() is None:
+                launcher.kill()
+                launcher.wait()
+            wine.end()
+    print("Windows end-to-end run passed")
+
+
+def check_player_shows(install, number, wine, reader):
+    window = wait_for("the player's window", lambda: x_windows("^%s$" % PLAYER_TITLE))[0]
+    wait_for("the player maximised", lambda: is_maximised(window))
+    with open(os.path.join(install, "vozzalino.txt"), "rb") as f:
+        assert f.read() == rebus_bytes(install, number), "the work file is not rebus %d" % number
+    run("xdotool", "windowactivate", "--sync", window)
+    run("xdotool", "key", "ctrl+q")
+    wait_for("the player to close", lambda: not x_windows("^%s$" % PLAYER_TITLE))
+
+
+if __name__ == "__main__":
+    main()

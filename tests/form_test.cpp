@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/digit_rules.h"
+#include "app/form.h"
+
+namespace {
+
+TEST(Form, TabVisitsButtonsAndFieldsInOrderAndNothingElse) {
+  std::vector<std::string> chain;
+  for (const app::Control* control : app::TabChain()) chain.emplace_back(control->name);
+  EXPECT_EQ(chain, (std::vector<std::string>{"Button1", "Button2", "Button3", "SpinEdit1",
+                                             "SpinEdit2", "SpinEdit3", "SpinEdit4", "Button4"}));
+}
+
+TEST(Form, EveryControlIsNamedOnceAndLiesWithinTheExtent) {
+  std::set<std::string> names;
+  int right = 0, bottom = 0;
+  for (const app::Control& control : app::Controls()) {
+    EXPECT_TRUE(names.insert(control.name).second) << control.name;
+    EXPECT_EQ(app::FindControl(control.name), &control);
+    right = std::max(right, control.geometry.right());
+    bottom = std::max(bottom, control.geometry.bottom());
+  }
+  EXPECT_EQ(names.size(), 14u);
+  EXPECT_EQ(right, app::kClientExtent.width);
+  EXPECT_EQ(bottom, app::kClientExtent.height);
+  EXPECT_EQ(app::FindControl("Form2"), nullptr);
+}
+
+TEST(DigitRules, ReadingIsStrictAndNeverClamped) {
+  const struct {
+    const char* text;
+    int reading;
+  } cases[] = {{"0", 0},   {"7", 7},     {"12", 12}, {"-3", -3},       {"  4", 4},
+               {"4 ", 0},  {"", 0},      {"-", 0},   {"+", 0},         {"1,5", 0},
+               {"$A", 10}, {"0x1f", 31}, {"x", 0},   {"2147483648", 0}};
+  for (const auto& c : cases) EXPECT_EQ(app::digit::Reading(c.text), c.reading) << c.text;
+}
+
+TEST(DigitRules, StepsAndCorrectionsClampToOneDigit) {
+  const struct {
+    const char* text;
+    int delta;
+    const char* stepped;
+  } steps[] = {{"5", +1, "6"},  {"5", -1, "4"},          {"9", +1, "9"},
+               {"0", -1, "0"},  {"2147483647", +1, "9"}, {"-2147483648", -1, "0"},
+               {"-3", +1, "0"}, {"abc", +1, "1"},        {"12", -1, "9"}};
+  for (const auto& s : steps) {
+    EXPECT_EQ(app::digit::SteppedText(s.text, s.delta), s.stepped) << s.text << " " << s.delta;
+  }
+
+  const struct {
+    const char* text;
+    std::optional<std::string> corrected;
+  } leaving[] = {{"12", "9"},         {"-3", "0"},         {"$A", "9"},
+                 {"5", std::nullopt}, {"-", std::nullopt}, {"", std::nullopt},
+                 {"0", std::nullopt}, {"9 ", std::nullopt}};
+  for (const auto& l : leaving) {
+    EXPECT_EQ(app::digit::CorrectionOnLeaving(l.text), l.corrected) << l.text;
+  }
+}
+
+TEST(DigitRules, TypingTakesDigitsSignsTheSeparatorAndControlKeys) {
+  for (const char32_t accepted : {U'0', U'9', U'+', U'-', U',', U'\b', U'\t', char32_t{0x7F}}) {
+    EXPECT_TRUE(app::digit::AcceptsTyped(accepted, U',')) << static_cast<int>(accepted);
+  }
+  for (const char32_t refused : {U'a', U'x', U' ', U'.', U'\r', U'\n', U'\u00e8', U'$'}) {
+    EXPECT_FALSE(app::digit::AcceptsTyped(refused, U',')) << static_cast<int>(refused);
+  }
+  EXPECT_TRUE(app::digit::AcceptsTyped(U'.', U'.'));
+}
+
+}  // namespace
