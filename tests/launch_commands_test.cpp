@@ -37,7 +37,7 @@ class LaunchCommands : public ::testing::Test {
     platform::FixExePathForTesting(std::nullopt);
     platform::FixClockForTesting(std::nullopt);
   }
-  void TearDown() override { EXPECT_TRUE(testing_support::WaitForNoChildren()); }
+  void TearDown() override { EXPECT_TRUE(testing_support::WaitForPlayersToEnd()); }
 
   // Lays out `count` rebuses (none and no folder for -1) and shows the window: a recount.
   void Open(int count) {

@@ -5,13 +5,12 @@
 #include <thread>
 
 #include "tests/support/files.h"
-#include "tests/support/processes.h"
 
 namespace testing_support {
 
-bool WaitForNoChildren(int timeout_ms) {
+bool WaitForPlayersToEnd(int timeout_ms) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  while (!ChildProcesses().empty()) {
+  while (PlayerRunning()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -19,7 +18,7 @@ bool WaitForNoChildren(int timeout_ms) {
 }
 
 std::vector<std::string> RecordedStarts(const std::string& dir) {
-  if (!WaitForNoChildren()) return {"a player still running"};
+  if (!WaitForPlayersToEnd()) return {"a player still running"};
   std::vector<std::string> starts;
   if (!Exists(dir + "starts.log")) return starts;
   std::istringstream log(ReadFile(dir + "starts.log"));

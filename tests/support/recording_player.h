@@ -13,7 +13,10 @@ void InstallRecordingPlayer(const std::string& dir);
 // The lines noted so far, once every player this process started has ended.
 std::vector<std::string> RecordedStarts(const std::string& dir);
 
-// True once this process has no child left, within the time given.
-bool WaitForNoChildren(int timeout_ms = 20000);
+// Whether a player that this process started is still running.
+bool PlayerRunning();
+
+// True once no player that this process started is running, within the time given.
+bool WaitForPlayersToEnd(int timeout_ms = 20000);
 
 }  // namespace testing_support

@@ -1,4 +1,6 @@
 #include <windows.h>
+// tlhelp32.h needs windows.h first.
+#include <tlhelp32.h>
 
 #include <stdexcept>
 
@@ -16,6 +18,23 @@ void InstallRecordingPlayer(const std::string& dir) {
                  FALSE)) {
     throw std::runtime_error("cannot copy the recording player into " + dir);
   }
+}
+
+// Only the players count: the system may start helpers of its own as this process's
+// children (wine's desktop, for one, when the process makes its first window).
+bool PlayerRunning() {
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return false;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  const DWORD me = GetCurrentProcessId();
+  bool running = false;
+  for (BOOL more = Process32First(snapshot, &entry); more && !running;
+       more = Process32Next(snapshot, &entry)) {
+    running = entry.th32ParentProcessID == me && lstrcmpiA(entry.szExeFile, "vozzalino.exe") == 0;
+  }
+  CloseHandle(snapshot);
+  return running;
 }
 
 }  // namespace testing_support
