@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <QTextOption>
 
 namespace player {
 
@@ -11,7 +12,11 @@ class FitLabel : public QLabel {
  public:
   explicit FitLabel(QWidget* parent = nullptr);
 
+  // Very long texts are cut to what a screen can hold, so fitting takes the same time for a
+  // rebus as for a megabyte.
   void SetFittedText(const QString& text);
+  // Messages read better at an ordinary size than at a rebus's giant one.
+  void SetMaxPixelSize(int pixels);
 
   // The label takes whatever room the layout gives it rather than asking for room to suit
   // its font, which would feed back into the fitting.
@@ -19,10 +24,17 @@ class FitLabel : public QLabel {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Fit();
-  bool Fits(const QFont& font, const QRect& area) const;
+  bool Fits(const QFont& font, const QRect& area, QTextOption::WrapMode wrap) const;
+  int LargestFitting(const QRect& area, QTextOption::WrapMode wrap) const;
+
+  int max_pixel_size_ = 0;
+  // Words are kept whole while some size fits them; a word too long for the label even at the
+  // smallest size is broken instead of cut off.
+  QTextOption::WrapMode wrap_ = QTextOption::WordWrap;
 };
 
 }  // namespace player
