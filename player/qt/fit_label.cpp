@@ -39,7 +39,10 @@ FitLabel::FitLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void FitLabel::SetFittedText(const QString& text) {
-  setText(QString::fromStdString(ShortenForShow(text.toStdString())));
+  // Cut roughly first, so a megabyte is not converted only to be thrown away.
+  const qsizetype rough = static_cast<qsizetype>(kMaxShownCharacters) * 4;
+  const QString head = text.size() > rough ? text.left(rough) : text;
+  setText(QString::fromStdString(ShortenForShow(head.toStdString())));
   Fit();
 }
 
