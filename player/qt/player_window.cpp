@@ -11,6 +11,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "dist/vozzalini.xpm"
 #include "player/qt/answer_accessible.h"
 #include "player/qt/answer_boxes.h"
@@ -29,13 +31,35 @@ const QColor kWrongColour(0xff, 0xa0, 0x8a);
 // Large enough to read from a sofa, small enough to read as a sentence rather than a title.
 constexpr int kMessagePixelSize = 28;
 
-const QString kButtonStyle = QStringLiteral(
-    "QPushButton { background: #ffc857; color: #162d4a; border: none; border-radius: 10px;"
-    " padding: 14px 36px; font-family: 'Liberation Sans', 'DejaVu Sans', sans-serif;"
-    " font-size: 22px; font-weight: bold; }"
-    "QPushButton:hover { background: #ffd77f; }"
-    "QPushButton:pressed { background: #e8b13f; }"
-    "QPushButton:focus { outline: none; border: 3px solid #fbf6e9; }");
+// Buttons, key caps and messages are sized for a 960 by 600 window and scale with it, so that a
+// small window still leaves room for the rebus.
+constexpr double kDesignWidth = 960;
+constexpr double kDesignHeight = 600;
+
+QString ButtonStyle(double scale) {
+  return QStringLiteral(
+             "QPushButton { background: #ffc857; color: #162d4a; border: none; border-radius: %1px;"
+             " padding: %2px %3px; font-family: 'Liberation Sans', 'DejaVu Sans', sans-serif;"
+             " font-size: %4px; font-weight: bold; }"
+             "QPushButton:hover { background: #ffd77f; }"
+             "QPushButton:pressed { background: #e8b13f; }"
+             "QPushButton:focus { outline: none; border: 3px solid #fbf6e9; }")
+      .arg(std::max(3, static_cast<int>(10 * scale)))
+      .arg(std::max(3, static_cast<int>(14 * scale)))
+      .arg(std::max(4, static_cast<int>(36 * scale)))
+      .arg(std::max(10, static_cast<int>(22 * scale)));
+}
+
+QString KeyStyle(double scale) {
+  return QStringLiteral(
+             "QLabel { color: #fbf6e9; border: 2px solid #b8c9dc; border-radius: %1px;"
+             " padding: %2px %3px; font-family: 'Liberation Sans', 'DejaVu Sans', sans-serif;"
+             " font-size: %4px; font-weight: bold; }")
+      .arg(std::max(3, static_cast<int>(6 * scale)))
+      .arg(std::max(1, static_cast<int>(4 * scale)))
+      .arg(std::max(2, static_cast<int>(8 * scale)))
+      .arg(std::max(10, static_cast<int>(18 * scale)));
+}
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
@@ -43,10 +67,10 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
-QFont MessageFont(const QFont& base) {
+QFont MessageFont(const QFont& base, int pixels) {
   QFont font = base;
   font.setFamilies({"Liberation Sans", "DejaVu Sans", "Arial", "Helvetica"});
-  font.setPixelSize(kMessagePixelSize);
+  font.setPixelSize(pixels);
   font.setBold(true);
   return font;
 }
@@ -56,7 +80,6 @@ QPushButton* AddHelpButton(QHBoxLayout* row, QWidget* parent, const QString& cap
                            const char* key, const char* name, const QString& description) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setStyleSheet(kButtonStyle);
   button->setCursor(Qt::PointingHandCursor);
   // Clicks leave the keyboard in the boxes; Tab still reaches the button.
   button->setFocusPolicy(Qt::TabFocus);
@@ -64,13 +87,11 @@ QPushButton* AddHelpButton(QHBoxLayout* row, QWidget* parent, const QString& cap
                                    QString::fromLatin1(key) + QStringLiteral(")"));
   auto* key_label = new QLabel(QString::fromLatin1(key), parent);
   key_label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Key"));
-  key_label->setStyleSheet(QStringLiteral(
-      "QLabel { color: #fbf6e9; border: 2px solid #b8c9dc; border-radius: 6px; padding: 4px 8px;"
-      " font-family: 'Liberation Sans', 'DejaVu Sans', sans-serif; font-size: 18px;"
-      " font-weight: bold; }"));
-  row->addWidget(button);
-  row->addWidget(key_label);
-  row->addSpacing(24);
+  auto* pair = new QHBoxLayout;
+  pair->setSpacing(6);
+  pair->addWidget(button);
+  pair->addWidget(key_label);
+  row->addLayout(pair);
   return button;
 }
 
@@ -118,7 +139,6 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
   result_->setAlignment(Qt::AlignCenter);
   result_->setWordWrap(true);
   result_->setTextFormat(Qt::PlainText);
-  result_->setFont(MessageFont(font()));
 
   solution_text_ = QString::fromStdString(work_file.rebus.solution);
   SetTextColour(solution_, kSolutionColour);
@@ -139,8 +159,6 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
   connect(show_solution_, &QPushButton::clicked, this, &PlayerWindow::RevealSolution);
 
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(40, 32, 40, 32);
-  layout->setSpacing(20);
   layout->addWidget(puzzle_, 3);
   if (game_) {
     boxes_ = new AnswerBoxes(*game_, this);
@@ -175,6 +193,31 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
   }
   auto* full_screen = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
   connect(full_screen, &QShortcut::activated, this, &PlayerWindow::ToggleFullScreen);
+  FitChrome();
+}
+
+void PlayerWindow::resizeEvent(QResizeEvent* event) {
+  FitChrome();
+  QWidget::resizeEvent(event);
+}
+
+void PlayerWindow::FitChrome() {
+  const double scale =
+      std::clamp(std::min(width() / kDesignWidth, height() / kDesignHeight), 0.3, 1.6);
+  // Style sheets are costly to apply, so only a visible change of size applies them again.
+  const int step = static_cast<int>(scale * 20);
+  if (step == chrome_step_) return;
+  chrome_step_ = step;
+  for (QPushButton* button : {help_, show_solution_}) button->setStyleSheet(ButtonStyle(scale));
+  for (QLabel* key : helps_->findChildren<QLabel*>()) key->setStyleSheet(KeyStyle(scale));
+  result_->setFont(MessageFont(font(), std::max(11, static_cast<int>(kMessagePixelSize * scale))));
+  if (layout() != nullptr) {
+    const int side = static_cast<int>(40 * scale);
+    const int top = static_cast<int>(32 * scale);
+    layout()->setContentsMargins(side, top, side, top);
+    layout()->setSpacing(static_cast<int>(20 * scale));
+  }
+  helps_->layout()->setSpacing(static_cast<int>(30 * scale));
 }
 
 void PlayerWindow::CheckAnswer() {

@@ -26,8 +26,13 @@ class PlayerWindow : public QWidget {
   void RevealSolution();
   void ToggleFullScreen();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void ShowOutcome();
+  // Sizes margins, buttons and messages to the window.
+  void FitChrome();
 
   std::optional<RebusGame> game_;
   QString solution_text_;
@@ -38,6 +43,7 @@ class PlayerWindow : public QWidget {
   QWidget* helps_;
   QPushButton* help_;
   QPushButton* show_solution_;
+  int chrome_step_ = -1;
 };
 
 }  // namespace player
