@@ -144,6 +144,20 @@ TEST_F(GameWindowTest, HelpKeyAndButtonGiveOneLetterEach) {
   EXPECT_EQ(Result(), "RISOLTO");
 }
 
+TEST_F(GameWindowTest, KeyboardAloneReachesTheButtonsAndBack) {
+  Type(QStringLiteral("QU"));
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>("Help"));
+  Press(Qt::Key_Return);
+  EXPECT_EQ(BoxesText(), "QUA_____ _____");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>("ShowSolution"));
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), boxes_);
+  Type(QStringLiteral("L"));
+  EXPECT_EQ(BoxesText(), "QUAL____ _____");
+}
+
 TEST_F(GameWindowTest, ShowKeyFillsEveryBoxAndSpaceDoesNot) {
   Press(Qt::Key_Space);
   EXPECT_FALSE(Find<QLabel>("SolutionText")->isVisible());

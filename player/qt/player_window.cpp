@@ -83,6 +83,8 @@ QPushButton* AddHelpButton(QHBoxLayout* row, QWidget* parent, const QString& cap
   button->setCursor(Qt::PointingHandCursor);
   // Clicks leave the keyboard in the boxes; Tab still reaches the button.
   button->setFocusPolicy(Qt::TabFocus);
+  // Enter presses the button that has the keyboard, as Space does.
+  button->setAutoDefault(true);
   button->setAccessibleDescription(description + QStringLiteral(" (tasto ") +
                                    QString::fromLatin1(key) + QStringLiteral(")"));
   auto* key_label = new QLabel(QString::fromLatin1(key), parent);

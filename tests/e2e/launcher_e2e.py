@@ -131,6 +131,12 @@ def player_says(text):
     return any(n.name == text for n in descendants(app) if n.getRoleName() == "label")
 
 
+def player_answer():
+    app = accessible_app("vozzalino")
+    field = next(n for n in descendants(app) if n.name.startswith("Risposta ("))
+    return field.queryText().getText(0, -1)
+
+
 def solve_in_player(window, rebus):
     """Types the rebus's solution into the player's boxes and waits for the success."""
     lines = [line.strip() for line in rebus.decode("utf-8").splitlines()]
@@ -138,8 +144,12 @@ def solve_in_player(window, rebus):
     # Typed without accents, as a plain keyboard types it; the player must take it all the same.
     plain = "".join(c for c in unicodedata.normalize("NFD", solution)
                     if not unicodedata.combining(c))
-    run("xdotool", "windowactivate", "--sync", window)
+    # Waited for here rather than with --sync, which waits for ever if the activation is lost.
+    run("xdotool", "windowactivate", window)
+    wait_for("the player active", lambda: run("xdotool", "getactivewindow").strip() == window)
     run("xdotool", "type", "--delay", "20", plain)
+    # Screen readers meet the boxes as one text field holding what was typed.
+    wait_for("the typed answer in the boxes", lambda: player_answer() == plain.upper())
     run("xdotool", "key", "Return")
     wait_for("RISOLTO in the player", lambda: player_says("RISOLTO"))
 
