@@ -67,7 +67,7 @@ std::optional<Diagram> ParseDiagramLine(std::string_view line) {
     diagram.push_back(std::move(word));
     line.remove_prefix(end);
   }
-  if (diagram.empty() || CountBoxes(diagram) > 400) return std::nullopt;
+  if (diagram.empty() || CountBoxes(diagram) > kMaxBoxes) return std::nullopt;
   return diagram;
 }
 

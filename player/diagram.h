@@ -13,6 +13,9 @@ using Diagram = std::vector<std::string>;
 
 inline constexpr char kBoxMark = '#';
 
+// Far more letters than any rebus solution has; a diagram beyond it is not drawn.
+inline constexpr int kMaxBoxes = 400;
+
 // Reads a diagram line: word lengths in brackets, apart by blanks or commas, a word's parts
 // joined by an apostrophe or a hyphen, as in "(8 5)" or "(1'5, 3)". Nothing when the line is
 // not one.

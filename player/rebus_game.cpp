@@ -181,7 +181,9 @@ std::string RebusGame::Message() const {
 
 Play PreparePlay(const RebusText& rebus) {
   const int letters = static_cast<int>(AnswerLetters(rebus.solution).size());
-  if (!rebus.has_solution || letters == 0) return {rebus.puzzle, std::nullopt};
+  if (!rebus.has_solution || letters == 0 || letters > kMaxBoxes) {
+    return {rebus.puzzle, std::nullopt};
+  }
   PuzzleDiagram split = SplitDiagram(rebus.puzzle);
   // A puzzle that is nothing but a diagram keeps it as its text.
   if (split.puzzle.empty()) split.puzzle = rebus.puzzle;

@@ -86,8 +86,9 @@ class RebusGame {
 };
 
 // What the player shows for a rebus: the puzzle text, and the game when the rebus has a
-// solution with letters. The boxes follow the file's diagram line, taken off the puzzle, unless
-// its boxes do not add up to the solution's letters: then they follow the solution's words.
+// solution with letters (at most kMaxBoxes of them). The boxes follow the file's diagram line,
+// taken off the puzzle, unless its boxes do not add up to the solution's letters: then they follow
+// the solution's words.
 struct Play {
   std::string puzzle;
   std::optional<RebusGame> game;

@@ -191,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "X\n\n(8 5)",
                  std::nullopt},
         PlayCase{"SolutionWithoutLetters", {"X\n(3)", "100", true}, "X\n(3)", std::nullopt},
+        PlayCase{"SolutionTooLongForBoxes", {"X", std::string(401, 'A'), true}, "X", std::nullopt},
         PlayCase{"NeitherDiagramNorSolution",
                  {"DA S DA\nNA S NA", "", false},
                  "DA S DA\nNA S NA",
