@@ -177,25 +177,20 @@ TEST_F(GameWindowTest, QuitAndFullScreenKeysStillWork) {
   EXPECT_FALSE(window_.isVisible());
 }
 
-// The columns of an image holding anything but the background.
-std::pair<int, int> InkedColumns(const QImage& image, QRgb background) {
-  int left = image.width();
-  int right = -1;
+// The smallest rectangle of an image holding everything but the background.
+QRect Inked(const QImage& image, QRgb background) {
+  QRect inked;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) != background) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-      }
+      if (image.pixel(x, y) != background) inked |= QRect(x, y, 1, 1);
     }
   }
-  return {left, right};
+  return inked;
 }
 
 TEST(PlayerTextTest, AnUnbrokenWordIsNotCutOff) {
-  player::WorkFile work;
-  work.rebus.puzzle = std::string(2000, 'W');
-  player::PlayerWindow window(work);
+  // With its boxes below, as a tester's file had it.
+  player::PlayerWindow window(Rebus(std::string(2000, 'W'), "X"));
   window.resize(900, 600);
   window.show();
   QApplication::processEvents();
@@ -204,11 +199,13 @@ TEST(PlayerTextTest, AnUnbrokenWordIsNotCutOff) {
   QImage image(puzzle->size(), QImage::Format_RGB32);
   image.fill(Qt::black);
   puzzle->render(&image);
-  const auto [left, right] = InkedColumns(image, image.pixel(0, 0));
-  ASSERT_LE(left, right);
-  // Clipped text runs into both edges; wrapped text keeps a margin.
-  EXPECT_GT(left, 0);
-  EXPECT_LT(right, image.width() - 1);
+  const QRect inked = Inked(image, image.pixel(0, 0));
+  ASSERT_FALSE(inked.isEmpty());
+  // Clipped text runs into the edges; text wrapped and shrunk to fit keeps a margin.
+  EXPECT_GT(inked.left(), 0);
+  EXPECT_LT(inked.right(), image.width() - 1);
+  EXPECT_GT(inked.top(), 0);
+  EXPECT_LT(inked.bottom(), image.height() - 1);
 }
 
 TEST(PlayerTextTest, ProblemsReadAtAnOrdinarySize) {

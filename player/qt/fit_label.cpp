@@ -1,12 +1,13 @@
 #include "player/qt/fit_label.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSizePolicy>
 
 #include <algorithm>
+#include <cmath>
 
 #include "player/shown_text.h"
 
@@ -14,9 +15,13 @@ namespace player {
 namespace {
 
 constexpr int kMinPixelSize = 10;
+// Only for text that cannot fit otherwise, such as a word of thousands of letters: small print
+// beats print cut off.
+constexpr int kLastResortPixelSize = 5;
 // A single short line would otherwise swell to the full height of the label.
 constexpr double kMaxHeightShare = 0.45;
 constexpr double kFillShare = 0.94;
+constexpr int kReferencePixelSize = 100;
 
 QTextOption Option(QTextOption::WrapMode wrap) {
   QTextOption option(Qt::AlignCenter);
@@ -43,6 +48,7 @@ void FitLabel::SetFittedText(const QString& text) {
   const qsizetype rough = static_cast<qsizetype>(kMaxShownCharacters) * 4;
   const QString head = text.size() > rough ? text.left(rough) : text;
   setText(QString::fromStdString(ShortenForShow(head.toStdString())));
+  MeasureWords();
   Fit();
 }
 
@@ -72,19 +78,70 @@ bool FitLabel::Fits(const QFont& font, const QRect& area, QTextOption::WrapMode 
   return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
-int FitLabel::LargestFitting(const QRect& area, QTextOption::WrapMode wrap) const {
-  QFont font = this->font();
-  int low = kMinPixelSize;
+void FitLabel::MeasureWords() {
+  QFont reference = font();
+  reference.setPixelSize(kReferencePixelSize);
+  const QFontMetricsF metrics(reference);
+  space_width_ = metrics.horizontalAdvance(QLatin1Char(' '));
+  line_height_ = metrics.lineSpacing();
+  word_widths_.clear();
+  for (const QString& line : text().split(QLatin1Char('\n'))) {
+    std::vector<double>& words = word_widths_.emplace_back();
+    // Empty parts stand for the extra blanks between words, which take room too.
+    for (const QString& word : line.split(QLatin1Char(' '))) {
+      words.push_back(word.isEmpty() ? 0 : metrics.horizontalAdvance(word));
+    }
+  }
+}
+
+bool FitLabel::RoughlyFits(int pixels, const QRect& area, QTextOption::WrapMode wrap) const {
+  const double scale = static_cast<double>(kReferencePixelSize) / pixels;
+  const double width = area.width() * scale;
+  const double height = area.height() * scale;
+  double lines = 0;
+  for (const std::vector<double>& words : word_widths_) {
+    double x = -1;  // nothing on the line yet
+    lines += 1;
+    for (const double word : words) {
+      if (x >= 0 && x + space_width_ + word <= width) {
+        x += space_width_ + word;
+        continue;
+      }
+      if (x >= 0) lines += 1;
+      if (word <= width) {
+        x = word;
+      } else if (wrap == QTextOption::WordWrap) {
+        return false;
+      } else {
+        const double rows = std::ceil(word / width);
+        lines += rows - 1;
+        x = word - (rows - 1) * width;
+      }
+    }
+    if (lines * line_height_ > height) return false;
+  }
+  return true;
+}
+
+int FitLabel::LargestFitting(const QRect& area, QTextOption::WrapMode wrap, int smallest) const {
+  int low = smallest;
   int high = std::max(low, static_cast<int>(area.height() * kMaxHeightShare));
   if (max_pixel_size_ > 0) high = std::clamp(max_pixel_size_, low, high);
   while (low < high) {
     const int middle = (low + high + 1) / 2;
-    font.setPixelSize(middle);
-    if (Fits(font, area, wrap)) {
+    if (RoughlyFits(middle, area, wrap)) {
       low = middle;
     } else {
       high = middle - 1;
     }
+  }
+  // The arithmetic ignores kerning and hinting; the real layout has the last word, a step
+  // smaller at a time.
+  QFont font = this->font();
+  font.setPixelSize(low);
+  while (low > smallest && !Fits(font, area, wrap)) {
+    low = std::max(smallest, low - std::max(1, low / 25));
+    font.setPixelSize(low);
   }
   return low;
 }
@@ -97,11 +154,11 @@ void FitLabel::Fit() {
 
   QFont font = this->font();
   wrap_ = QTextOption::WordWrap;
-  int pixels = LargestFitting(area, wrap_);
+  int pixels = LargestFitting(area, wrap_, kMinPixelSize);
   font.setPixelSize(pixels);
   if (pixels == kMinPixelSize && !Fits(font, area, wrap_)) {
     wrap_ = QTextOption::WrapAtWordBoundaryOrAnywhere;
-    pixels = LargestFitting(area, wrap_);
+    pixels = LargestFitting(area, wrap_, kLastResortPixelSize);
     font.setPixelSize(pixels);
   }
   if (font != this->font()) setFont(font);
