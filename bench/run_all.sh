@@ -6,6 +6,7 @@ dir=$1
 status=0
 "$dir/bench_recount" || status=1
 "$dir/bench_random" || status=1
+"$dir/bench_fit" || status=1
 if command -v xvfb-run >/dev/null; then
   xvfb-run -a -s "-screen 0 1280x1024x24" "$dir/bench_startup" || status=1
 else

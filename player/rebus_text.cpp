@@ -88,6 +88,20 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+bool LooksBinary(std::string_view bytes) {
+  std::size_t controls = 0;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0) return true;
+    if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' &&
+         byte != '\v') ||
+        byte == 0x7F) {
+      ++controls;
+    }
+  }
+  return controls * 2 > bytes.size();
+}
+
 std::string DecodeToUtf8(std::string_view bytes) {
   if (IsValidUtf8(bytes)) {
     if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());

@@ -13,6 +13,10 @@ bool IsValidUtf8(std::string_view bytes);
 // leading byte order mark; anything else is read as Windows-1252.
 std::string DecodeToUtf8(std::string_view bytes);
 
+// True for bytes that are no text in any encoding: any NUL byte, or control characters (other
+// than tabs, line and page breaks) making up more than half of them.
+bool LooksBinary(std::string_view bytes);
+
 struct RebusText {
   std::string puzzle;
   std::string solution;

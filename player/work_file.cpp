@@ -35,6 +35,10 @@ WorkFile LoadWorkFile(const std::filesystem::path& path) {
     return result;
   }
 
+  if (LooksBinary(bytes)) {
+    result.problem = WorkFileProblem::kUnreadable;
+    return result;
+  }
   result.rebus = ParseRebus(DecodeToUtf8(bytes));
   if (result.rebus.puzzle.empty()) result.problem = WorkFileProblem::kEmpty;
   return result;

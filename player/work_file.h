@@ -21,7 +21,8 @@ inline constexpr char kWorkFileName[] = "vozzalino.txt";
 // A rebus is a few lines; anything much bigger is not one, and reading it would only stall.
 inline constexpr std::uintmax_t kMaxWorkFileBytes = 1 << 20;
 
-// Reads and parses the work file. A file whose puzzle is blank counts as empty.
+// Reads and parses the work file. A file whose puzzle is blank counts as empty, one that
+// looks binary (a picture renamed, say) as unreadable.
 WorkFile LoadWorkFile(const std::filesystem::path& path);
 
 // The Italian sentence the player shows instead of a rebus; empty for kNone.

@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "player/player_window.h"
+#include "player/qt/player_window.h"
 #include "player/rebus_text.h"
 #include "player/show_state.h"
 #include "player/work_file.h"
@@ -213,7 +213,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ProblemCase{"LargestAccepted", std::string(player::kMaxWorkFileBytes, 'A'),
                                 WorkFileProblem::kNone},
                     ProblemCase{"TooLarge", std::string(player::kMaxWorkFileBytes + 1, 'A'),
-                                WorkFileProblem::kTooLarge}),
+                                WorkFileProblem::kTooLarge},
+                    ProblemCase{"PictureRenamed",
+                                std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0", 20),
+                                WorkFileProblem::kUnreadable},
+                    ProblemCase{"MostlyControlCharacters",
+                                "\x01\x02\x03\x04\x05\x06"
+                                "AB\n",
+                                WorkFileProblem::kUnreadable}),
     [](const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
 
 TEST_F(WorkFileTest, MissingFileIsReported) {
@@ -284,10 +291,13 @@ TEST_F(PlayerWindowTest, SolutionStaysHiddenUntilTheButtonIsPressed) {
   EXPECT_FALSE(button->isVisible());
 }
 
-TEST_F(PlayerWindowTest, SpaceShowsTheSolution) {
+// Space belongs to the answer now; the solution has a key of its own.
+TEST_F(PlayerWindowTest, ItsKeyShowsTheSolution) {
   player::PlayerWindow window(Rebus("DA S DA", "STRADA", true));
   ShowActive(window);
   QTest::keyClick(&window, Qt::Key_Space);
+  EXPECT_FALSE(Find<QLabel>(window, "SolutionText")->isVisible());
+  QTest::keyClick(&window, Qt::Key_F2);
   EXPECT_TRUE(Find<QLabel>(window, "SolutionText")->isVisible());
   EXPECT_FALSE(Find<QPushButton>(window, "ShowSolution")->isVisible());
 }

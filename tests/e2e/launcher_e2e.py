@@ -12,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unicodedata
 
 TIMEOUT = 30.0
 SCREEN = (1024, 768)
@@ -125,6 +126,34 @@ def player_puzzle():
     return labels[0] if labels else None
 
 
+def player_says(text):
+    app = accessible_app("vozzalino")
+    return any(n.name == text for n in descendants(app) if n.getRoleName() == "label")
+
+
+def player_answer():
+    app = accessible_app("vozzalino")
+    field = next(n for n in descendants(app) if n.name.startswith("Risposta ("))
+    return field.queryText().getText(0, -1)
+
+
+def solve_in_player(window, rebus):
+    """Types the rebus's solution into the player's boxes and waits for the success."""
+    lines = [line.strip() for line in rebus.decode("utf-8").splitlines()]
+    solution = " ".join(line for line in lines[lines.index("---") + 1:] if line)
+    # Typed without accents, as a plain keyboard types it; the player must take it all the same.
+    plain = "".join(c for c in unicodedata.normalize("NFD", solution)
+                    if not unicodedata.combining(c))
+    # Waited for here rather than with --sync, which waits for ever if the activation is lost.
+    run("xdotool", "windowactivate", window)
+    wait_for("the player active", lambda: run("xdotool", "getactivewindow").strip() == window)
+    run("xdotool", "type", "--delay", "20", plain)
+    # Screen readers meet the boxes as one text field holding what was typed.
+    wait_for("the typed answer in the boxes", lambda: player_answer() == plain.upper())
+    run("xdotool", "key", "Return")
+    wait_for("RISOLTO in the player", lambda: player_says("RISOLTO"))
+
+
 def outer_geometry(window):
     """Left, top, width and height of the window with its frame."""
     info = run("xwininfo", "-id", window)
@@ -154,6 +183,7 @@ def check_player_shows(install, number, screenshot_path=None):
     assert first_line(puzzle) == expected, "player shows %r, not rebus %d" % (puzzle, number)
     if screenshot_path:
         screenshot(window, screenshot_path)
+    solve_in_player(window, rebus)
     run("xdotool", "windowactivate", "--sync", window)
     run("xdotool", "key", "ctrl+q")
     wait_for("the player to close", lambda: not windows_named("^Vozzalino - rebus$"))

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "player/player_window.h"
+#include "player/qt/player_window.h"
 #include "player/show_state.h"
 #include "player/work_file.h"
 

@@ -1,0 +1,165 @@
+#include "player/qt/answer_boxes.h"
+
+#include <QAccessible>
+#include <QColor>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSizePolicy>
+
+#include <algorithm>
+
+#include "player/letters.h"
+
+namespace player {
+namespace {
+
+constexpr int kMaxBoxSize = 72;
+
+const QColor kBoxFill(0xfb, 0xf6, 0xe9);
+const QColor kLetterColour(0x16, 0x2d, 0x4a);
+const QColor kGivenColour(0x9a, 0x5b, 0x00);
+const QColor kCursorColour(0xff, 0xc8, 0x57);
+const QColor kSolvedFill(0x3d, 0xb3, 0x6b);
+const QColor kSolvedLetter(0xff, 0xff, 0xff);
+const QColor kMarkColour(0xfb, 0xf6, 0xe9);
+
+}  // namespace
+
+AnswerBoxes::AnswerBoxes(RebusGame& game, QWidget* parent) : QWidget(parent), game_(game) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  setCursor(Qt::IBeamCursor);
+}
+
+QRect AnswerBoxes::BoxRect(int box) const {
+  for (const DiagramLayout::Cell& cell : layout_.cells) {
+    if (cell.box == box) {
+      return QRect(cell.x, cell.y, layout_.box_size, layout_.box_size);
+    }
+  }
+  return {};
+}
+
+void AnswerBoxes::Refresh() {
+  update();
+  QAccessibleValueChangeEvent value(this, QString::fromStdString(game_.Text()));
+  QAccessible::updateAccessibility(&value);
+  QAccessibleTextCursorEvent cursor(this, game_.TextOffset(game_.cursor()));
+  QAccessible::updateAccessibility(&cursor);
+}
+
+void AnswerBoxes::Edited() {
+  Refresh();
+  if (on_changed) on_changed();
+}
+
+void AnswerBoxes::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layout_ = LayOutDiagram(game_.diagram(), width(), height(), kMaxBoxSize);
+}
+
+void AnswerBoxes::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const int size = layout_.box_size;
+  QFont font = this->font();
+  font.setFamilies({"Liberation Sans", "DejaVu Sans", "Arial", "Helvetica"});
+  font.setBold(true);
+  font.setPixelSize(std::max(8, size * 6 / 10));
+  painter.setFont(font);
+  const bool solved = game_.state() == GameState::kSolved;
+  const int radius = std::max(2, size / 8);
+  for (const DiagramLayout::Cell& cell : layout_.cells) {
+    if (cell.box < 0) {
+      painter.setPen(kMarkColour);
+      painter.drawText(QRect(cell.x, cell.y, layout_.mark_width, size), Qt::AlignCenter,
+                       QString(QChar::fromLatin1(cell.mark)));
+      continue;
+    }
+    const QRect rect = BoxRect(cell.box);
+    const Box& box = game_.boxes()[static_cast<std::size_t>(cell.box)];
+    const bool under_cursor = hasFocus() && !game_.finished() && cell.box == game_.cursor();
+    painter.setPen(under_cursor ? QPen(kCursorColour, std::max(3, size / 12)) : Qt::NoPen);
+    painter.setBrush(solved ? kSolvedFill : kBoxFill);
+    painter.drawRoundedRect(QRectF(rect).adjusted(1, 1, -1, -1), radius, radius);
+    if (box.letter == 0) continue;
+    painter.setPen(solved ? kSolvedLetter : box.given ? kGivenColour : kLetterColour);
+    painter.drawText(rect, Qt::AlignCenter,
+                     QString::fromStdString(ToUtf8(std::u32string(1, box.letter))));
+    if (box.given && !solved) {
+      // Given letters are underlined as well as coloured, for those who cannot tell the colours.
+      const int y = rect.bottom() - size / 8;
+      painter.drawLine(rect.left() + size / 4, y, rect.right() - size / 4, y);
+    }
+  }
+}
+
+void AnswerBoxes::keyPressEvent(QKeyEvent* event) {
+  const bool word = event->modifiers() & Qt::ControlModifier;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (on_check) on_check();
+      return;
+    case Qt::Key_Backspace:
+      game_.Backspace();
+      Edited();
+      return;
+    case Qt::Key_Left:
+      word ? game_.JumpWord(false) : game_.MoveBy(-1);
+      Refresh();
+      return;
+    case Qt::Key_Right:
+      word ? game_.JumpWord(true) : game_.MoveBy(1);
+      Refresh();
+      return;
+    case Qt::Key_Home:
+      game_.MoveTo(0);
+      Refresh();
+      return;
+    case Qt::Key_End:
+      game_.MoveTo(static_cast<int>(game_.boxes().size()) - 1);
+      Refresh();
+      return;
+    default:
+      break;
+  }
+  const std::u32string typed = event->text().toStdU32String();
+  if (typed.size() != 1 || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ||
+      (!IsLetter(typed[0]) && typed[0] != U' ')) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  game_.Type(typed[0]);
+  if (typed[0] == U' ') {
+    Refresh();
+  } else {
+    Edited();
+  }
+}
+
+void AnswerBoxes::mousePressEvent(QMouseEvent* event) {
+  for (const DiagramLayout::Cell& cell : layout_.cells) {
+    if (cell.box >= 0 && BoxRect(cell.box).contains(event->position().toPoint())) {
+      game_.MoveTo(cell.box);
+      break;
+    }
+  }
+  setFocus(Qt::MouseFocusReason);
+  Refresh();
+}
+
+void AnswerBoxes::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void AnswerBoxes::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+}  // namespace player

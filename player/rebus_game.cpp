@@ -1,0 +1,196 @@
+#include "player/rebus_game.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "player/letters.h"
+
+namespace player {
+
+RebusGame::RebusGame(Diagram diagram, std::string_view solution) : diagram_(std::move(diagram)) {
+  for (const char32_t c : ToCodePoints(solution)) {
+    if (IsLetter(c)) solution_.push_back(UpperLetter(c));
+  }
+  int box = 0;
+  for (const std::string& word : diagram_) {
+    word_starts_.push_back(box);
+    box += static_cast<int>(std::count(word.begin(), word.end(), kBoxMark));
+  }
+  boxes_.resize(static_cast<std::size_t>(box));
+  solution_.resize(boxes_.size());
+}
+
+int RebusGame::WordOf(int box) const {
+  const auto after = std::upper_bound(word_starts_.begin(), word_starts_.end(), box);
+  return static_cast<int>(after - word_starts_.begin()) - 1;
+}
+
+bool RebusGame::IsRight(int box) const {
+  const char32_t letter = boxes_[static_cast<std::size_t>(box)].letter;
+  return letter != 0 && BaseLetter(letter) == BaseLetter(solution_[static_cast<std::size_t>(box)]);
+}
+
+int RebusGame::NextOpenBox(int from) const {
+  for (int box = from; box < static_cast<int>(boxes_.size()); ++box) {
+    if (!boxes_[static_cast<std::size_t>(box)].given) return box;
+  }
+  return -1;
+}
+
+void RebusGame::Edited() {
+  state_ = GameState::kPlaying;
+  crossed_word_ = false;
+}
+
+void RebusGame::Type(char32_t c) {
+  if (finished() || boxes_.empty()) return;
+  if (c == U' ') {
+    // The blank typed after a word's last letter only confirms the move already made.
+    if (!crossed_word_) JumpWord(true);
+    crossed_word_ = false;
+    return;
+  }
+  if (!IsLetter(c)) return;
+  const int box = NextOpenBox(cursor_);
+  if (box < 0) return;
+  boxes_[static_cast<std::size_t>(box)].letter = UpperLetter(c);
+  const int next = NextOpenBox(box + 1);
+  cursor_ = next < 0 ? box : next;
+  Edited();
+  crossed_word_ = WordOf(cursor_) != WordOf(box);
+}
+
+void RebusGame::Backspace() {
+  if (finished() || boxes_.empty()) return;
+  int box = cursor_;
+  const Box& here = boxes_[static_cast<std::size_t>(box)];
+  if (here.given || here.letter == 0) {
+    do {
+      --box;
+    } while (box >= 0 && boxes_[static_cast<std::size_t>(box)].given);
+    if (box < 0) return;
+  }
+  boxes_[static_cast<std::size_t>(box)].letter = 0;
+  cursor_ = box;
+  Edited();
+}
+
+void RebusGame::MoveTo(int box) {
+  crossed_word_ = false;
+  cursor_ = std::clamp(box, 0, std::max(0, static_cast<int>(boxes_.size()) - 1));
+}
+
+void RebusGame::JumpWord(bool forward) {
+  crossed_word_ = false;
+  if (boxes_.empty()) return;
+  const int word = WordOf(cursor_);
+  const auto at = [&](int w) { return word_starts_[static_cast<std::size_t>(w)]; };
+  if (forward) {
+    if (word + 1 < static_cast<int>(word_starts_.size())) cursor_ = at(word + 1);
+  } else {
+    cursor_ = cursor_ > at(word) || word == 0 ? at(word) : at(word - 1);
+  }
+}
+
+GameState RebusGame::Check() {
+  if (finished()) return state_;
+  const bool full =
+      std::all_of(boxes_.begin(), boxes_.end(), [](const Box& box) { return box.letter != 0; });
+  bool right = true;
+  for (int box = 0; box < static_cast<int>(boxes_.size()); ++box) right = right && IsRight(box);
+  state_ = right ? GameState::kSolved : full ? GameState::kWrong : GameState::kIncomplete;
+  return state_;
+}
+
+bool RebusGame::RevealOne() {
+  if (finished()) return false;
+  for (int box = 0; box < static_cast<int>(boxes_.size()); ++box) {
+    if (IsRight(box)) continue;
+    boxes_[static_cast<std::size_t>(box)] = {solution_[static_cast<std::size_t>(box)], true};
+    const int next = NextOpenBox(box + 1);
+    cursor_ = next < 0 ? box : next;
+    Edited();
+    // The help that gives the last missing letter ends the game as if it had been typed.
+    if (std::all_of(boxes_.begin(), boxes_.end(), [](const Box& b) { return b.letter != 0; })) {
+      Check();
+    }
+    return true;
+  }
+  // Right already, only not yet checked.
+  Check();
+  return false;
+}
+
+void RebusGame::RevealAll() {
+  if (finished()) return;
+  for (int box = 0; box < static_cast<int>(boxes_.size()); ++box) {
+    if (!IsRight(box))
+      boxes_[static_cast<std::size_t>(box)] = {solution_[static_cast<std::size_t>(box)], true};
+  }
+  state_ = GameState::kShown;
+}
+
+std::string RebusGame::Text() const {
+  std::u32string text;
+  int box = 0;
+  for (std::size_t w = 0; w < diagram_.size(); ++w) {
+    if (w > 0) text += U' ';
+    for (const char c : diagram_[w]) {
+      if (c != kBoxMark) {
+        text += static_cast<char32_t>(c);
+        continue;
+      }
+      const char32_t letter = boxes_[static_cast<std::size_t>(box++)].letter;
+      text += letter == 0 ? U'_' : letter;
+    }
+  }
+  return ToUtf8(text);
+}
+
+int RebusGame::TextOffset(int box) const {
+  int offset = 0;
+  int seen = 0;
+  for (std::size_t w = 0; w < diagram_.size(); ++w) {
+    if (w > 0) ++offset;
+    for (const char c : diagram_[w]) {
+      if (c == kBoxMark && seen++ == box) return offset;
+      ++offset;
+    }
+  }
+  return offset;
+}
+
+std::string RebusGame::Message() const {
+  switch (state_) {
+    case GameState::kPlaying:
+      return {};
+    case GameState::kIncomplete: {
+      const auto empty = std::count_if(boxes_.begin(), boxes_.end(),
+                                       [](const Box& box) { return box.letter == 0; });
+      return empty == 1 ? "Manca una lettera." : "Mancano " + std::to_string(empty) + " lettere.";
+    }
+    case GameState::kWrong:
+      return "Non è giusto: riprova.";
+    case GameState::kSolved:
+      return "RISOLTO";
+    case GameState::kShown:
+      return "Ecco la soluzione.";
+  }
+  return {};
+}
+
+Play PreparePlay(const RebusText& rebus) {
+  const int letters = static_cast<int>(AnswerLetters(rebus.solution).size());
+  if (!rebus.has_solution || letters == 0 || letters > kMaxBoxes) {
+    return {rebus.puzzle, std::nullopt};
+  }
+  PuzzleDiagram split = SplitDiagram(rebus.puzzle);
+  // A puzzle that is nothing but a diagram keeps it as its text.
+  if (split.puzzle.empty()) split.puzzle = rebus.puzzle;
+  Diagram diagram = split.diagram && CountBoxes(*split.diagram) == letters
+                        ? std::move(*split.diagram)
+                        : DeriveDiagram(rebus.solution);
+  return {std::move(split.puzzle), RebusGame(std::move(diagram), rebus.solution)};
+}
+
+}  // namespace player

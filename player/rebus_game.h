@@ -1,0 +1,99 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "player/diagram.h"
+#include "player/rebus_text.h"
+
+namespace player {
+
+// Keys for the two helps: typing uses letters, the blank and the editing keys, never these.
+inline constexpr char kHelpKeyName[] = "F1";
+inline constexpr char kShowKeyName[] = "F2";
+
+struct Box {
+  char32_t letter = 0;  // 0 while empty; shown as typed, in upper case
+  bool given = false;   // filled by a help, not by the player
+};
+
+enum class GameState {
+  kPlaying,     // nothing to say
+  kIncomplete,  // checked with boxes still empty
+  kWrong,       // checked, full, not right
+  kSolved,      // the boxes hold the solution
+  kShown,       // the solution was shown in full
+};
+
+// One round of guessing the solution of a rebus, box by box. Boxes are numbered across the
+// whole diagram; the words of the diagram split that numbering.
+class RebusGame {
+ public:
+  // The diagram must have one box per letter of the solution.
+  RebusGame(Diagram diagram, std::string_view solution);
+
+  const Diagram& diagram() const { return diagram_; }
+  const std::vector<Box>& boxes() const { return boxes_; }
+  int cursor() const { return cursor_; }
+  GameState state() const { return state_; }
+  // Solved or shown: the boxes take no more input.
+  bool finished() const { return state_ == GameState::kSolved || state_ == GameState::kShown; }
+  // The word a box belongs to.
+  int WordOf(int box) const;
+
+  // A letter fills the box under the cursor (or the next one not given) and moves on; a blank
+  // goes to the next word, unless the letter before it has just filled a word; anything else,
+  // apostrophes included, is ignored.
+  void Type(char32_t c);
+  // Empties the box under the cursor, or when it is empty the one before it.
+  void Backspace();
+  // Moves the cursor to a box, clamped to the diagram.
+  void MoveTo(int box);
+  void MoveBy(int boxes) { MoveTo(cursor_ + boxes); }
+  // Moves to the first box of the next word or, going back, of this word or the one before.
+  void JumpWord(bool forward);
+
+  // Judges the boxes and returns the new state.
+  GameState Check();
+  // Fills the first box that is still wrong with its letter, as given; false when none is.
+  bool RevealOne();
+  // Fills every box with the solution.
+  void RevealAll();
+
+  // The boxes as one line of text, "_" for an empty box and the diagram's blanks, apostrophes
+  // and hyphens between them: what screen readers read.
+  std::string Text() const;
+  // Where a box stands in Text().
+  int TextOffset(int box) const;
+  // The Italian sentence for the state: "RISOLTO", what is wrong, or nothing.
+  std::string Message() const;
+
+ private:
+  bool IsRight(int box) const;
+  int NextOpenBox(int from) const;
+  void Edited();
+
+  Diagram diagram_;
+  std::vector<char32_t> solution_;
+  std::vector<Box> boxes_;
+  std::vector<int> word_starts_;
+  int cursor_ = 0;
+  // The last letter typed filled a word and the cursor went on into the next one.
+  bool crossed_word_ = false;
+  GameState state_ = GameState::kPlaying;
+};
+
+// What the player shows for a rebus: the puzzle text, and the game when the rebus has a
+// solution with letters (at most kMaxBoxes of them). The boxes follow the file's diagram line,
+// taken off the puzzle, unless its boxes do not add up to the solution's letters: then they follow
+// the solution's words.
+struct Play {
+  std::string puzzle;
+  std::optional<RebusGame> game;
+};
+
+Play PreparePlay(const RebusText& rebus);
+
+}  // namespace player

@@ -1,0 +1,397 @@
+// The player's game without any toolkit: the diagram, the comparison, the help order and the
+// editing of the boxes, as every front end shares them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "player/diagram.h"
+#include "player/diagram_layout.h"
+#include "player/letters.h"
+#include "player/rebus_game.h"
+#include "player/rebus_text.h"
+#include "player/shown_text.h"
+#include "player/work_file.h"
+
+namespace {
+
+using player::Diagram;
+using player::GameState;
+using player::RebusGame;
+
+struct AnswerCase {
+  const char* name;
+  std::string typed;
+  std::string solution;
+  bool same;
+};
+
+class SameAnswerTest : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(SameAnswerTest, Judges) {
+  EXPECT_EQ(player::SameAnswer(GetParam().typed, GetParam().solution), GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SameAnswerTest,
+    testing::Values(
+        AnswerCase{"Exact", "QUALCUNO TREMA", "QUALCUNO TREMA", true},
+        AnswerCase{"LowerCase", "qualcuno trema", "QUALCUNO TREMA", true},
+        AnswerCase{"MixedCase", "QuAlCuNo TrEmA", "QUALCUNO TREMA", true},
+        AnswerCase{"AccentLeftOut", "NESSUNO E PERFETTO", "NESSUNO \xC3\x88 PERFETTO", true},
+        AnswerCase{"AccentOtherWay", "OGNUNO PER S\xC3\x88", "OGNUNO PER S\xC3\x89", true},
+        AnswerCase{"AccentLowerCase", "per s\xC3\xA9", "PER S\xC3\x89", true},
+        AnswerCase{"AccentAdded", "C\xC3\x80SA", "CASA", true},
+        AnswerCase{"AccentOnWrongLetter", "NESSUNO \xC3\x80 PERFETTO", "NESSUNO \xC3\x88 PERFETTO",
+                   false},
+        AnswerCase{"ApostropheLeftOut", "LACQUA", "L'ACQUA", true},
+        AnswerCase{"TypographicApostrophe",
+                   "L\xE2\x80\x99"
+                   "ACQUA",
+                   "L'ACQUA", true},
+        AnswerCase{"BlanksLeftOut", "QUALCUNOTREMA", "QUALCUNO TREMA", true},
+        AnswerCase{"BlanksElsewhere", "QUAL CUNOT REMA", "QUALCUNO TREMA", true},
+        AnswerCase{"PunctuationAndDigitsIgnored", "DA-SETTEMBRE, A NOVEMBRE!",
+                   "DA SETTEMBRE A 9 NOVEMBRE", true},
+        AnswerCase{"OneLetterWrong", "QUALCUNO TREMO", "QUALCUNO TREMA", false},
+        AnswerCase{"LettersSwapped", "QUALCUNO TERMA", "QUALCUNO TREMA", false},
+        AnswerCase{"SolutionLonger", "QUALCUNO TREM", "QUALCUNO TREMA", false},
+        AnswerCase{"SolutionShorter", "QUALCUNO TREMAA", "QUALCUNO TREMA", false},
+        AnswerCase{"EmptyAnswer", "", "QUALCUNO TREMA", false},
+        AnswerCase{"OnlyBlanksAnswer", "   ", "QUALCUNO TREMA", false}),
+    [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+TEST(LettersTest, EveryAccentedVowelOfItalianIsItsPlainVowel) {
+  // à è é ì í ò ó ù ú and their capitals.
+  for (const char* pair : {"A\xC3\xA0\xC3\x80", "E\xC3\xA8\xC3\x88", "E\xC3\xA9\xC3\x89",
+                           "I\xC3\xAC\xC3\x8C", "I\xC3\xAD\xC3\x8D", "O\xC3\xB2\xC3\x92",
+                           "O\xC3\xB3\xC3\x93", "U\xC3\xB9\xC3\x99", "U\xC3\xBA\xC3\x9A"}) {
+    const std::u32string letters = player::ToCodePoints(pair);
+    ASSERT_EQ(letters.size(), 3u) << pair;
+    EXPECT_EQ(player::BaseLetter(letters[1]), letters[0]) << pair;
+    EXPECT_EQ(player::BaseLetter(letters[2]), letters[0]) << pair;
+    EXPECT_EQ(player::UpperLetter(letters[1]), letters[2]) << pair;
+  }
+  EXPECT_FALSE(player::IsLetter(U'\u00D7'));  // the multiplication sign of rebus 0002
+  EXPECT_FALSE(player::IsLetter(U'7'));
+  EXPECT_FALSE(player::IsLetter(U'\u2019'));
+  EXPECT_EQ(player::ToUtf8(player::ToCodePoints("\xC3\xA8\xE2\x82\xAC\xF0\x9F\xA7\xA9")),
+            "\xC3\xA8\xE2\x82\xAC\xF0\x9F\xA7\xA9");
+}
+
+struct DiagramLineCase {
+  const char* name;
+  std::string line;
+  std::optional<Diagram> diagram;
+};
+
+class DiagramLineTest : public testing::TestWithParam<DiagramLineCase> {};
+
+TEST_P(DiagramLineTest, Reads) {
+  EXPECT_EQ(player::ParseDiagramLine(GetParam().line), GetParam().diagram);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DiagramLineTest,
+    testing::Values(DiagramLineCase{"TwoWords", "(8 5)", Diagram{"########", "#####"}},
+                    DiagramLineCase{"OneWord", "(3)", Diagram{"###"}},
+                    DiagramLineCase{"Blanks", "  ( 2  9 1 )\t", Diagram{"##", "#########", "#"}},
+                    DiagramLineCase{"Commas", "(2, 3)", Diagram{"##", "###"}},
+                    DiagramLineCase{"Apostrophe", "(1'5 5)", Diagram{"#'#####", "#####"}},
+                    DiagramLineCase{"Hyphen", "(4-3)", Diagram{"####-###"}},
+                    DiagramLineCase{"NoBrackets", "8 5", std::nullopt},
+                    DiagramLineCase{"Empty", "()", std::nullopt},
+                    DiagramLineCase{"Zero", "(0 5)", std::nullopt},
+                    DiagramLineCase{"Words", "(DA S DA)", std::nullopt},
+                    DiagramLineCase{"DanglingApostrophe", "(5')", std::nullopt},
+                    DiagramLineCase{"TextAfter", "(8 5) ecco", std::nullopt},
+                    DiagramLineCase{"HugeWord", "(100000000)", std::nullopt}),
+    [](const testing::TestParamInfo<DiagramLineCase>& info) { return info.param.name; });
+
+TEST(DiagramTest, DerivedFromTheSolutionsWords) {
+  EXPECT_EQ(player::DeriveDiagram("QUALCUNO TREMA"), (Diagram{"########", "#####"}));
+  EXPECT_EQ(player::DeriveDiagram("  NESSUNO \xC3\x88\tPERFETTO\n"),
+            (Diagram{"#######", "#", "########"}));
+  EXPECT_EQ(player::DeriveDiagram("L\xE2\x80\x99"
+                                  "ACQUA CHETA"),
+            (Diagram{"#'#####", "#####"}));
+  EXPECT_EQ(player::DeriveDiagram("DOPO-SCUOLA, 100 VOLTE!"), (Diagram{"####-######", "#####"}));
+  EXPECT_EQ(player::DeriveDiagram(""), Diagram{});
+  EXPECT_EQ(player::FormatDiagram({"#'#####", "#####"}), "(1'5 5)");
+  EXPECT_EQ(player::CountBoxes({"#'#####", "#####"}), 11);
+}
+
+struct SplitCase {
+  const char* name;
+  std::string puzzle;
+  std::string rest;
+  std::optional<Diagram> diagram;
+};
+
+class SplitDiagramTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitDiagramTest, TakesTheLastLine) {
+  const player::PuzzleDiagram split = player::SplitDiagram(GetParam().puzzle);
+  EXPECT_EQ(split.puzzle, GetParam().rest);
+  EXPECT_EQ(split.diagram, GetParam().diagram);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Puzzles, SplitDiagramTest,
+    testing::Values(SplitCase{"AfterABlankLine", "DA S DA\nNA S NA\n\n(6 6)", "DA S DA\nNA S NA",
+                              Diagram{"######", "######"}},
+                    SplitCase{"RightBelow", "QUALC 1   3 MA\n(8 5)", "QUALC 1   3 MA",
+                              Diagram{"########", "#####"}},
+                    SplitCase{"BlankLinesWithSpaces", "A B\n  \n\t\n(2)", "A B", Diagram{"##"}},
+                    SplitCase{"NoDiagram", "DA S DA\nNA S NA", "DA S DA\nNA S NA", std::nullopt},
+                    SplitCase{"DiagramNotLast", "(6 6)\nDA S DA", "(6 6)\nDA S DA", std::nullopt},
+                    SplitCase{"OnlyADiagram", "(6)", "", Diagram{"######"}}),
+    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+
+struct PlayCase {
+  const char* name;
+  player::RebusText rebus;
+  std::string puzzle;
+  std::optional<Diagram> diagram;  // nothing when there is no game
+};
+
+class PreparePlayTest : public testing::TestWithParam<PlayCase> {};
+
+TEST_P(PreparePlayTest, ChoosesPuzzleAndBoxes) {
+  const player::Play play = player::PreparePlay(GetParam().rebus);
+  EXPECT_EQ(play.puzzle, GetParam().puzzle);
+  ASSERT_EQ(play.game.has_value(), GetParam().diagram.has_value());
+  if (play.game) {
+    EXPECT_EQ(play.game->diagram(), *GetParam().diagram);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rebuses, PreparePlayTest,
+    testing::Values(
+        PlayCase{"DiagramLine",
+                 {"QUALC 1   3 MA\n\n(8 5)", "QUALCUNO TREMA", true},
+                 "QUALC 1   3 MA",
+                 Diagram{"########", "#####"}},
+        PlayCase{"DiagramLineGroupsDifferently",
+                 {"X\n(4 9)", "QUALCUNO TREMA", true},
+                 "X",
+                 Diagram{"####", "#########"}},
+        PlayCase{"NoDiagramLine", {"DA S DA", "STRADA", true}, "DA S DA", Diagram{"######"}},
+        PlayCase{"SolutionLongerThanDiagram",
+                 {"X\n(8 4)", "QUALCUNO TREMA", true},
+                 "X",
+                 Diagram{"########", "#####"}},
+        PlayCase{"SolutionShorterThanDiagram",
+                 {"X\n(8 6)", "QUALCUNO TREMA", true},
+                 "X",
+                 Diagram{"########", "#####"}},
+        PlayCase{"NoSolutionKeepsTheDiagramAsText",
+                 {"X\n\n(8 5)", "", false},
+                 "X\n\n(8 5)",
+                 std::nullopt},
+        PlayCase{"SolutionWithoutLetters", {"X\n(3)", "100", true}, "X\n(3)", std::nullopt},
+        PlayCase{"SolutionTooLongForBoxes", {"X", std::string(401, 'A'), true}, "X", std::nullopt},
+        PlayCase{"NeitherDiagramNorSolution",
+                 {"DA S DA\nNA S NA", "", false},
+                 "DA S DA\nNA S NA",
+                 std::nullopt}),
+    [](const testing::TestParamInfo<PlayCase>& info) { return info.param.name; });
+
+// Every shipped rebus states its diagram, and typing its solution solves it.
+TEST(SamplesTest, EachIsSolvedByTypingItsSolution) {
+  int seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(VOZZALINI_SAMPLES)) {
+    const player::WorkFile work = player::LoadWorkFile(entry.path());
+    ASSERT_EQ(work.problem, player::WorkFileProblem::kNone) << entry.path();
+    const player::PuzzleDiagram split = player::SplitDiagram(work.rebus.puzzle);
+    ASSERT_TRUE(split.diagram) << entry.path();
+    player::Play play = player::PreparePlay(work.rebus);
+    ASSERT_TRUE(play.game) << entry.path();
+    EXPECT_EQ(play.game->diagram(), *split.diagram) << entry.path();
+    EXPECT_EQ(play.puzzle, split.puzzle);
+    EXPECT_EQ(play.puzzle.find('('), std::string::npos) << entry.path();
+    for (const char32_t c : player::ToCodePoints(work.rebus.solution)) play.game->Type(c);
+    EXPECT_EQ(play.game->Check(), GameState::kSolved) << entry.path();
+    EXPECT_EQ(play.game->Message(), "RISOLTO");
+    ++seen;
+  }
+  EXPECT_GE(seen, 12);
+}
+
+std::string Typed(const RebusGame& game) { return game.Text(); }
+
+TEST(GameTest, TypingFillsTheBoxesAndMovesOn) {
+  RebusGame game({"#'###", "##"}, "L'ORO DI");
+  EXPECT_EQ(Typed(game), "_'___ __");
+  for (const char32_t c : std::u32string(U"l'o2r")) game.Type(c);
+  EXPECT_EQ(Typed(game), "L'OR_ __");
+  EXPECT_EQ(game.cursor(), 3);
+  game.Type(U' ');  // the blank jumps to the next word, leaving a box empty
+  EXPECT_EQ(game.cursor(), 4);
+  game.Type(U'd');
+  game.Type(U'\u00EC');  // ì shows as Ì
+  EXPECT_EQ(Typed(game), "L'OR_ D\xC3\x8C");
+  EXPECT_EQ(game.cursor(), 5);  // the last box keeps the cursor
+  game.Type(U'x');
+  EXPECT_EQ(Typed(game), "L'OR_ DX");
+  EXPECT_EQ(game.Check(), GameState::kIncomplete);
+  EXPECT_EQ(game.Message(), "Manca una lettera.");
+  EXPECT_EQ(game.TextOffset(0), 0);
+  EXPECT_EQ(game.TextOffset(1), 2);
+  EXPECT_EQ(game.TextOffset(4), 6);
+}
+
+TEST(GameTest, BackspaceEmptiesThisBoxOrTheOneBefore) {
+  RebusGame game({"###"}, "ORO");
+  for (const char32_t c : std::u32string(U"OR")) game.Type(c);
+  game.Backspace();
+  EXPECT_EQ(Typed(game), "O__");
+  EXPECT_EQ(game.cursor(), 1);
+  game.MoveTo(0);
+  game.Backspace();
+  EXPECT_EQ(Typed(game), "___");
+  game.Backspace();  // nothing before the first box
+  EXPECT_EQ(game.cursor(), 0);
+  for (const char32_t c : std::u32string(U"ORO")) game.Type(c);
+  game.Backspace();  // the last box, full, is emptied in place
+  EXPECT_EQ(Typed(game), "OR_");
+  EXPECT_EQ(game.cursor(), 2);
+}
+
+TEST(GameTest, ArrowsAndWordJumpsStayInTheDiagram) {
+  RebusGame game({"##", "###", "#"}, "DA TRE A");
+  game.MoveBy(-1);
+  EXPECT_EQ(game.cursor(), 0);
+  game.MoveTo(99);
+  EXPECT_EQ(game.cursor(), 5);
+  game.JumpWord(false);  // from a word's first box, back to the word before
+  EXPECT_EQ(game.cursor(), 2);
+  game.JumpWord(false);
+  EXPECT_EQ(game.cursor(), 0);
+  game.MoveTo(3);  // from inside a word, back to its first box
+  game.JumpWord(false);
+  EXPECT_EQ(game.cursor(), 2);
+  game.JumpWord(true);
+  EXPECT_EQ(game.cursor(), 5);
+  game.JumpWord(true);
+  EXPECT_EQ(game.cursor(), 5);
+  EXPECT_EQ(game.WordOf(4), 1);
+}
+
+TEST(GameTest, WrongAnswerIsKeptAndSaidUntilTheNextChange) {
+  RebusGame game({"####", "#"}, "CAS\xC3\x88 E");
+  for (const char32_t c : std::u32string(U"CASAE")) game.Type(c);
+  EXPECT_EQ(game.Check(), GameState::kWrong);
+  EXPECT_EQ(game.Message(), "Non \xC3\xA8 giusto: riprova.");
+  EXPECT_EQ(Typed(game), "CASA E");
+  game.MoveTo(3);
+  game.Type(U'e');
+  EXPECT_EQ(game.state(), GameState::kPlaying);
+  EXPECT_EQ(game.Message(), "");
+  EXPECT_EQ(game.Check(), GameState::kSolved);
+  EXPECT_TRUE(game.finished());
+  game.Backspace();  // a solved rebus takes no more input
+  game.Type(U'Z');
+  EXPECT_EQ(Typed(game), "CASE E");
+}
+
+TEST(GameTest, HelpGivesTheFirstWrongBoxAndTypingSkipsIt) {
+  RebusGame game({"#####"}, "TREMA");
+  for (const char32_t c : std::u32string(U"TX")) game.Type(c);
+  EXPECT_TRUE(game.RevealOne());  // X is wrong: replaced before the empty boxes
+  EXPECT_EQ(Typed(game), "TR___");
+  EXPECT_TRUE(game.boxes()[1].given);
+  EXPECT_FALSE(game.boxes()[0].given);
+  EXPECT_EQ(game.cursor(), 2);
+  game.MoveTo(1);
+  game.Type(U'E');  // the given box is skipped, not overwritten
+  EXPECT_EQ(Typed(game), "TRE__");
+  game.Backspace();
+  game.Backspace();  // nor is it emptied: Backspace passes over it
+  EXPECT_EQ(Typed(game), "_R___");
+  EXPECT_EQ(game.cursor(), 0);
+  for (const char32_t c : std::u32string(U"TEM")) game.Type(c);
+  EXPECT_EQ(Typed(game), "TREM_");
+  EXPECT_TRUE(game.RevealOne());  // the last letter solves it
+  EXPECT_EQ(game.state(), GameState::kSolved);
+  EXPECT_FALSE(game.RevealOne());
+}
+
+TEST(GameTest, ShowingTheSolutionFillsEveryBox) {
+  RebusGame game({"#######", "#", "########"}, "NESSUNO \xC3\x88 PERFETTO");
+  for (const char32_t c : std::u32string(U"NESSUNE")) game.Type(c);
+  game.RevealAll();
+  EXPECT_EQ(Typed(game), "NESSUNO \xC3\x88 PERFETTO");
+  EXPECT_EQ(game.state(), GameState::kShown);
+  EXPECT_TRUE(game.finished());
+  EXPECT_FALSE(game.boxes()[0].given);  // right already
+  EXPECT_TRUE(game.boxes()[6].given);
+  EXPECT_TRUE(game.boxes()[15].given);
+  EXPECT_EQ(game.Check(), GameState::kShown);
+}
+
+TEST(LayoutTest, BoxesStayInsideTheAreaAndWordsStayWhole) {
+  const Diagram diagram{"##", "#######", "####", "####", "##", "#####"};
+  for (const auto& [width, height] : {std::pair{1800, 300}, {600, 300}, {300, 400}}) {
+    const player::DiagramLayout layout = player::LayOutDiagram(diagram, width, height, 72);
+    ASSERT_EQ(layout.cells.size(), 24u);
+    int previous_y = -1;
+    for (const auto& cell : layout.cells) {
+      EXPECT_GE(cell.x, 0);
+      EXPECT_LE(cell.x + layout.box_size, width) << width;
+      EXPECT_LE(cell.y + layout.box_size, height) << width;
+      EXPECT_GE(cell.y, previous_y);
+      previous_y = cell.y;
+    }
+    // The seven letters of the second word share one row.
+    EXPECT_EQ(layout.cells[2].y, layout.cells[8].y) << width;
+  }
+  EXPECT_EQ(player::LayOutDiagram(diagram, 1800, 300, 72).box_size, 72);
+  EXPECT_LT(player::LayOutDiagram(diagram, 300, 400, 72).box_size, 40);
+}
+
+TEST(LayoutTest, AWordWiderThanTheAreaBreaksAcrossRows) {
+  const player::DiagramLayout layout = player::LayOutDiagram({std::string(60, '#')}, 200, 2000, 72);
+  for (const auto& cell : layout.cells) EXPECT_LE(cell.x + layout.box_size, 200);
+  EXPECT_GT(layout.cells.back().y, layout.cells.front().y);
+}
+
+struct BinaryCase {
+  const char* name;
+  std::string bytes;
+  bool binary;
+};
+
+class LooksBinaryTest : public testing::TestWithParam<BinaryCase> {};
+
+TEST_P(LooksBinaryTest, Judges) {
+  EXPECT_EQ(player::LooksBinary(GetParam().bytes), GetParam().binary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, LooksBinaryTest,
+    testing::Values(BinaryCase{"Rebus", "DA S DA\r\n\t(6)\f\v\n---\nSTRADA\n", false},
+                    BinaryCase{"Cp1252", "caff\xE8 \x80", false}, BinaryCase{"Empty", "", false},
+                    BinaryCase{"PngHeader", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), true},
+                    BinaryCase{"OneNul", std::string("DA S DA\0", 8), true},
+                    BinaryCase{"MostlyControls",
+                               "\x01\x02\x03\x1B"
+                               "AB\x7F",
+                               true},
+                    BinaryCase{"HalfControls",
+                               "\x01\x02"
+                               "AB",
+                               false},
+                    BinaryCase{"FewControls", "DA \x1B S DA", false}),
+    [](const testing::TestParamInfo<BinaryCase>& info) { return info.param.name; });
+
+TEST(ShownTextTest, LongTextsAreCutAtACharacter) {
+  EXPECT_EQ(player::ShortenForShow("ABC", 3), "ABC");
+  EXPECT_EQ(player::ShortenForShow("ABCD", 3), "ABC\xE2\x80\xA6");
+  EXPECT_EQ(player::ShortenForShow("\xC3\x88\xC3\x88\xC3\x88", 2), "\xC3\x88\xC3\x88\xE2\x80\xA6");
+  EXPECT_EQ(player::ShortenForShow(std::string(1 << 20, 'A')).size(),
+            player::kMaxShownCharacters + 3);
+}
+
+}  // namespace
