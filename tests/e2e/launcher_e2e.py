@@ -259,12 +259,30 @@ def end_group(process):
         process.wait()
 
 
-def report_focus():
-    for command in (["xprop", "-root", "_NET_ACTIVE_WINDOW"], ["xdotool", "getwindowfocus"],
-                    ["xprop", "-root", "AT_SPI_BUS"]):
-        result = subprocess.run(command, capture_output=True, text=True)
-        print("%s: %s" % (" ".join(command), (result.stdout + result.stderr).strip()),
-              file=sys.stderr)
+def report_desktop(folder):
+    """What the display, the accessibility bus and the work file show at the failure."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    fresh_read = "import sys; sys.path.insert(0, %r); import launcher_e2e as e; " % here
+    commands = (
+        ["xprop", "-root", "_NET_ACTIVE_WINDOW"], ["xdotool", "getwindowfocus"],
+        ["xprop", "-root", "_NET_CLIENT_LIST"], ["xprop", "-root", "AT_SPI_BUS"],
+        ["xdotool", "search", "--onlyvisible", "--name", ".", "getwindowname", "%@"],
+        # A new reader, which holds nothing from earlier reads.
+        [sys.executable, "-c", fresh_read + "print(e.launcher_buttons()[0].getState()."
+         "getStates(), repr(e.button2_caption()))"])
+    for command in commands:
+        try:
+            result = subprocess.run(command, capture_output=True, text=True, timeout=TIMEOUT)
+            said = (result.stdout + result.stderr).strip()
+        except subprocess.TimeoutExpired:
+            said = "no answer"
+        print("%s: %s" % (" ".join(command[:3]), said), file=sys.stderr)
+    work_file = os.path.join(folder, "gioco", "vozzalino.txt")
+    if os.path.exists(work_file):
+        with open(work_file, "rb") as f:
+            print("work file: %r" % f.read()[:80], file=sys.stderr)
+    else:
+        print("work file: none", file=sys.stderr)
 
 
 def drive(args, folder, processes):
@@ -332,7 +350,7 @@ def main():
         except BaseException:
             traceback.print_exc()
             if "DISPLAY" in os.environ:
-                report_focus()
+                report_desktop(folder)
             processes.stop_all()
             processes.report()
             sys.exit(1)
