@@ -52,16 +52,28 @@ class Processes:
     def __init__(self, folder):
         self.folder = folder
         self.started = []
+        self.groups = []
 
-    def start(self, name, command, **options):
+    def start(self, name, command, group=False, **options):
+        """With group, the process leads a group of its own, which goes with it at the end:
+        the launcher and any player it started."""
         log = open(os.path.join(self.folder, name + ".log"), "wb")
         process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                                   **options)
+                                   start_new_session=group, **options)
         log.close()
         self.started.append((name, process))
+        if group:
+            self.groups.append(process)
         return process
 
     def stop_all(self):
+        # Its programs go before the display they draw on, so none sees it vanish.
+        for process in self.groups:
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            process.poll()
         for _, process in reversed(self.started):
             if process.poll() is None:
                 process.terminate()
@@ -249,16 +261,6 @@ def check_player_shows(install, number, screenshot_path=None):
     wait_for("the player to close", lambda: not windows_named("^Vozzalino - rebus$"))
 
 
-def end_group(process):
-    """Ends what is left of a process group: the launcher and any player it started."""
-    try:
-        os.killpg(process.pid, signal.SIGKILL)
-    except ProcessLookupError:
-        pass
-    if process.poll() is None:
-        process.wait()
-
-
 def report_desktop(folder):
     """What the display, the accessibility bus and the work file show at the failure."""
     here = os.path.dirname(os.path.abspath(__file__))
@@ -292,47 +294,46 @@ def drive(args, folder, processes):
     count = lay_out_installation(args.tree, install)
     assert count >= 12, "the sample data holds %d rebuses" % count
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    # A group of its own, so that the player it starts goes with it at the end.
     launcher = processes.start("launcher", [os.path.join(install, "vozzalini.exe")], cwd=folder,
-                               env=environment, start_new_session=True)
-    try:
-        window = wait_for("the launcher's window", lambda: windows_named("^Vozzalini 1.0  -  "))[0]
-        wait_for("the count on Button2", lambda: button2_caption() == str(count))
-        wait_for("the outer size fitted", lambda: outer_geometry(window) == (190, 124, 544, 307))
-        # A taskbar ties the window to its menu entry by this class.
-        wm_class = run("xprop", "-id", window, "WM_CLASS").strip()
-        assert wm_class == 'WM_CLASS(STRING) = "vozzalini.exe", "Vozzalini 1.0"', wm_class
+                               env=environment, group=True)
+    window = wait_for("the launcher's window", lambda: windows_named("^Vozzalini 1.0  -  "))[0]
+    wait_for("the count on Button2", lambda: button2_caption() == str(count))
+    wait_for("the outer size fitted", lambda: outer_geometry(window) == (190, 124, 544, 307))
+    # A taskbar ties the window to its menu entry by this class.
+    wm_class = run("xprop", "-id", window, "WM_CLASS").strip()
+    assert wm_class == 'WM_CLASS(STRING) = "vozzalini.exe", "Vozzalini 1.0"', wm_class
 
-        # Enter at start: Button1 has the focus and draws a rebus. The key goes to whatever
-        # has the focus once it is pressed, so it waits until the launcher says it has it.
+    # Enter at start: Button1 has the focus and draws a rebus. The key goes to whatever
+    # has the focus once it is pressed, so it waits until the launcher says it has it.
+    run("xdotool", "windowactivate", "--sync", window)
+    wait_for("the focus on Button1", button1_focused)
+    run("xdotool", "key", "Return")
+    # The caption cannot tell a draw of the last rebus from the count, so the handover
+    # of the work file says that the draw is done; the caption was set before it.
+    work_file = os.path.join(install, "vozzalino.txt")
+    wait_for("a rebus handed over", lambda: os.path.exists(work_file))
+    drawn = int(button2_caption())
+    assert 1 <= drawn <= count, drawn
+    check_player_shows(install, drawn)
+
+    # The four digits, typed into their fields, then Button4.
+    run("xdotool", "windowactivate", "--sync", window)
+    for x, digit in ((208, "0"), (248, "0"), (288, "1"), (328, "2")):
+        click_in(window, x - 6, 222)
+        run("xdotool", "key", "ctrl+a")
+        run("xdotool", "type", digit)
+    click_in(window, 100, 224)
+    wait_for("0012 on Button2", lambda: button2_caption() == "0012")
+    player_shot = os.path.join(args.screenshots, "player.png") if args.screenshots else None
+    check_player_shows(install, 12, player_shot)
+    if args.screenshots:
         run("xdotool", "windowactivate", "--sync", window)
-        wait_for("the focus on Button1", button1_focused)
-        run("xdotool", "key", "Return")
-        wait_for("a drawn number", lambda: button2_caption() != str(count))
-        drawn = int(button2_caption())
-        assert 1 <= drawn <= count, drawn
-        check_player_shows(install, drawn)
+        screenshot(window, os.path.join(args.screenshots, "window.png"))
 
-        # The four digits, typed into their fields, then Button4.
-        run("xdotool", "windowactivate", "--sync", window)
-        for x, digit in ((208, "0"), (248, "0"), (288, "1"), (328, "2")):
-            click_in(window, x - 6, 222)
-            run("xdotool", "key", "ctrl+a")
-            run("xdotool", "type", digit)
-        click_in(window, 100, 224)
-        wait_for("0012 on Button2", lambda: button2_caption() == "0012")
-        player_shot = os.path.join(args.screenshots, "player.png") if args.screenshots else None
-        check_player_shows(install, 12, player_shot)
-        if args.screenshots:
-            run("xdotool", "windowactivate", "--sync", window)
-            screenshot(window, os.path.join(args.screenshots, "window.png"))
-
-        # ESCI ends the launcher.
-        click_in(window, 472, 235)
-        status = launcher.wait(TIMEOUT)
-        assert status == 0, "the launcher ended with %d" % status
-    finally:
-        end_group(launcher)
+    # ESCI ends the launcher.
+    click_in(window, 472, 235)
+    status = launcher.wait(TIMEOUT)
+    assert status == 0, "the launcher ended with %d" % status
 
 
 def main():
