@@ -296,8 +296,8 @@ void PrintRatios(const bench::RatioReport& report) {
     }
     if (platform == "xcb-wm") {
       // As users see it: until the window manager shows the window in its frame.
-      bench::PrintFigure("launcher mapped xcb-wm",
-                         bench::Min(report.Counter(run, "mapped_ms")), "ms");
+      bench::PrintFigure("launcher mapped xcb-wm", bench::Min(report.Counter(run, "mapped_ms")),
+                         "ms");
       bench::PrintFigure("minimal Qt mapped xcb-wm",
                          bench::Min(report.Counter(run, "minimal_mapped_ms")), "ms");
       bench::PrintPairedRatio("start-up until mapped launcher/minimal xcb-wm",
