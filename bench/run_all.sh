@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Runs every benchmark program in the given folder, the start-up one under a virtual X
-# display when one can be had, so it measures both the offscreen and the X platform.
+# display when one can be had, so it measures the offscreen and the X platform, and X again
+# under a window manager, as users run it.
 set -euo pipefail
 dir=$1
+here=$(dirname "$0")
 status=0
 "$dir/bench_recount" || status=1
 "$dir/bench_random" || status=1
 "$dir/bench_fit" || status=1
 if command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$dir/bench_startup" || status=1
+  # -noreset: a server that starts over when its last client leaves can drop one connecting.
+  server="-screen 0 1280x1024x24 -noreset"
+  xvfb-run -a -s "$server" "$dir/bench_startup" || status=1
+  xvfb-run -a -s "$server" "$here/under_openbox.sh" "$dir/bench_startup" || status=1
 else
   echo "xvfb-run is missing: start-up measured on the offscreen platform only" >&2
   "$dir/bench_startup" || status=1

@@ -55,6 +55,11 @@ double Since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// "xcb-wm" is the X platform under a window manager, as users run it.
+std::string QtPlatform(const std::string& platform) {
+  return platform == "xcb-wm" ? "xcb" : platform;
+}
+
 std::vector<std::string> ChildEnvironment(const std::string& platform) {
   std::vector<std::string> result;
   for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -63,13 +68,15 @@ std::vector<std::string> ChildEnvironment(const std::string& platform) {
       result.emplace_back(*entry);
     }
   }
-  result.push_back("QT_QPA_PLATFORM=" + platform);
+  result.push_back("QT_QPA_PLATFORM=" + QtPlatform(platform));
   result.push_back(std::string("LD_PRELOAD=") + VOZZALINI_FIRST_FRAME_HOOK);
   return result;
 }
 
 #ifdef VOZZALINI_BENCH_XCB
-// Watches the root window of the display for top-level windows being mapped.
+// Watches the root window of the display for top-level windows being mapped. Under a window
+// manager the program's window is put in a frame first, and the frame's mapping is the one
+// that shows it.
 class MapWatcher {
  public:
   MapWatcher() : connection_(xcb_connect(nullptr, nullptr)) {
@@ -79,6 +86,7 @@ class MapWatcher {
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
     net_wm_name_ = Atom("_NET_WM_NAME");
     utf8_string_ = Atom("UTF8_STRING");
+    wm_check_ = Atom("_NET_SUPPORTING_WM_CHECK");
     xcb_flush(connection_);
   }
   ~MapWatcher() { xcb_disconnect(connection_); }
@@ -86,16 +94,34 @@ class MapWatcher {
   bool Usable() const { return xcb_connection_has_error(connection_) == 0; }
   int Fd() const { return xcb_get_file_descriptor(connection_); }
 
+  // Whether a window manager has announced itself on the root window.
+  bool WindowManagerRunning() {
+    auto* reply = xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, root_, wm_check_, XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    const bool running = reply != nullptr && xcb_get_property_value_length(reply) == 4;
+    std::free(reply);
+    return running;
+  }
+
   // Handles what has arrived; true once a window titled as expected was mapped.
   bool SawMapOf(const std::string& title) {
     bool seen = false;
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-      if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+      const int type = event->response_type & 0x7f;
+      if (type == XCB_MAP_NOTIFY) {
         const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-        seen |= !map->override_redirect && TitleOf(map->window).rfind(title, 0) == 0;
+        seen |= map->window == frame_ ||
+                (!map->override_redirect && TitleOf(map->window).rfind(title, 0) == 0);
+      } else if (type == XCB_REPARENT_NOTIFY) {
+        const auto* reparent = reinterpret_cast<xcb_reparent_notify_event_t*>(event);
+        if (reparent->parent != root_ && TitleOf(reparent->window).rfind(title, 0) == 0) {
+          frame_ = reparent->parent;
+        }
       }
       std::free(event);
     }
+    if (seen) frame_ = XCB_WINDOW_NONE;
     return seen;
   }
 
@@ -125,12 +151,15 @@ class MapWatcher {
   xcb_window_t root_ = 0;
   xcb_atom_t net_wm_name_ = XCB_ATOM_NONE;
   xcb_atom_t utf8_string_ = XCB_ATOM_NONE;
+  xcb_atom_t wm_check_ = XCB_ATOM_NONE;
+  xcb_window_t frame_ = XCB_WINDOW_NONE;
 };
 #else
 class MapWatcher {
  public:
   bool Usable() const { return false; }
   int Fd() const { return -1; }
+  bool WindowManagerRunning() { return false; }
   bool SawMapOf(const std::string&) { return false; }
 };
 #endif
@@ -198,7 +227,7 @@ const Program* minimal = nullptr;
 // iteration's, the minimal program's goes beside it.
 void BM_Start(benchmark::State& state, std::string platform) {
   std::unique_ptr<MapWatcher> watcher;
-  if (platform == "xcb") {
+  if (platform != "offscreen") {
     watcher = std::make_unique<MapWatcher>();
     if (!watcher->Usable()) {
       state.SkipWithError("no X display");
@@ -236,11 +265,12 @@ void BM_Start(benchmark::State& state, std::string platform) {
   }
 }
 
+// Offscreen, and X when there is a display; under a window manager only X, as "xcb-wm".
 std::vector<std::string> Platforms() {
-  std::vector<std::string> platforms = {"offscreen"};
   const char* display = std::getenv("DISPLAY");
-  if (display != nullptr && *display != '\0') platforms.push_back("xcb");
-  return platforms;
+  if (display == nullptr || *display == '\0') return {"offscreen"};
+  if (MapWatcher watcher; watcher.Usable() && watcher.WindowManagerRunning()) return {"xcb-wm"};
+  return {"offscreen", "xcb"};
 }
 
 void PrintRatios(const bench::RatioReport& report) {
@@ -263,6 +293,15 @@ void PrintRatios(const bench::RatioReport& report) {
           "ratio start-up until mapped launcher/minimal xcb = %.2f (no goal)  "
           "[median of %zu pairs]\n",
           bench::Pairs::Of("mapped xcb").MedianRatio(), bench::Pairs::Of("mapped xcb").Count());
+    }
+    if (platform == "xcb-wm") {
+      // As users see it: until the window manager shows the window in its frame.
+      bench::PrintFigure("launcher mapped xcb-wm", bench::Min(report.Counter(run, "mapped_ms")),
+                         "ms");
+      bench::PrintFigure("minimal Qt mapped xcb-wm",
+                         bench::Min(report.Counter(run, "minimal_mapped_ms")), "ms");
+      bench::PrintPairedRatio("start-up until mapped launcher/minimal xcb-wm",
+                              bench::Pairs::Of("mapped xcb-wm"), 1.15);
     }
     bench::PrintPairedRatio("start-up wall time launcher/minimal " + platform,
                             bench::Pairs::Of("wall " + platform), 1.15);

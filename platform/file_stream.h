@@ -31,8 +31,10 @@ class InputFile {
 // The new content of a file, written beside it and put in its place by one rename, so the
 // old content stays whole until Commit. Raises "Cannot create file <dest>" when the new
 // file cannot be made or put in place, "Stream write error" when writing fails. A link at
-// the destination is replaced, never written through. Dropped without Commit, the
-// written content is removed and the destination is untouched.
+// the destination is replaced, never written through. An existing file that its user may
+// not write is refused ("Cannot create file") and left as it is; one that is replaced gives
+// the new file its permission bits. Dropped without Commit, the written content is removed
+// and the destination is untouched.
 class ReplacementFile {
  public:
   explicit ReplacementFile(const std::string& dest);

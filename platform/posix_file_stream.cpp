@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/file_stream.h"
@@ -23,6 +25,23 @@ std::string TemporaryNameFor(const std::string& dest) {
 }
 
 constexpr int kCreateAttempts = 100;
+
+bool InGroup(gid_t group) {
+  if (group == getegid()) return true;
+  const int count = getgroups(0, nullptr);
+  if (count <= 0) return false;
+  std::vector<gid_t> groups(static_cast<std::size_t>(count));
+  const int got = getgroups(count, groups.data());
+  return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
+// Read from the file's own permission bits for the class the user falls in, so that a file
+// its user made read-only stays so even for root, whom the system lets write anything.
+bool UserMayWrite(const struct stat& file) {
+  if (file.st_uid == geteuid()) return (file.st_mode & S_IWUSR) != 0;
+  if (InGroup(file.st_gid)) return (file.st_mode & S_IWGRP) != 0;
+  return (file.st_mode & S_IWOTH) != 0;
+}
 
 }  // namespace
 
@@ -56,6 +75,11 @@ void InputFile::ReadExact(char* buffer, std::size_t count) {
 }
 
 ReplacementFile::ReplacementFile(const std::string& dest) : dest_(dest), file_(-1) {
+  // A read-only file cannot be created over, as on the program's own platform; one that can
+  // be replaced passes its permissions on. A link is replaced by a file of the usual mode.
+  struct stat existing {};
+  const bool replaces_file = lstat(dest.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+  if (replaces_file && !UserMayWrite(existing)) throw CannotCreateFile(dest);
   for (int attempt = 0; attempt < kCreateAttempts && file_ < 0; ++attempt) {
     const std::string name = TemporaryNameFor(dest);
     // Created exclusively, so it never opens an existing file or follows a link; the mode
@@ -65,6 +89,11 @@ ReplacementFile::ReplacementFile(const std::string& dest) : dest_(dest), file_(-
     if (file_ < 0 && errno != EEXIST) break;
   }
   if (file_ < 0) throw CannotCreateFile(dest);
+  if (replaces_file && fchmod(file_, existing.st_mode & 0777) != 0) {
+    close(file_);
+    unlink(temp_.c_str());
+    throw CannotCreateFile(dest);
+  }
 }
 
 ReplacementFile::~ReplacementFile() {

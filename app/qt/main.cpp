@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
   char* toolkit_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallback_name, nullptr};
   QApplication application(toolkit_argc, toolkit_argv);
   QApplication::setApplicationName(app::kApplicationTitle);
+  // Ties the window to its menu entry where the window class is not used (Wayland).
+  QGuiApplication::setDesktopFileName("vozzalini");
   QApplication::setWindowIcon(app::ApplicationIcon());
 
   TForm1 form;

@@ -1,17 +1,20 @@
 #!/usr/bin/python3
 """Drives the built launcher and player on a real X display with real input.
 
-Starts its own Xvfb, window manager and accessibility bus, lays out an installation in a
+Starts its own Xvfb, window manager and session bus, lays out an installation in a
 temporary folder, and reads the programs' state through their accessibility trees and
-files. Every wait is for a condition, bounded by a timeout.
+files. Every wait is for a condition, bounded by a timeout. On failure it prints what every
+process it started left behind: exit status and output.
 """
 import argparse
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
 import time
+import traceback
 import unicodedata
 
 TIMEOUT = 30.0
@@ -20,20 +23,79 @@ SCREEN = (1024, 768)
 
 def wait_for(what, condition, timeout=TIMEOUT):
     deadline = time.monotonic() + timeout
+    last_error = None
     while True:
         try:
             value = condition()
-        except Exception:  # the tree may change under us while a window comes and goes
+        except Exception as error:  # the tree may change under us while a window comes and goes
             value = None
+            last_error = error
         if value:
             return value
         if time.monotonic() > deadline:
-            raise AssertionError("timed out waiting for " + what)
+            detail = " (last error: %r)" % last_error if last_error else ""
+            raise AssertionError("timed out waiting for " + what + detail)
         time.sleep(0.05)
 
 
 def run(*command):
-    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+    # Bounded too: "windowactivate --sync" would wait for ever on a window that never activates.
+    result = subprocess.run(command, capture_output=True, text=True, timeout=TIMEOUT)
+    if result.returncode != 0:
+        raise RuntimeError("%s ended with %d: %s" % (" ".join(command), result.returncode,
+                                                    result.stderr.strip()))
+    return result.stdout
+
+
+class Processes:
+    """Every long-lived process the run starts, each writing to its own log in the folder."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.started = []
+        self.groups = []
+
+    def start(self, name, command, group=False, **options):
+        """With group, the process leads a group of its own, which goes with it at the end:
+        the launcher and any player it started."""
+        log = open(os.path.join(self.folder, name + ".log"), "wb")
+        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                   start_new_session=group, **options)
+        log.close()
+        self.started.append((name, process))
+        if group:
+            self.groups.append(process)
+        return process
+
+    def stop_all(self):
+        # Its programs go before the display they draw on, so none sees it vanish.
+        for process in self.groups:
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            process.poll()
+        for _, process in reversed(self.started):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    def report(self):
+        print("--- processes started by the run", file=sys.stderr)
+        for name, process in self.started:
+            status = process.poll()
+            state = "still running" if status is None else "exit status %d" % status
+            print("%s (pid %d): %s" % (name, process.pid, state), file=sys.stderr)
+        for name, _ in self.started:
+            with open(os.path.join(self.folder, name + ".log"), errors="replace") as log:
+                text = log.read()
+            print("--- output of %s%s" % (name, "" if text else ": none"), file=sys.stderr)
+            if text:
+                print(text[-6000:], file=sys.stderr, end="" if text.endswith("\n") else "\n")
 
 
 def lay_out_installation(tree, folder):
@@ -53,30 +115,53 @@ def first_line(text):
     return next(line.strip() for line in text.splitlines() if line.strip())
 
 
-class Desktop:
-    """Xvfb, openbox and the accessibility bus, torn down on exit."""
+def read_line_from(processes, name, command):
+    """Starts a program that writes one line (its address) to the descriptor it is given."""
+    read_end, write_end = os.pipe()
+    process = processes.start(name, [part.replace("FD", str(write_end)) for part in command],
+                              pass_fds=[write_end])
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        line = pipe.readline().strip()
+    if not line:
+        raise AssertionError("%s did not start" % name)
+    return line
 
-    def __enter__(self):
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
-             "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        if not display:
-            raise AssertionError("Xvfb did not start")
-        os.environ["DISPLAY"] = ":" + display
-        self.wm = subprocess.Popen(["openbox"], stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+def start_desktop(processes, folder):
+    """Xvfb, a session bus and openbox, each up before the next is started."""
+    # The accessibility bus puts its socket in the runtime folder, named after the display
+    # only: a shared one lets an earlier run's bus, as it ends, take the socket of ours.
+    runtime = os.path.join(folder, "runtime")
+    os.mkdir(runtime, 0o700)
+    os.environ["XDG_RUNTIME_DIR"] = runtime
+    # Without -noreset the server starts over whenever its last client leaves, and a client
+    # connecting at that moment is dropped: a probe that connected and left before openbox
+    # had finished its handshake took openbox down with it.
+    display = read_line_from(processes, "Xvfb", [
+        "Xvfb", "-displayfd", "FD", "-noreset", "-nolisten", "tcp",
+        "-screen", "0", "%dx%dx24" % SCREEN])
+    os.environ["DISPLAY"] = ":" + display
+    # A private session bus, so that the accessibility bus it starts is ours alone; it knows
+    # the display, which the accessibility bus publishes itself on.
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = read_line_from(processes, "dbus-daemon", [
+        "dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=FD"])
+    for variable in ("AT_SPI_BUS_ADDRESS", "XDG_SESSION_TYPE", "WAYLAND_DISPLAY"):
+        os.environ.pop(variable, None)
+    wm = processes.start("openbox", ["openbox", "--sm-disable"])
+
+    def openbox_ready():
+        if wm.poll() is not None:
+            raise AssertionError("openbox ended with %d" % wm.returncode)
         # Openbox names its theme on the root window once it has finished starting.
-        wait_for("the window manager", lambda: "_OB_THEME(" in run("xprop", "-root", "_OB_THEME"))
-        return self
+        return "_OB_THEME(" in run("xprop", "-root", "_OB_THEME")
 
-    def __exit__(self, *exc):
-        for process in (self.wm, self.xvfb):
-            process.terminate()
-            process.wait(10)
+    try:
+        wait_for("the window manager", openbox_ready)
+    except AssertionError:
+        if wm.poll() is not None:
+            raise AssertionError("openbox ended with %d" % wm.returncode)
+        raise
 
 
 def accessible_app(name):
@@ -111,13 +196,22 @@ def button2_caption():
 
 def windows_named(name):
     result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                            capture_output=True, text=True)
+                            capture_output=True, text=True, timeout=TIMEOUT)
     return result.stdout.split()
 
 
 def is_maximised(window):
     state = run("xprop", "-id", window, "_NET_WM_STATE")
     return "_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state
+
+
+def player_active():
+    """True once the player says that its window is the active one."""
+    import pyatspi
+    app = accessible_app("vozzalino")
+    return any(frame.getState().contains(pyatspi.STATE_ACTIVE)
+               for frame in (app.getChildAtIndex(i) for i in range(app.childCount))
+               if frame is not None)
 
 
 def player_puzzle():
@@ -172,6 +266,13 @@ def screenshot(window, path):
     run("import", "-window", window, "-define", "png:exclude-chunks=date,time", path)
 
 
+def button1_focused():
+    """True once the launcher itself says that Button1, its first captioned button, has the
+    keyboard focus: its window is active and the focus is inside."""
+    import pyatspi
+    return launcher_buttons()[0].getState().contains(pyatspi.STATE_FOCUSED)
+
+
 def check_player_shows(install, number, screenshot_path=None):
     window = wait_for("the player's window", lambda: windows_named("^Vozzalino - rebus$"))[0]
     wait_for("the player maximised", lambda: is_maximised(window))
@@ -185,64 +286,108 @@ def check_player_shows(install, number, screenshot_path=None):
         screenshot(window, screenshot_path)
     solve_in_player(window, rebus)
     run("xdotool", "windowactivate", "--sync", window)
+    wait_for("the player active", player_active)
     run("xdotool", "key", "ctrl+q")
     wait_for("the player to close", lambda: not windows_named("^Vozzalino - rebus$"))
+
+
+def report_desktop(folder):
+    """What the display, the accessibility bus and the work file show at the failure."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    fresh_read = "import sys; sys.path.insert(0, %r); import launcher_e2e as e; " % here
+    commands = (
+        ["xprop", "-root", "_NET_ACTIVE_WINDOW"], ["xdotool", "getwindowfocus"],
+        ["xprop", "-root", "_NET_CLIENT_LIST"], ["xprop", "-root", "AT_SPI_BUS"],
+        ["xdotool", "search", "--onlyvisible", "--name", ".", "getwindowname", "%@"],
+        # A new reader, which holds nothing from earlier reads.
+        [sys.executable, "-c", fresh_read + "print(e.launcher_buttons()[0].getState()."
+         "getStates(), repr(e.button2_caption()))"])
+    for command in commands:
+        try:
+            result = subprocess.run(command, capture_output=True, text=True, timeout=TIMEOUT)
+            said = (result.stdout + result.stderr).strip()
+        except subprocess.TimeoutExpired:
+            said = "no answer"
+        print("%s: %s" % (" ".join(command[:3]), said), file=sys.stderr)
+    work_file = os.path.join(folder, "gioco", "vozzalino.txt")
+    if os.path.exists(work_file):
+        with open(work_file, "rb") as f:
+            print("work file: %r" % f.read()[:80], file=sys.stderr)
+    else:
+        print("work file: none", file=sys.stderr)
+
+
+def drive(args, folder, processes):
+    start_desktop(processes, folder)
+    install = os.path.join(folder, "gioco")
+    os.mkdir(install)
+    count = lay_out_installation(args.tree, install)
+    assert count >= 12, "the sample data holds %d rebuses" % count
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    launcher = processes.start("launcher", [os.path.join(install, "vozzalini.exe")], cwd=folder,
+                               env=environment, group=True)
+    window = wait_for("the launcher's window", lambda: windows_named("^Vozzalini 1.0  -  "))[0]
+    wait_for("the count on Button2", lambda: button2_caption() == str(count))
+    wait_for("the outer size fitted", lambda: outer_geometry(window) == (190, 124, 544, 307))
+    # A taskbar ties the window to its menu entry by this class.
+    wm_class = run("xprop", "-id", window, "WM_CLASS").strip()
+    assert wm_class == 'WM_CLASS(STRING) = "vozzalini.exe", "Vozzalini 1.0"', wm_class
+
+    # Enter at start: Button1 has the focus and draws a rebus. The key goes to whatever
+    # has the focus once it is pressed, so it waits until the launcher says it has it.
+    run("xdotool", "windowactivate", "--sync", window)
+    wait_for("the focus on Button1", button1_focused)
+    run("xdotool", "key", "Return")
+    # The caption cannot tell a draw of the last rebus from the count, so the handover
+    # of the work file says that the draw is done; the caption was set before it.
+    work_file = os.path.join(install, "vozzalino.txt")
+    wait_for("a rebus handed over", lambda: os.path.exists(work_file))
+    drawn = int(button2_caption())
+    assert 1 <= drawn <= count, drawn
+    check_player_shows(install, drawn)
+
+    # The four digits, typed into their fields, then Button4.
+    run("xdotool", "windowactivate", "--sync", window)
+    for x, digit in ((208, "0"), (248, "0"), (288, "1"), (328, "2")):
+        click_in(window, x - 6, 222)
+        run("xdotool", "key", "ctrl+a")
+        run("xdotool", "type", digit)
+    click_in(window, 100, 224)
+    wait_for("0012 on Button2", lambda: button2_caption() == "0012")
+    player_shot = os.path.join(args.screenshots, "player.png") if args.screenshots else None
+    check_player_shows(install, 12, player_shot)
+    if args.screenshots:
+        run("xdotool", "windowactivate", "--sync", window)
+        screenshot(window, os.path.join(args.screenshots, "window.png"))
+
+    # ESCI ends the launcher.
+    click_in(window, 472, 235)
+    status = launcher.wait(TIMEOUT)
+    assert status == 0, "the launcher ended with %d" % status
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tree", required=True, help="the built installation")
-    parser.add_argument("--docs", help="where to save the screenshots")
+    parser.add_argument("--screenshots", help="where to save window.png and player.png")
     args = parser.parse_args()
+    if args.screenshots:
+        os.makedirs(args.screenshots, exist_ok=True)
 
-    with tempfile.TemporaryDirectory(prefix="vozzalini e2e ") as folder, Desktop():
-        install = os.path.join(folder, "gioco")
-        os.mkdir(install)
-        count = lay_out_installation(args.tree, install)
-        assert count >= 12, "the sample data holds %d rebuses" % count
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        launcher = subprocess.Popen([os.path.join(install, "vozzalini.exe")], cwd=folder,
-                                    env=environment)
+    with tempfile.TemporaryDirectory(prefix="vozzalini e2e ") as folder:
+        processes = Processes(folder)
         try:
-            window = wait_for("the launcher's window", lambda: windows_named("^Vozzalini 1.0  -  "))[0]
-            wait_for("the count on Button2", lambda: button2_caption() == str(count))
-            wait_for("the outer size fitted", lambda: outer_geometry(window) == (190, 124, 544, 307))
-
-            # Enter at start: Button1 has the focus and draws a rebus.
-            run("xdotool", "windowactivate", "--sync", window)
-            run("xdotool", "key", "Return")
-            wait_for("a drawn number", lambda: button2_caption() != str(count))
-            drawn = int(button2_caption())
-            assert 1 <= drawn <= count, drawn
-            check_player_shows(install, drawn)
-
-            # The four digits, typed into their fields, then Button4.
-            run("xdotool", "windowactivate", "--sync", window)
-            for x, digit in ((208, "0"), (248, "0"), (288, "1"), (328, "2")):
-                click_in(window, x - 6, 222)
-                run("xdotool", "key", "ctrl+a")
-                run("xdotool", "type", digit)
-            click_in(window, 100, 224)
-            wait_for("0012 on Button2", lambda: button2_caption() == "0012")
-            player_shot = os.path.join(args.docs, "player.png") if args.docs else None
-            check_player_shows(install, 12, player_shot)
-            if args.docs:
-                run("xdotool", "windowactivate", "--sync", window)
-                screenshot(window, os.path.join(args.docs, "window.png"))
-
-            # ESCI ends the launcher.
-            click_in(window, 472, 235)
-            assert launcher.wait(TIMEOUT) == 0
-        finally:
-            if launcher.poll() is None:
-                launcher.kill()
-                launcher.wait()
+            drive(args, folder, processes)
+        except BaseException:
+            traceback.print_exc()
+            if "DISPLAY" in os.environ:
+                report_desktop(folder)
+            processes.stop_all()
+            processes.report()
+            sys.exit(1)
+        processes.stop_all()
     print("end-to-end run passed")
 
 
 if __name__ == "__main__":
-    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ or os.environ.get("VOZZALINI_E2E_BUS") != "1":
-        # A private session bus, so the accessibility bus is ours alone.
-        os.environ["VOZZALINI_E2E_BUS"] = "1"
-        os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
     main()

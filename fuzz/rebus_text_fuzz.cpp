@@ -1,0 +1,147 @@
+// The player's reading of a rebus file, which may come from anywhere: decoding, then the
+// split at the separator line. What it gives is always well-formed UTF-8; well-formed input
+// comes back unchanged (but for a leading byte order mark), anything else one character per
+// byte; and the two halves hold every line but the separator, in order, losing only blank
+// lines at their ends. The checks are written out here independently of the player's code.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "player/rebus_text.h"
+
+namespace {
+
+void Check(bool holds) {
+  if (!holds) std::abort();
+}
+
+// Well-formed UTF-8 as RFC 3629 has it, one code point at a time: the value must need
+// exactly the length used, stay out of the surrogates and not pass U+10FFFF. Returns the
+// number of code points, or -1.
+long CodePoints(std::string_view text) {
+  long count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 1;
+    char32_t value = lead;
+    if (lead >= 0xF0 && lead < 0xF8) {
+      length = 4;
+      value = lead & 0x07;
+    } else if (lead >= 0xE0) {
+      length = lead < 0xF0 ? 3 : 0;
+      value = lead & 0x0F;
+    } else if (lead >= 0xC0) {
+      length = 2;
+      value = lead & 0x1F;
+    } else if (lead >= 0x80) {
+      length = 0;
+    }
+    if (length == 0 || text.size() - i < length) return -1;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return -1;
+      value = (value << 6) | (next & 0x3F);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < least[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+      return -1;
+    }
+    i += length;
+  }
+  return count;
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (true) {
+    const std::size_t newline = text.find('\n');
+    lines.push_back(text.substr(0, newline));
+    if (newline == std::string_view::npos) break;
+    text.remove_prefix(newline + 1);
+  }
+  return lines;
+}
+
+bool Blank(std::string_view line) {
+  for (char c : line) {
+    if (c != ' ' && c != '\t' && c != '\f' && c != '\v') return false;
+  }
+  return true;
+}
+
+// "---", maybe followed by blanks or a carriage return.
+bool Separator(std::string_view line) {
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
+    line.remove_suffix(1);
+  }
+  return line == "---";
+}
+
+std::vector<std::string_view> WithoutBlankEnds(std::vector<std::string_view> lines) {
+  while (!lines.empty() && Blank(lines.back())) lines.pop_back();
+  std::size_t first = 0;
+  while (first < lines.size() && Blank(lines[first])) ++first;
+  return {lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end()};
+}
+
+// A half as the lines it holds.
+std::vector<std::string_view> HalfLines(const std::string& half) {
+  Check(CodePoints(half) >= 0);
+  return half.empty() ? std::vector<std::string_view>{} : Lines(half);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  const std::string text = player::DecodeToUtf8(bytes);
+  const long characters = CodePoints(text);
+  Check(characters >= 0);
+  if (CodePoints(bytes) >= 0) {
+    std::string_view expected = bytes;
+    if (expected.substr(0, 3) == "\xEF\xBB\xBF") expected.remove_prefix(3);
+    Check(text == expected);
+  } else {
+    // Read byte by byte as Windows-1252: one character each, plain ASCII kept as it is.
+    Check(characters == static_cast<long>(size));
+    std::string ascii;
+    for (char c : bytes) {
+      if (static_cast<unsigned char>(c) < 0x80) ascii += c;
+    }
+    std::string ascii_out;
+    for (char c : text) {
+      if (static_cast<unsigned char>(c) < 0x80) ascii_out += c;
+    }
+    Check(ascii_out == ascii);
+  }
+
+  const player::RebusText rebus = player::ParseRebus(text);
+
+  // Every line but the first separator, without the carriage return that ends a CRLF line.
+  std::vector<std::string_view> expected_puzzle;
+  std::vector<std::string_view> expected_solution;
+  bool separated = false;
+  const std::vector<std::string_view> lines =
+      text.empty() ? std::vector<std::string_view>{} : Lines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string_view line = lines[i];
+    // A final newline ends the last line; it starts no empty one.
+    if (i + 1 == lines.size() && line.empty() && i > 0) break;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!separated && Separator(line)) {
+      separated = true;
+      continue;
+    }
+    (separated ? expected_solution : expected_puzzle).push_back(line);
+  }
+  Check(rebus.has_solution == separated);
+  if (!separated) Check(rebus.solution.empty());
+  // Only blank lines at either end of a half may go; the rest keeps its place and content.
+  Check(HalfLines(rebus.puzzle) == WithoutBlankEnds(expected_puzzle));
+  Check(HalfLines(rebus.solution) == WithoutBlankEnds(expected_solution));
+  return 0;
+}
