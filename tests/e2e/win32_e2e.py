@@ -32,8 +32,9 @@ def wait_for(what, condition, timeout=TIMEOUT):
 
 
 def run(*command, **options):
+    # Bounded: xdotool's --sync waits for ever when an activation is lost.
     return subprocess.run(command, check=True, capture_output=True, text=True,
-                          **options).stdout
+                          errors="replace", timeout=TIMEOUT, **options).stdout
 
 
 class Wine:
@@ -46,15 +47,46 @@ class Wine:
                                 WINEDLLOVERRIDES="mscoree,mshtml=")
 
     def run(self, *command):
-        return run(self.loader, *command, env=self.environment)
+        """Runs a program to its end and returns what it printed. The output goes through
+        files, not pipes: a wine program can hand its output on to the server or desktop
+        process it starts, which outlive it, and a pipe would then never reach its end."""
+        with tempfile.TemporaryFile("w+", encoding="utf-8", errors="replace") as out, \
+                tempfile.TemporaryFile("w+", encoding="utf-8", errors="replace") as err:
+            process = subprocess.Popen([self.loader, *command], env=self.environment,
+                                       stdin=subprocess.DEVNULL, stdout=out, stderr=err)
+            try:
+                status = process.wait(timeout=TIMEOUT)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+                status = None
+            out.seek(0)
+            err.seek(0)
+            printed, complaints = out.read(), err.read()
+        if status is None:
+            raise AssertionError("%s did not end; it printed:\n%s\n%s\nprocesses:\n%s" % (
+                " ".join(command), printed, complaints, run("ps", "-eo", "pid,stat,etime,args")))
+        if status != 0:
+            raise AssertionError("%s failed (%d): %s" % (" ".join(command), status, complaints))
+        return printed
 
     def start(self, *command):
         return subprocess.Popen([self.loader, *command], env=self.environment,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+
+    def begin(self):
+        """A server that stays for the whole run, with its desktop process made ready before
+        any program of the test starts."""
+        subprocess.run([self.server, "-p"], env=self.environment, check=True, timeout=TIMEOUT,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        self.run("wineboot", "-i")
 
     def end(self):
-        subprocess.run([self.server, "-k"], env=self.environment, capture_output=True)
-        subprocess.run([self.server, "-w"], env=self.environment, capture_output=True)
+        for option in ("-k", "-w"):
+            subprocess.run([self.server, option], env=self.environment, timeout=TIMEOUT,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 class Windows:
@@ -126,8 +158,10 @@ class Desktop:
         read_end, write_end = os.pipe()
         self.xvfb_log = open(os.path.join(self.folder, "xvfb.log"), "w")
         self.xvfb = subprocess.Popen(
+            # -noreset: a probe leaving while openbox connects would otherwise reset the server
+            # under it.
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
-             "-nolisten", "tcp"], pass_fds=[write_end], stderr=self.xvfb_log)
+             "-nolisten", "tcp", "-noreset"], pass_fds=[write_end], stderr=self.xvfb_log)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
             display = pipe.readline().strip()
@@ -167,9 +201,14 @@ def main():
         wine = Wine(args.prefix, args.wine, args.wineserver)
         launcher = None
         try:
-            wine.run("wineboot", "-i")
+            # A server left by an interrupted run would hold its programs to a display gone.
+            wine.end()
+            wine.begin()
             launcher = wine.start(os.path.join(install, "vozzalini.exe"))
             read = lambda: Windows(wine, args.reader)
+            # Read once its window is on the display: a program reading windows while
+            # another is still starting up can wait on it.
+            x_window = wait_for("the launcher's X window", lambda: x_windows(LAUNCHER_TITLE))[0]
 
             def launcher_window():
                 return read().top(LAUNCHER_TITLE)
@@ -182,7 +221,6 @@ def main():
             top = wait_for("the launcher's window", launcher_window)
             assert top["place"] == (190, 124, 544, 307), top["place"]
             wait_for("the count on Button2", lambda: button2() == str(count))
-            x_window = wait_for("the launcher's X window", lambda: x_windows(LAUNCHER_TITLE))[0]
             seen = read()
             assert seen.focus[top["handle"]]["place"] == \
                 seen.controls(top, "Button")[0]["place"], "Button1 has not the focus"
