@@ -489,8 +489,16 @@ TEST_F(GameTest, AClickPutsTheCursorInABox) {
   SetFocus(nullptr);
   ClickAt(window_, Boxes(), {(box.left + box.right) / 2, (box.top + box.bottom) / 2});
   EXPECT_EQ(GetFocus(), Boxes());
+  // The caret, which magnifiers and screen readers follow, stands on the chosen box.
+  POINT caret{};
+  GetCaretPos(&caret);
+  EXPECT_EQ(caret.x, box.left);
+  EXPECT_EQ(caret.y, box.top);
   Type(L"R");
   EXPECT_EQ(BoxesText(), L"________ _R___");
+  const RECT next = window_.boxes()->BoxRect(10);
+  GetCaretPos(&caret);
+  EXPECT_EQ(caret.x, next.left);
 }
 
 TEST_F(GameTest, KeyboardAloneReachesTheButtonsAndBack) {
@@ -809,25 +817,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WidenCase>& info) { return info.param.name; });
 
 // The built program, started as the launcher starts it, from a folder that is not its own.
+struct PlayerSearch {
+  DWORD process_id;
+  HWND found;
+};
+
+// A plain function: a lambda does not convert to the 32-bit callback's calling convention.
+BOOL CALLBACK NotePlayerWindow(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<PlayerSearch*>(data);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  std::array<wchar_t, 64> name{};
+  GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+  if (owner != search.process_id || std::wstring(name.data()) != L"VozzalinoPlayer") return TRUE;
+  search.found = window;
+  return FALSE;
+}
+
 HWND FindPlayerWindow(DWORD process_id) {
-  struct Search {
-    DWORD process_id;
-    HWND found;
-  } search{process_id, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& search = *reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        std::array<wchar_t, 64> name{};
-        GetClassNameW(window, name.data(), static_cast<int>(name.size()));
-        if (owner != search.process_id || std::wstring(name.data()) != L"VozzalinoPlayer") {
-          return TRUE;
-        }
-        search.found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  PlayerSearch search{process_id, nullptr};
+  EnumWindows(NotePlayerWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

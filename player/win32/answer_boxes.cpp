@@ -62,9 +62,16 @@ RECT AnswerBoxes::BoxRect(int box) const {
   return {};
 }
 
+void AnswerBoxes::PlaceCaret() const {
+  if (GetFocus() != window_) return;
+  const RECT box = BoxRect(game_.cursor());
+  SetCaretPos(box.left, box.top);
+}
+
 void AnswerBoxes::Refresh() {
   if (window_ == nullptr) return;
   InvalidateRect(window_, nullptr, FALSE);
+  PlaceCaret();
   const std::wstring text = Widen(game_.Text());
   SetWindowTextW(window_, text.c_str());
   NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
@@ -135,7 +142,14 @@ LRESULT AnswerBoxes::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     }
     case WM_SETFOCUS:
+      // A hidden caret at the cursor's box, which magnifiers and screen readers follow; the
+      // box's frame is what the eye follows.
+      CreateCaret(window_, nullptr, 1, std::max(1, layout_.box_size));
+      PlaceCaret();
+      InvalidateRect(window_, nullptr, FALSE);
+      return 0;
     case WM_KILLFOCUS:
+      DestroyCaret();
       InvalidateRect(window_, nullptr, FALSE);
       return 0;
     case WM_ERASEBKGND:

@@ -35,6 +35,7 @@ class AnswerBoxes {
   bool OnKey(WPARAM key);
   void OnCharacter(char32_t c);
   void Edited();
+  void PlaceCaret() const;
   void Paint(HDC dc, const RECT& area) const;
 
   RebusGame& game_;
