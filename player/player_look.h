@@ -1,12 +1,29 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
-// How the player's window looks, in pixels and 0xRRGGBB colours, for every front end alike.
+#include "player/rebus_game.h"
+
+// How the player's window looks and what it says, in pixels and 0xRRGGBB colours, for every
+// front end alike.
 namespace player::look {
 
 inline constexpr char kWindowTitle[] = "Vozzalino - rebus";
+inline constexpr char kHelpCaption[] = "AIUTO";
 inline constexpr char kShowSolutionCaption[] = "MOSTRA SOLUZIONE";
+// What assistive technology says for the buttons and the boxes.
+inline constexpr char kHelpName[] = "Aiuto";
+inline constexpr char kHelpDescription[] = "Mostra una lettera";
+inline constexpr char kShowSolutionName[] = "Mostra soluzione";
+inline constexpr char kShowSolutionDescription[] = "Mostra la soluzione del rebus";
+inline constexpr char kAnswerDescription[] = "Scrivi la soluzione, Invio per controllare";
+
+// The boxes are named with their diagram, "Risposta (8 5)", so that the lengths are heard.
+inline std::string AnswerName(const Diagram& diagram) {
+  return "Risposta " + FormatDiagram(diagram);
+}
 
 inline constexpr int kWidth = 960;
 inline constexpr int kHeight = 600;
@@ -17,26 +34,79 @@ inline constexpr std::uint32_t kBackground = 0x162d4a;
 inline constexpr std::uint32_t kPuzzleColour = 0xfbf6e9;
 inline constexpr std::uint32_t kSolutionColour = 0xffc857;
 inline constexpr std::uint32_t kMessageColour = 0xb8c9dc;
+inline constexpr std::uint32_t kSolvedColour = 0x6fdc97;
+inline constexpr std::uint32_t kWrongColour = 0xffa08a;
 inline constexpr std::uint32_t kButtonColour = 0xffc857;
 inline constexpr std::uint32_t kButtonHoverColour = 0xffd77f;
 inline constexpr std::uint32_t kButtonPressedColour = 0xe8b13f;
 inline constexpr std::uint32_t kButtonTextColour = 0x162d4a;
+inline constexpr std::uint32_t kFocusColour = 0xfbf6e9;
+inline constexpr std::uint32_t kKeyColour = 0xfbf6e9;
+inline constexpr std::uint32_t kKeyBorderColour = 0xb8c9dc;
+
+// The answer boxes.
+inline constexpr std::uint32_t kBoxFill = 0xfbf6e9;
+inline constexpr std::uint32_t kLetterColour = 0x162d4a;
+inline constexpr std::uint32_t kGivenColour = 0x9a5b00;
+inline constexpr std::uint32_t kCursorColour = 0xffc857;
+inline constexpr std::uint32_t kSolvedFill = 0x3db36b;
+inline constexpr std::uint32_t kSolvedLetter = 0xffffff;
+inline constexpr std::uint32_t kMarkColour = 0xfbf6e9;
+inline constexpr int kMaxBoxSize = 72;
+
+// The colour the result sentence is written in.
+inline std::uint32_t ResultColour(GameState state) {
+  switch (state) {
+    case GameState::kSolved:
+      return kSolvedColour;
+    case GameState::kShown:
+      return kSolutionColour;
+    default:
+      return kWrongColour;
+  }
+}
 
 // Faces in order of preference; the texts are bold.
 inline constexpr const char* kFontFaces[] = {"Liberation Sans", "DejaVu Sans", "Arial"};
 
-// The column: puzzle, solution, button, with these margins and gaps; puzzle and solution
-// share the height left by the button in these proportions.
+// The column: puzzle, boxes, result, solution, helps, with these margins and gaps; puzzle,
+// boxes and solution share the height left by the others in these proportions.
 inline constexpr int kMarginX = 40;
 inline constexpr int kMarginY = 32;
-inline constexpr int kSpacing = 24;
+inline constexpr int kSpacing = 20;
 inline constexpr int kPuzzleStretch = 3;
-inline constexpr int kSolutionStretch = 2;
+inline constexpr int kBoxesStretch = 2;
+inline constexpr int kSolutionStretch = 1;
 
+// The helps: each button with its key cap beside it, the pairs apart by kHelpSpacing.
 inline constexpr int kButtonPixelSize = 22;
 inline constexpr int kButtonPaddingX = 36;
 inline constexpr int kButtonPaddingY = 14;
 inline constexpr int kButtonRadius = 10;
+inline constexpr int kFocusBorder = 3;
+inline constexpr int kKeyPixelSize = 18;
+inline constexpr int kKeyPaddingX = 8;
+inline constexpr int kKeyPaddingY = 4;
+inline constexpr int kKeyRadius = 6;
+inline constexpr int kKeyBorder = 2;
+inline constexpr int kKeyGap = 6;
+inline constexpr int kHelpSpacing = 30;
+// The result sentence.
+inline constexpr int kResultPixelSize = 28;
+inline constexpr int kMinResultPixelSize = 11;
+
+// Buttons, key caps, margins and the result are sized for a kWidth by kHeight window and scale
+// with it, so that a small window still leaves room for the rebus.
+inline double ChromeScale(int width, int height) {
+  return std::clamp(
+      std::min(width / static_cast<double>(kWidth), height / static_cast<double>(kHeight)), 0.3,
+      1.6);
+}
+
+// A chrome size in pixels at a scale, never below a readable minimum.
+inline int ChromePixels(int pixels, double scale, int minimum = 0) {
+  return std::max(minimum, static_cast<int>(pixels * scale));
+}
 
 // Texts are fitted into this share of their area; a single short line would otherwise swell
 // to the full height of it.
@@ -45,6 +115,6 @@ inline constexpr double kMaxHeightShare = 0.45;
 // Below this, words are broken rather than the text shrunk further.
 inline constexpr int kMinPixelSize = 10;
 // A message is read as a message, not as a rebus: it shrinks to fit but never grows past this.
-inline constexpr int kMessagePixelSize = 24;
+inline constexpr int kMessagePixelSize = 28;
 
 }  // namespace player::look

@@ -1,40 +1,28 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "player/rebus_game.h"
 #include "player/work_file.h"
 
 namespace player {
 
-// What the player's window shows, whatever draws it: the rebus, or why there is none, and the
-// solution once asked for.
+// What the player's window shows, whatever draws it: the rebus and the game of its answer, or
+// why there is nothing to show.
 struct RebusScreen {
-  // The puzzle, or the sentence that says why there is nothing to show.
+  // The puzzle, without its diagram line, or the sentence that says why there is nothing.
   std::string text;
   bool is_message = false;
+  // Shown once the game is finished.
   std::string solution;
-  bool can_reveal = false;
-  bool solution_shown = false;
+  // None when the rebus has no solution to guess: the puzzle is then all there is.
+  std::optional<RebusGame> game;
+
+  // Solved or shown: the solution is in view and the helps are gone.
+  bool finished() const { return game && game->finished(); }
 };
 
-inline RebusScreen ScreenFor(const WorkFile& work_file) {
-  RebusScreen screen;
-  screen.is_message = work_file.problem != WorkFileProblem::kNone;
-  if (screen.is_message) {
-    screen.text = ProblemMessage(work_file.problem);
-    return screen;
-  }
-  screen.text = work_file.rebus.puzzle;
-  screen.solution = work_file.rebus.solution;
-  screen.can_reveal = work_file.rebus.has_solution && !work_file.rebus.solution.empty();
-  return screen;
-}
-
-// Shows the solution; false when there was none to show or it was already shown.
-inline bool RevealSolution(RebusScreen& screen) {
-  if (!screen.can_reveal || screen.solution_shown) return false;
-  screen.solution_shown = true;
-  return true;
-}
+RebusScreen ScreenFor(const WorkFile& work_file);
 
 }  // namespace player

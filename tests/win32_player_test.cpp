@@ -10,6 +10,7 @@
 
 #include "player/player_look.h"
 #include "player/rebus_screen.h"
+#include "player/win32/colour.h"
 #include "player/win32/player_window.h"
 #include "player/win32/text_fit.h"
 #include "player/win32/wide_text.h"
@@ -84,7 +85,8 @@ struct ScreenCase {
   player::WorkFile work_file;
   std::string text;
   bool is_message;
-  bool can_reveal;
+  // The boxes as screen readers read them; empty when there is no game.
+  std::string boxes;
 };
 
 player::WorkFile Rebus(const std::string& puzzle, const std::string& solution, bool has_solution) {
@@ -102,27 +104,32 @@ player::WorkFile Problem(WorkFileProblem problem) {
 class ScreenTest : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScreenTest, ShowsWhatTheWorkFileHolds) {
-  player::RebusScreen screen = player::ScreenFor(GetParam().work_file);
+  const player::RebusScreen screen = player::ScreenFor(GetParam().work_file);
   EXPECT_EQ(screen.text, GetParam().text);
   EXPECT_EQ(screen.is_message, GetParam().is_message);
-  EXPECT_EQ(screen.can_reveal, GetParam().can_reveal);
-  EXPECT_FALSE(screen.solution_shown);
-  // Only the first request shows anything.
-  EXPECT_EQ(player::RevealSolution(screen), GetParam().can_reveal);
-  EXPECT_EQ(screen.solution_shown, GetParam().can_reveal);
-  EXPECT_FALSE(player::RevealSolution(screen));
+  ASSERT_EQ(screen.game.has_value(), !GetParam().boxes.empty());
+  EXPECT_FALSE(screen.finished());
+  if (screen.game) {
+    EXPECT_EQ(screen.game->Text(), GetParam().boxes);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WorkFiles, ScreenTest,
     testing::Values(
-        ScreenCase{"WithSolution", Rebus("DA S DA", "STRADA", true), "DA S DA", false, true},
-        ScreenCase{"WithoutSeparator", Rebus("DA S DA", "", false), "DA S DA", false, false},
-        ScreenCase{"WithEmptySolution", Rebus("DA S DA", "", true), "DA S DA", false, false},
+        ScreenCase{"WithSolution", Rebus("DA S DA", "STRADA", true), "DA S DA", false, "______"},
+        ScreenCase{"WithDiagramLine", Rebus("DA S DA\n\n(3 3)", "STRADA", true), "DA S DA", false,
+                   "___ ___"},
+        ScreenCase{"WithDiagramNotAddingUp", Rebus("DA S DA\n(2 2)", "STRADA", true), "DA S DA",
+                   false, "______"},
+        ScreenCase{"WithoutSeparator", Rebus("DA S DA", "", false), "DA S DA", false, ""},
+        ScreenCase{"WithEmptySolution", Rebus("DA S DA", "", true), "DA S DA", false, ""},
+        ScreenCase{"WithSolutionWithoutLetters", Rebus("DA S DA", "42", true), "DA S DA", false,
+                   ""},
         ScreenCase{"Missing", Problem(WorkFileProblem::kMissing),
-                   player::ProblemMessage(WorkFileProblem::kMissing), true, false},
+                   player::ProblemMessage(WorkFileProblem::kMissing), true, ""},
         ScreenCase{"TooLarge", Problem(WorkFileProblem::kTooLarge),
-                   player::ProblemMessage(WorkFileProblem::kTooLarge), true, false}),
+                   player::ProblemMessage(WorkFileProblem::kTooLarge), true, ""}),
     [](const testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
 
 class PlayerWindowTest : public testing::Test {
@@ -155,17 +162,27 @@ class PlayerWindowTest : public testing::Test {
     SetKeyboardState(saved.data());
   }
 
+  // Characters as the keyboard sends them, in UTF-16 units, to where the keyboard is.
+  static void Type(PlayerWindow& window, const std::wstring& text) {
+    for (const wchar_t unit : text) PostMessageW(GetFocus(), WM_CHAR, unit, 1);
+    Pump(window);
+  }
+
+  static void ClickAt(PlayerWindow& window, HWND control, POINT at) {
+    const LPARAM where = MAKELPARAM(at.x, at.y);
+    PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    PostMessageW(control, WM_LBUTTONUP, 0, where);
+    Pump(window);
+  }
+
   static void Click(PlayerWindow& window, HWND control) {
     RECT box;
     GetClientRect(control, &box);
-    const LPARAM centre = MAKELPARAM(box.right / 2, box.bottom / 2);
-    PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, centre);
-    PostMessageW(control, WM_LBUTTONUP, 0, centre);
-    Pump(window);
+    ClickAt(window, control, {box.right / 2, box.bottom / 2});
   }
 };
 
-TEST_F(PlayerWindowTest, SolutionStaysHiddenUntilTheButtonIsClicked) {
+TEST_F(PlayerWindowTest, ShowSolutionButtonFillsTheBoxesAndShowsTheSolution) {
   PlayerWindow window(Load("DA S DA\r\n---\r\nSTRADA\r\n"));
   window.Show(SW_SHOWNORMAL);
   Pump(window);
@@ -176,12 +193,17 @@ TEST_F(PlayerWindowTest, SolutionStaysHiddenUntilTheButtonIsClicked) {
   EXPECT_TRUE(Visible(window, player::win32::kShowSolutionId));
   EXPECT_FALSE(Visible(window, player::win32::kSolutionId));
   EXPECT_EQ(Text(Control(window, player::win32::kSolutionId)), L"");
+  EXPECT_EQ(Text(Control(window, player::win32::kAnswerId)), L"______");
 
   Click(window, button);
   EXPECT_TRUE(Visible(window, player::win32::kSolutionId));
   EXPECT_EQ(Text(Control(window, player::win32::kSolutionId)), L"STRADA");
+  EXPECT_EQ(Text(Control(window, player::win32::kAnswerId)), L"STRADA");
+  EXPECT_EQ(Text(Control(window, player::win32::kResultId)), L"Ecco la soluzione.");
   EXPECT_FALSE(Visible(window, player::win32::kShowSolutionId));
+  EXPECT_FALSE(Visible(window, player::win32::kShowSolutionKeyId));
   EXPECT_TRUE(Visible(window, player::win32::kPuzzleId));
+  EXPECT_EQ(GetFocus(), Control(window, player::win32::kAnswerId));
 }
 
 struct SpaceCase {
@@ -191,21 +213,24 @@ struct SpaceCase {
 
 class SpaceTest : public PlayerWindowTest, public testing::WithParamInterface<SpaceCase> {};
 
-TEST_P(SpaceTest, ShowsTheSolution) {
+// The blank belongs to the answer now: it never gives the solution away.
+TEST_P(SpaceTest, DoesNotShowTheSolution) {
   PlayerWindow window(Load("DA S DA\n---\nSTRADA\n"));
   window.Show(SW_SHOWNORMAL);
   Pump(window);
   const HWND target =
       GetParam().focused_id == 0 ? window.handle() : Control(window, GetParam().focused_id);
   Press(window, target, VK_SPACE);
-  EXPECT_TRUE(Visible(window, player::win32::kSolutionId));
-  EXPECT_EQ(Text(Control(window, player::win32::kSolutionId)), L"STRADA");
-  EXPECT_FALSE(Visible(window, player::win32::kShowSolutionId));
+  EXPECT_FALSE(Visible(window, player::win32::kSolutionId));
+  EXPECT_EQ(Text(Control(window, player::win32::kSolutionId)), L"");
+  EXPECT_EQ(Text(Control(window, player::win32::kAnswerId)), L"______");
+  EXPECT_TRUE(Visible(window, player::win32::kShowSolutionId));
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, SpaceTest,
                          testing::Values(SpaceCase{"OnTheWindow", 0},
-                                         SpaceCase{"OnTheButton", player::win32::kShowSolutionId}),
+                                         SpaceCase{"OnTheBoxes", player::win32::kAnswerId},
+                                         SpaceCase{"OnTheHelpKeyCap", player::win32::kHelpKeyId}),
                          [](const testing::TestParamInfo<SpaceCase>& info) {
                            return info.param.name;
                          });
@@ -218,23 +243,288 @@ struct NothingToRevealCase {
 class NothingToRevealTest : public PlayerWindowTest,
                             public testing::WithParamInterface<NothingToRevealCase> {};
 
-TEST_P(NothingToRevealTest, ShowsNoButtonAndSpaceDoesNothing) {
+TEST_P(NothingToRevealTest, ShowsThePuzzleAloneAndNoKeyRevealsAnything) {
   PlayerWindow window(Load(GetParam().bytes));
   window.Show(SW_SHOWNORMAL);
   Pump(window);
   EXPECT_EQ(Text(Control(window, player::win32::kPuzzleId)), L"DA S DA");
-  EXPECT_FALSE(Visible(window, player::win32::kShowSolutionId));
-  Press(window, window.handle(), VK_SPACE);
+  EXPECT_EQ(Control(window, player::win32::kAnswerId), nullptr);
+  for (const int id : {player::win32::kHelpId, player::win32::kShowSolutionId,
+                       player::win32::kHelpKeyId, player::win32::kResultId}) {
+    EXPECT_FALSE(Visible(window, id)) << id;
+  }
+  for (const UINT key : {VK_SPACE, VK_F1, VK_F2, VK_RETURN}) {
+    Press(window, window.handle(), key);
+  }
+  Type(window, L"STRADA");
   EXPECT_FALSE(Visible(window, player::win32::kSolutionId));
   EXPECT_EQ(Text(Control(window, player::win32::kSolutionId)), L"");
+  EXPECT_TRUE(IsWindow(window.handle()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, NothingToRevealTest,
-                         testing::Values(NothingToRevealCase{"NoSeparator", "DA S DA\n"},
-                                         NothingToRevealCase{"EmptySolution", "DA S DA\n---\n\n"}),
-                         [](const testing::TestParamInfo<NothingToRevealCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, NothingToRevealTest,
+    testing::Values(NothingToRevealCase{"NoSeparator", "DA S DA\n"},
+                    NothingToRevealCase{"EmptySolution", "DA S DA\n---\n\n"},
+                    NothingToRevealCase{"SolutionWithoutLetters", "DA S DA\n---\n1 2 3\n"}),
+    [](const testing::TestParamInfo<NothingToRevealCase>& info) { return info.param.name; });
+
+// The player as a game, on a rebus with a diagram line, driven as a keyboard and a mouse
+// drive it; what a screen reader reads is each control's window text.
+class GameTest : public PlayerWindowTest {
+ protected:
+  GameTest() : window_(Load("QUALC 1   3 MA\r\n\r\n(8 5)\r\n---\r\nQUALCUNO TREMA\r\n")) {}
+
+  void SetUp() override {
+    window_.Show(SW_SHOWNORMAL);
+    Pump(window_);
+    ASSERT_NE(window_.boxes(), nullptr);
+  }
+
+  HWND Get(int id) const { return Control(window_, id); }
+  HWND Boxes() const { return Get(player::win32::kAnswerId); }
+  std::wstring BoxesText() const { return Text(Boxes()); }
+  std::wstring Result() const { return Text(Get(player::win32::kResultId)); }
+  void Type(const std::wstring& text) { PlayerWindowTest::Type(window_, text); }
+  // Keys go where the keyboard is.
+  void Press(UINT key, BYTE modifier = 0) {
+    PlayerWindowTest::Press(window_, GetFocus(), key, modifier);
+  }
+  bool SolutionShown() const { return Visible(window_, player::win32::kSolutionId); }
+
+  // The colour drawn inside a box, beside its letter.
+  COLORREF BoxFill(int box) const {
+    const RECT rect = window_.boxes()->BoxRect(box);
+    HDC dc = GetDC(Boxes());
+    const COLORREF colour =
+        GetPixel(dc, rect.left + (rect.right - rect.left) / 8 + 2, (rect.top + rect.bottom) / 2);
+    ReleaseDC(Boxes(), dc);
+    return colour;
+  }
+
+  PlayerWindow window_;
+};
+
+TEST_F(GameTest, OpensReadyToTypeWithTheDiagramNamedBeforeTheBoxes) {
+  EXPECT_EQ(GetFocus(), Boxes());
+  EXPECT_EQ(Text(Get(player::win32::kPuzzleId)), L"QUALC 1   3 MA");
+  EXPECT_EQ(BoxesText(), L"________ _____");
+  // Screen readers name a control by the label just before it.
+  const HWND label = GetWindow(Boxes(), GW_HWNDPREV);
+  std::array<wchar_t, 16> kind{};
+  GetClassNameW(label, kind.data(), static_cast<int>(kind.size()));
+  EXPECT_EQ(_wcsicmp(kind.data(), L"STATIC"), 0);
+  EXPECT_EQ(Text(label), L"Risposta (8 5)");
+  EXPECT_FALSE(IsWindowVisible(label));
+  EXPECT_NE(GetWindowLongPtrW(Boxes(), GWL_STYLE) & WS_TABSTOP, 0);
+  EXPECT_EQ(Text(Get(player::win32::kHelpId)), L"AIUTO");
+  EXPECT_EQ(Text(Get(player::win32::kShowSolutionId)), L"MOSTRA SOLUZIONE");
+  EXPECT_EQ(Text(Get(player::win32::kHelpKeyId)), L"F1");
+  EXPECT_EQ(Text(Get(player::win32::kShowSolutionKeyId)), L"F2");
+  for (const int id :
+       {player::win32::kHelpId, player::win32::kHelpKeyId, player::win32::kShowSolutionId,
+        player::win32::kShowSolutionKeyId, player::win32::kResultId}) {
+    EXPECT_TRUE(Visible(window_, id)) << id;
+  }
+  EXPECT_EQ(Result(), L"");
+  EXPECT_FALSE(SolutionShown());
+  // Each key cap stands beside its button, on the same row.
+  const RECT help = WindowRect(Get(player::win32::kHelpId));
+  const RECT key = WindowRect(Get(player::win32::kHelpKeyId));
+  EXPECT_GE(key.left, help.right);
+  EXPECT_LT(key.top, help.bottom);
+  EXPECT_GT(key.bottom, help.top);
+  EXPECT_EQ(BoxFill(0), player::win32::Colour(player::look::kBoxFill));
+}
+
+// One step of input: characters typed, or a key pressed with a modifier.
+struct Input {
+  std::wstring text;
+  UINT key = 0;
+  BYTE modifier = 0;
+};
+
+Input Chars(const std::wstring& text) { return {text}; }
+Input Key(UINT key, BYTE modifier = 0) { return {L"", key, modifier}; }
+
+struct TypingCase {
+  const char* name;
+  std::vector<Input> inputs;
+  std::wstring boxes;
+};
+
+class TypingTest : public GameTest, public testing::WithParamInterface<TypingCase> {};
+
+TEST_P(TypingTest, FillsTheBoxes) {
+  for (const Input& input : GetParam().inputs) {
+    if (input.key == 0) {
+      Type(input.text);
+    } else {
+      Press(input.key, input.modifier);
+    }
+  }
+  EXPECT_EQ(BoxesText(), GetParam().boxes);
+  EXPECT_EQ(GetFocus(), Boxes());
+  EXPECT_EQ(Result(), L"");
+  EXPECT_FALSE(SolutionShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, TypingTest,
+    testing::Values(
+        TypingCase{"LettersAndABlank", {Chars(L"qualcuno trema")}, L"QUALCUNO TREMA"},
+        TypingCase{"BlankJumpsToTheNextWord", {Chars(L"qu tr")}, L"QU______ TR___"},
+        TypingCase{
+            "AccentedLetters", {Chars(L"\u00e8\u00c9\u00f2")}, L"\u00c8\u00c9\u00d2_____ _____"},
+        TypingCase{"NonLettersIgnored", {Chars(L"1q.,!'-u\t")}, L"QU______ _____"},
+        TypingCase{"BeyondTheFirstPlaneIgnored", {Chars(L"\U0001F600q")}, L"Q_______ _____"},
+        TypingCase{"Backspace", {Chars(L"QUALX"), Key(VK_BACK), Chars(L"CUNO")}, L"QUALCUNO _____"},
+        TypingCase{"BackspaceOnAnEmptyBox",
+                   {Chars(L"QU"), Key(VK_BACK), Key(VK_BACK), Chars(L"A")},
+                   L"A_______ _____"},
+        TypingCase{"ArrowsHomeAndEnd",
+                   {Chars(L"QUALCUNO"), Key(VK_HOME), Key(VK_RIGHT), Chars(L"V"), Key(VK_END),
+                    Chars(L"A"), Key(VK_LEFT), Key(VK_LEFT), Chars(L"M")},
+                   L"QVALCUNO __M_A"},
+        TypingCase{"CtrlArrowsJumpWords",
+                   {Chars(L"QUALCU"), Key(VK_RIGHT, VK_CONTROL), Chars(L"T"),
+                    Key(VK_LEFT, VK_CONTROL), Key(VK_LEFT, VK_CONTROL), Chars(L"X")},
+                   L"XUALCU__ T____"}),
+    [](const testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
+
+struct CheckCase {
+  const char* name;
+  std::wstring typed;
+  std::wstring result;
+  bool solved;
+};
+
+class CheckTest : public GameTest, public testing::WithParamInterface<CheckCase> {};
+
+TEST_P(CheckTest, EnterJudgesTheAnswer) {
+  Type(GetParam().typed);
+  const std::wstring typed = BoxesText();
+  Press(VK_RETURN);
+  EXPECT_EQ(Result(), GetParam().result);
+  EXPECT_EQ(BoxesText(), typed);  // what was typed is kept, right or wrong
+  EXPECT_EQ(SolutionShown(), GetParam().solved);
+  EXPECT_EQ(Visible(window_, player::win32::kHelpId), !GetParam().solved);
+  if (!GetParam().solved) {
+    Type(L"A");  // typing on clears the verdict
+    EXPECT_EQ(Result(), L"");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CheckTest,
+    testing::Values(CheckCase{"Right", L"qualcuno trema", L"RISOLTO", true},
+                    CheckCase{"RightWithAccents", L"QUALCUN\u00d2 TR\u00c8MA", L"RISOLTO", true},
+                    CheckCase{"Wrong", L"QUALCUNO TREMO", L"Non \u00e8 giusto: riprova.", false},
+                    CheckCase{"Incomplete", L"QUALCUNO", L"Mancano 5 lettere.", false},
+                    CheckCase{"OneMissing", L"QUALCUNO TREM", L"Manca una lettera.", false},
+                    CheckCase{"Empty", L"", L"Mancano 13 lettere.", false}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+TEST_F(GameTest, SolvedTurnsTheBoxesAndShowsTheSolution) {
+  Type(L"qualcuno trema");
+  EXPECT_EQ(BoxFill(3), player::win32::Colour(player::look::kBoxFill));
+  Press(VK_RETURN);
+  EXPECT_EQ(Result(), L"RISOLTO");
+  EXPECT_EQ(Text(Get(player::win32::kSolutionId)), L"QUALCUNO TREMA");
+  EXPECT_TRUE(SolutionShown());
+  for (const int id : {player::win32::kHelpId, player::win32::kHelpKeyId,
+                       player::win32::kShowSolutionId, player::win32::kShowSolutionKeyId}) {
+    EXPECT_FALSE(Visible(window_, id)) << id;
+  }
+  UpdateWindow(window_.handle());
+  EXPECT_EQ(BoxFill(3), player::win32::Colour(player::look::kSolvedFill));
+  // Solved stays solved.
+  Press(VK_BACK);
+  Type(L"X");
+  Press(VK_F2);
+  EXPECT_EQ(BoxesText(), L"QUALCUNO TREMA");
+  EXPECT_EQ(Result(), L"RISOLTO");
+  EXPECT_EQ(GetFocus(), Boxes());
+  // The column still fits in the window, solution and all.
+  RECT client;
+  GetClientRect(window_.handle(), &client);
+  const RECT solution = WindowRect(Get(player::win32::kSolutionId));
+  POINT bottom{0, solution.bottom};
+  ScreenToClient(window_.handle(), &bottom);
+  EXPECT_LE(bottom.y, client.bottom);
+  EXPECT_GT(solution.bottom, solution.top);
+}
+
+TEST_F(GameTest, HelpKeyAndButtonGiveOneLetterEach) {
+  Type(L"QX");
+  Press(VK_F1);
+  EXPECT_EQ(BoxesText(), L"QU______ _____");
+  Click(window_, Get(player::win32::kHelpId));
+  EXPECT_EQ(BoxesText(), L"QUA_____ _____");
+  EXPECT_EQ(GetFocus(), Boxes());  // the click left the keyboard in the boxes
+  Type(L"LCUNO TREM");
+  EXPECT_FALSE(SolutionShown());
+  Press(VK_F1);  // the last letter, given, solves it
+  EXPECT_EQ(Result(), L"RISOLTO");
+  EXPECT_EQ(BoxesText(), L"QUALCUNO TREMA");
+  EXPECT_TRUE(SolutionShown());
+}
+
+TEST_F(GameTest, ShowKeyFillsEveryBox) {
+  Type(L"QUAX");
+  Press(VK_F2);
+  EXPECT_EQ(BoxesText(), L"QUALCUNO TREMA");
+  EXPECT_EQ(Result(), L"Ecco la soluzione.");
+  EXPECT_TRUE(SolutionShown());
+  EXPECT_FALSE(Visible(window_, player::win32::kShowSolutionId));
+  // Shown is not solved: the boxes keep their look, the given letters marked.
+  UpdateWindow(window_.handle());
+  EXPECT_EQ(BoxFill(3), player::win32::Colour(player::look::kBoxFill));
+}
+
+TEST_F(GameTest, AClickPutsTheCursorInABox) {
+  const RECT box = window_.boxes()->BoxRect(9);
+  ASSERT_GT(box.right, box.left);
+  SetFocus(window_.handle());
+  SetFocus(nullptr);
+  ClickAt(window_, Boxes(), {(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+  EXPECT_EQ(GetFocus(), Boxes());
+  // The caret, which magnifiers and screen readers follow, stands on the chosen box.
+  POINT caret{};
+  GetCaretPos(&caret);
+  EXPECT_EQ(caret.x, box.left);
+  EXPECT_EQ(caret.y, box.top);
+  Type(L"R");
+  EXPECT_EQ(BoxesText(), L"________ _R___");
+  const RECT next = window_.boxes()->BoxRect(10);
+  GetCaretPos(&caret);
+  EXPECT_EQ(caret.x, next.left);
+}
+
+TEST_F(GameTest, KeyboardAloneReachesTheButtonsAndBack) {
+  Type(L"QU");
+  Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), Get(player::win32::kHelpId));
+  Press(VK_RETURN);
+  EXPECT_EQ(BoxesText(), L"QUA_____ _____");
+  Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), Get(player::win32::kShowSolutionId));
+  Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), Boxes());
+  Type(L"L");
+  EXPECT_EQ(BoxesText(), L"QUAL____ _____");
+}
+
+TEST_F(GameTest, QuitAndFullScreenKeysWorkFromTheBoxes) {
+  Press('F', VK_CONTROL);
+  EXPECT_TRUE(window_.IsFullScreen());
+  Press('F', VK_CONTROL);
+  EXPECT_FALSE(window_.IsFullScreen());
+  EXPECT_EQ(BoxesText(), L"________ _____");
+  const HWND handle = window_.handle();
+  Press('Q', VK_CONTROL);
+  EXPECT_FALSE(IsWindow(handle));
+}
 
 struct ProblemCase {
   const char* name;
@@ -258,6 +548,7 @@ TEST_P(ProblemTest, IsExplainedAtANormalSize) {
   EXPECT_GE(PixelSize(puzzle), player::look::kMinPixelSize);
   EXPECT_LE(PixelSize(puzzle), player::look::kMessagePixelSize);
   EXPECT_FALSE(Visible(window, player::win32::kShowSolutionId));
+  EXPECT_EQ(Control(window, player::win32::kAnswerId), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -269,6 +560,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ProblemCase{"Unreadable", WorkFileProblem::kUnreadable,
                                 [](const WorkFolder& folder) {
                                   std::filesystem::create_directory(folder.WorkPath());
+                                }},
+                    ProblemCase{"Binary", WorkFileProblem::kUnreadable,
+                                [](const WorkFolder& folder) {
+                                  folder.Write(std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
                                 }},
                     ProblemCase{"TooLarge", WorkFileProblem::kTooLarge,
                                 [](const WorkFolder& folder) {
@@ -522,25 +817,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WidenCase>& info) { return info.param.name; });
 
 // The built program, started as the launcher starts it, from a folder that is not its own.
+struct PlayerSearch {
+  DWORD process_id;
+  HWND found;
+};
+
+// A plain function: a lambda does not convert to the 32-bit callback's calling convention.
+BOOL CALLBACK NotePlayerWindow(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<PlayerSearch*>(data);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  std::array<wchar_t, 64> name{};
+  GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+  if (owner != search.process_id || std::wstring(name.data()) != L"VozzalinoPlayer") return TRUE;
+  search.found = window;
+  return FALSE;
+}
+
 HWND FindPlayerWindow(DWORD process_id) {
-  struct Search {
-    DWORD process_id;
-    HWND found;
-  } search{process_id, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& search = *reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        std::array<wchar_t, 64> name{};
-        GetClassNameW(window, name.data(), static_cast<int>(name.size()));
-        if (owner != search.process_id || std::wstring(name.data()) != L"VozzalinoPlayer") {
-          return TRUE;
-        }
-        search.found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  PlayerSearch search{process_id, nullptr};
+  EnumWindows(NotePlayerWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

@@ -9,21 +9,23 @@
 #include <QSizePolicy>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "player/letters.h"
+#include "player/player_look.h"
 
 namespace player {
 namespace {
 
-constexpr int kMaxBoxSize = 72;
+QColor Qolour(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
-const QColor kBoxFill(0xfb, 0xf6, 0xe9);
-const QColor kLetterColour(0x16, 0x2d, 0x4a);
-const QColor kGivenColour(0x9a, 0x5b, 0x00);
-const QColor kCursorColour(0xff, 0xc8, 0x57);
-const QColor kSolvedFill(0x3d, 0xb3, 0x6b);
-const QColor kSolvedLetter(0xff, 0xff, 0xff);
-const QColor kMarkColour(0xfb, 0xf6, 0xe9);
+const QColor kBoxFill = Qolour(look::kBoxFill);
+const QColor kLetterColour = Qolour(look::kLetterColour);
+const QColor kGivenColour = Qolour(look::kGivenColour);
+const QColor kCursorColour = Qolour(look::kCursorColour);
+const QColor kSolvedFill = Qolour(look::kSolvedFill);
+const QColor kSolvedLetter = Qolour(look::kSolvedLetter);
+const QColor kMarkColour = Qolour(look::kMarkColour);
 
 }  // namespace
 
@@ -58,7 +60,7 @@ void AnswerBoxes::Edited() {
 
 void AnswerBoxes::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  layout_ = LayOutDiagram(game_.diagram(), width(), height(), kMaxBoxSize);
+  layout_ = LayOutDiagram(game_.diagram(), width(), height(), look::kMaxBoxSize);
 }
 
 void AnswerBoxes::paintEvent(QPaintEvent* /*event*/) {

@@ -11,59 +11,60 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "dist/vozzalini.xpm"
+#include "player/player_look.h"
 #include "player/qt/answer_accessible.h"
 #include "player/qt/answer_boxes.h"
 #include "player/qt/fit_label.h"
+#include "player/rebus_screen.h"
 
 namespace player {
 namespace {
 
-const QColor kBackground(0x16, 0x2d, 0x4a);
-const QColor kPuzzleColour(0xfb, 0xf6, 0xe9);
-const QColor kSolutionColour(0xff, 0xc8, 0x57);
-const QColor kMessageColour(0xb8, 0xc9, 0xdc);
-const QColor kSolvedColour(0x6f, 0xdc, 0x97);
-const QColor kWrongColour(0xff, 0xa0, 0x8a);
+QColor Qolour(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
-// Large enough to read from a sofa, small enough to read as a sentence rather than a title.
-constexpr int kMessagePixelSize = 28;
+const QString kFaces = QStringLiteral("'Liberation Sans', 'DejaVu Sans', sans-serif");
 
-// Buttons, key caps and messages are sized for a 960 by 600 window and scale with it, so that a
-// small window still leaves room for the rebus.
-constexpr double kDesignWidth = 960;
-constexpr double kDesignHeight = 600;
+QString Css(std::uint32_t rgb) { return Qolour(rgb).name(); }
 
 QString ButtonStyle(double scale) {
   return QStringLiteral(
-             "QPushButton { background: #ffc857; color: #162d4a; border: none; border-radius: %1px;"
-             " padding: %2px %3px; font-family: 'Liberation Sans', 'DejaVu Sans', sans-serif;"
+             "QPushButton { background: %5; color: %6; border: none; border-radius: %1px;"
+             " padding: %2px %3px; font-family: %9;"
              " font-size: %4px; font-weight: bold; }"
-             "QPushButton:hover { background: #ffd77f; }"
-             "QPushButton:pressed { background: #e8b13f; }"
-             "QPushButton:focus { outline: none; border: 3px solid #fbf6e9; }")
-      .arg(std::max(3, static_cast<int>(10 * scale)))
-      .arg(std::max(3, static_cast<int>(14 * scale)))
-      .arg(std::max(4, static_cast<int>(36 * scale)))
-      .arg(std::max(10, static_cast<int>(22 * scale)));
+             "QPushButton:hover { background: %7; }"
+             "QPushButton:pressed { background: %8; }"
+             "QPushButton:focus { outline: none; border: %10px solid %11; }")
+      .arg(look::ChromePixels(look::kButtonRadius, scale, 3))
+      .arg(look::ChromePixels(look::kButtonPaddingY, scale, 3))
+      .arg(look::ChromePixels(look::kButtonPaddingX, scale, 4))
+      .arg(look::ChromePixels(look::kButtonPixelSize, scale, 10))
+      .arg(Css(look::kButtonColour), Css(look::kButtonTextColour), Css(look::kButtonHoverColour),
+           Css(look::kButtonPressedColour), kFaces)
+      .arg(look::kFocusBorder)
+      .arg(Css(look::kFocusColour));
 }
 
 QString KeyStyle(double scale) {
   return QStringLiteral(
-             "QLabel { color: #fbf6e9; border: 2px solid #b8c9dc; border-radius: %1px;"
-             " padding: %2px %3px; font-family: 'Liberation Sans', 'DejaVu Sans', sans-serif;"
+             "QLabel { color: %5; border: %6px solid %7; border-radius: %1px;"
+             " padding: %2px %3px; font-family: %8;"
              " font-size: %4px; font-weight: bold; }")
-      .arg(std::max(3, static_cast<int>(6 * scale)))
-      .arg(std::max(1, static_cast<int>(4 * scale)))
-      .arg(std::max(2, static_cast<int>(8 * scale)))
-      .arg(std::max(10, static_cast<int>(18 * scale)));
+      .arg(look::ChromePixels(look::kKeyRadius, scale, 3))
+      .arg(look::ChromePixels(look::kKeyPaddingY, scale, 1))
+      .arg(look::ChromePixels(look::kKeyPaddingX, scale, 2))
+      .arg(look::ChromePixels(look::kKeyPixelSize, scale, 10))
+      .arg(Css(look::kKeyColour))
+      .arg(look::kKeyBorder)
+      .arg(Css(look::kKeyBorderColour), kFaces);
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
+void SetTextColour(QWidget* widget, std::uint32_t rgb) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::WindowText, Qolour(rgb));
   widget->setPalette(palette);
 }
 
@@ -76,21 +77,21 @@ QFont MessageFont(const QFont& base, int pixels) {
 }
 
 // A button with its key written beside it, as a key cap would read.
-QPushButton* AddHelpButton(QHBoxLayout* row, QWidget* parent, const QString& caption,
-                           const char* key, const char* name, const QString& description) {
-  auto* button = new QPushButton(caption, parent);
+QPushButton* AddHelpButton(QHBoxLayout* row, QWidget* parent, const char* caption, const char* key,
+                           const char* name, const char* description) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setCursor(Qt::PointingHandCursor);
   // Clicks leave the keyboard in the boxes; Tab still reaches the button.
   button->setFocusPolicy(Qt::TabFocus);
   // Enter presses the button that has the keyboard, as Space does.
   button->setAutoDefault(true);
-  button->setAccessibleDescription(description + QStringLiteral(" (tasto ") +
+  button->setAccessibleDescription(QString::fromUtf8(description) + QStringLiteral(" (tasto ") +
                                    QString::fromLatin1(key) + QStringLiteral(")"));
   auto* key_label = new QLabel(QString::fromLatin1(key), parent);
   key_label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Key"));
   auto* pair = new QHBoxLayout;
-  pair->setSpacing(6);
+  pair->setSpacing(look::kKeyGap);
   pair->addWidget(button);
   pair->addWidget(key_label);
   row->addLayout(pair);
@@ -111,14 +112,14 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
   }();
   static_cast<void>(accessible_installed);
 
-  setWindowTitle(QStringLiteral("Vozzalino - rebus"));
+  setWindowTitle(QString::fromUtf8(look::kWindowTitle));
   setWindowIcon(QPixmap(vozzalini_xpm));
   setAccessibleName(QStringLiteral("Vozzalino"));
-  setMinimumSize(320, 200);
-  resize(960, 600);
+  setMinimumSize(look::kMinWidth, look::kMinHeight);
+  resize(look::kWidth, look::kHeight);
 
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kBackground);
+  palette.setColor(QPalette::Window, Qolour(look::kBackground));
   setPalette(palette);
   setAutoFillBackground(true);
 
@@ -126,14 +127,11 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
   result_->setObjectName(QStringLiteral("ResultText"));
   solution_->setObjectName(QStringLiteral("SolutionText"));
 
-  const bool has_problem = work_file.problem != WorkFileProblem::kNone;
-  Play play;
-  if (!has_problem) play = PreparePlay(work_file.rebus);
-  game_ = std::move(play.game);
-  const QString puzzle =
-      QString::fromStdString(has_problem ? ProblemMessage(work_file.problem) : play.puzzle);
-  SetTextColour(puzzle_, has_problem ? kMessageColour : kPuzzleColour);
-  if (has_problem) puzzle_->SetMaxPixelSize(kMessagePixelSize);
+  RebusScreen screen = ScreenFor(work_file);
+  game_ = std::move(screen.game);
+  const QString puzzle = QString::fromStdString(screen.text);
+  SetTextColour(puzzle_, screen.is_message ? look::kMessageColour : look::kPuzzleColour);
+  if (screen.is_message) puzzle_->SetMaxPixelSize(look::kMessagePixelSize);
   puzzle_->SetFittedText(puzzle);
   // Screen readers read the label by its name, so the name carries the rebus itself.
   puzzle_->setAccessibleName(puzzle_->text());
@@ -142,42 +140,41 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
   result_->setWordWrap(true);
   result_->setTextFormat(Qt::PlainText);
 
-  solution_text_ = QString::fromStdString(work_file.rebus.solution);
-  SetTextColour(solution_, kSolutionColour);
+  solution_text_ = QString::fromStdString(screen.solution);
+  SetTextColour(solution_, look::kSolutionColour);
   solution_->SetFittedText(solution_text_);
   solution_->hide();
 
   auto* help_row = new QHBoxLayout(helps_);
   help_row->setContentsMargins(0, 0, 0, 0);
   help_row->addStretch();
-  help_ = AddHelpButton(help_row, helps_, QStringLiteral("AIUTO"), kHelpKeyName, "Help",
-                        QStringLiteral("Mostra una lettera"));
-  show_solution_ = AddHelpButton(help_row, helps_, QStringLiteral("MOSTRA SOLUZIONE"), kShowKeyName,
-                                 "ShowSolution", QStringLiteral("Mostra la soluzione del rebus"));
-  help_->setAccessibleName(QStringLiteral("Aiuto"));
-  show_solution_->setAccessibleName(QStringLiteral("Mostra soluzione"));
+  help_ = AddHelpButton(help_row, helps_, look::kHelpCaption, kHelpKeyName, "Help",
+                        look::kHelpDescription);
+  show_solution_ = AddHelpButton(help_row, helps_, look::kShowSolutionCaption, kShowKeyName,
+                                 "ShowSolution", look::kShowSolutionDescription);
+  help_->setAccessibleName(QString::fromUtf8(look::kHelpName));
+  show_solution_->setAccessibleName(QString::fromUtf8(look::kShowSolutionName));
   help_row->addStretch();
   connect(help_, &QPushButton::clicked, this, &PlayerWindow::RevealLetter);
   connect(show_solution_, &QPushButton::clicked, this, &PlayerWindow::RevealSolution);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(puzzle_, 3);
+  layout->addWidget(puzzle_, look::kPuzzleStretch);
   if (game_) {
     boxes_ = new AnswerBoxes(*game_, this);
     boxes_->setObjectName(QStringLiteral("AnswerBoxes"));
-    boxes_->setAccessibleName(QStringLiteral("Risposta ") +
-                              QString::fromStdString(FormatDiagram(game_->diagram())));
-    boxes_->setAccessibleDescription(QStringLiteral("Scrivi la soluzione, Invio per controllare"));
+    boxes_->setAccessibleName(QString::fromStdString(look::AnswerName(game_->diagram())));
+    boxes_->setAccessibleDescription(QString::fromUtf8(look::kAnswerDescription));
     boxes_->on_check = [this] { CheckAnswer(); };
     boxes_->on_changed = [this] { ShowOutcome(); };
-    layout->addWidget(boxes_, 2);
+    layout->addWidget(boxes_, look::kBoxesStretch);
     layout->addWidget(result_);
     // The window opens ready to type.
     boxes_->setFocus();
   } else {
     result_->hide();
   }
-  layout->addWidget(solution_, 1);
+  layout->addWidget(solution_, look::kSolutionStretch);
   layout->addWidget(helps_);
   helps_->setVisible(game_.has_value());
 
@@ -204,22 +201,22 @@ void PlayerWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void PlayerWindow::FitChrome() {
-  const double scale =
-      std::clamp(std::min(width() / kDesignWidth, height() / kDesignHeight), 0.3, 1.6);
+  const double scale = look::ChromeScale(width(), height());
   // Style sheets are costly to apply, so only a visible change of size applies them again.
   const int step = static_cast<int>(scale * 20);
   if (step == chrome_step_) return;
   chrome_step_ = step;
   for (QPushButton* button : {help_, show_solution_}) button->setStyleSheet(ButtonStyle(scale));
   for (QLabel* key : helps_->findChildren<QLabel*>()) key->setStyleSheet(KeyStyle(scale));
-  result_->setFont(MessageFont(font(), std::max(11, static_cast<int>(kMessagePixelSize * scale))));
+  result_->setFont(MessageFont(
+      font(), look::ChromePixels(look::kResultPixelSize, scale, look::kMinResultPixelSize)));
   if (layout() != nullptr) {
-    const int side = static_cast<int>(40 * scale);
-    const int top = static_cast<int>(32 * scale);
+    const int side = look::ChromePixels(look::kMarginX, scale);
+    const int top = look::ChromePixels(look::kMarginY, scale);
     layout()->setContentsMargins(side, top, side, top);
-    layout()->setSpacing(static_cast<int>(20 * scale));
+    layout()->setSpacing(look::ChromePixels(look::kSpacing, scale));
   }
-  helps_->layout()->setSpacing(static_cast<int>(30 * scale));
+  helps_->layout()->setSpacing(look::ChromePixels(look::kHelpSpacing, scale));
 }
 
 void PlayerWindow::CheckAnswer() {
@@ -244,9 +241,7 @@ void PlayerWindow::RevealSolution() {
 
 void PlayerWindow::ShowOutcome() {
   const QString message = QString::fromStdString(game_->Message());
-  SetTextColour(result_, game_->state() == GameState::kSolved  ? kSolvedColour
-                         : game_->state() == GameState::kShown ? kSolutionColour
-                                                               : kWrongColour);
+  SetTextColour(result_, look::ResultColour(game_->state()));
   result_->setText(message);
   result_->setAccessibleName(message);
   if (!game_->finished()) return;

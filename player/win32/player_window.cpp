@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "player/player_look.h"
+#include "player/win32/colour.h"
 #include "player/win32/wide_text.h"
 
 namespace player::win32 {
@@ -21,17 +22,16 @@ constexpr WORD kCloseCommand = 201;
 constexpr WORD kFullScreenCommand = 202;
 
 // The keys act wherever the focus is inside the window, so they go through an accelerator
-// table rather than one control's key messages.
-constexpr std::array<ACCEL, 4> kKeys = {{
-    {FVIRTKEY, VK_SPACE, kShowSolutionId},
+// table rather than one control's key messages. Letters and the blank belong to the answer.
+constexpr std::array<ACCEL, 5> kKeys = {{
+    {FVIRTKEY, VK_F1, kHelpId},
+    {FVIRTKEY, VK_F2, kShowSolutionId},
     {FVIRTKEY | FCONTROL, 'Q', kCloseCommand},
     {FVIRTKEY | FALT, VK_F4, kCloseCommand},
     {FVIRTKEY | FCONTROL, 'F', kFullScreenCommand},
 }};
-
-COLORREF Colour(std::uint32_t rgb) {
-  return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
+static_assert(kHelpKeyName[0] == 'F' && kHelpKeyName[1] == '1' && kShowKeyName[1] == '2',
+              "the accelerators follow the help keys' names");
 
 HBRUSH BackgroundBrush() {
   static const HBRUSH brush = CreateSolidBrush(Colour(look::kBackground));
@@ -72,6 +72,36 @@ int ScreenDpi() {
   return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
 }
 
+void ReplaceFont(HFONT& font, int pixel_size) {
+  if (font != nullptr) DeleteObject(font);
+  font = CreateTextFont(pixel_size);
+}
+
+std::wstring WindowText(HWND control) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+// A rounded rectangle filled with one colour and, when border is not 0, edged in another.
+void DrawRounded(HDC dc, const RECT& box, int radius, std::uint32_t fill, bool filled, int border,
+                 std::uint32_t edge) {
+  const HBRUSH brush = filled ? CreateSolidBrush(Colour(fill)) : nullptr;
+  const HPEN pen = border > 0 ? CreatePen(PS_INSIDEFRAME, border, Colour(edge)) : nullptr;
+  const HGDIOBJ previous_brush =
+      SelectObject(dc, filled ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
+  const HGDIOBJ previous_pen =
+      SelectObject(dc, pen != nullptr ? static_cast<HGDIOBJ>(pen) : GetStockObject(NULL_PEN));
+  // A null pen leaves out the right and bottom edges, hence the extra pixel.
+  const int extra = pen == nullptr ? 1 : 0;
+  RoundRect(dc, box.left, box.top, box.right + extra, box.bottom + extra, 2 * radius, 2 * radius);
+  SelectObject(dc, previous_pen);
+  SelectObject(dc, previous_brush);
+  if (pen != nullptr) DeleteObject(pen);
+  if (brush != nullptr) DeleteObject(brush);
+}
+
 }  // namespace
 
 PlayerWindow::PlayerWindow(const WorkFile& work_file)
@@ -87,7 +117,6 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file)
                             "CreateWindowExW");
   }
   keys_ = CreateAcceleratorTableW(const_cast<ACCEL*>(kKeys.data()), kKeys.size());
-  button_font_ = CreateTextFont(Scaled(look::kButtonPixelSize));
 
   puzzle_.text = ExpandTabs(Widen(screen_.text));
   puzzle_.colour = Colour(screen_.is_message ? look::kMessageColour : look::kPuzzleColour);
@@ -96,22 +125,38 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file)
   puzzle_.control =
       CreateControl(L"STATIC", puzzle_.text, SS_OWNERDRAW | SS_NOPREFIX | WS_VISIBLE, kPuzzleId);
 
+  // In the order that Tab follows: boxes, then the helps.
+  const DWORD game_shown = screen_.game ? WS_VISIBLE : 0;
+  if (screen_.game) {
+    boxes_ =
+        std::make_unique<AnswerBoxes>(*screen_.game, window_, kAnswerId, Scaled(look::kMaxBoxSize));
+    boxes_->on_check = [this] { CheckAnswer(); };
+    boxes_->on_changed = [this] { ShowOutcome(); };
+  }
+  result_ = CreateControl(L"STATIC", L"", SS_CENTER | SS_NOPREFIX | game_shown, kResultId);
+
   solution_.text = ExpandTabs(Widen(screen_.solution));
   solution_.colour = Colour(look::kSolutionColour);
   solution_.max_pixel_size = INT_MAX;
   // Named only when shown, so that assistive technology cannot give the answer away early.
   solution_.control = CreateControl(L"STATIC", L"", SS_OWNERDRAW | SS_NOPREFIX, kSolutionId);
 
-  button_ = CreateControl(L"BUTTON", Widen(look::kShowSolutionCaption),
-                          BS_OWNERDRAW | WS_TABSTOP | (screen_.can_reveal ? WS_VISIBLE : 0),
-                          kShowSolutionId);
-  SetWindowSubclass(button_, ButtonProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  help_ = CreateControl(L"BUTTON", Widen(look::kHelpCaption),
+                        BS_OWNERDRAW | WS_TABSTOP | game_shown, kHelpId);
+  help_key_ = CreateControl(L"STATIC", Widen(kHelpKeyName), SS_OWNERDRAW | game_shown, kHelpKeyId);
+  show_solution_ = CreateControl(L"BUTTON", Widen(look::kShowSolutionCaption),
+                                 BS_OWNERDRAW | WS_TABSTOP | game_shown, kShowSolutionId);
+  show_solution_key_ =
+      CreateControl(L"STATIC", Widen(kShowKeyName), SS_OWNERDRAW | game_shown, kShowSolutionKeyId);
+  for (const HWND button : {help_, show_solution_}) {
+    SetWindowSubclass(button, ButtonProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  }
   LayOut();
 }
 
 PlayerWindow::~PlayerWindow() {
   if (window_ != nullptr) DestroyWindow(window_);
-  for (const HFONT font : {puzzle_.font, solution_.font, button_font_}) {
+  for (const HFONT font : {puzzle_.font, solution_.font, button_font_, key_font_, result_font_}) {
     if (font != nullptr) DeleteObject(font);
   }
   if (keys_ != nullptr) DestroyAcceleratorTable(keys_);
@@ -126,16 +171,47 @@ HWND PlayerWindow::CreateControl(const wchar_t* kind, const std::wstring& text, 
 
 void PlayerWindow::Show(int show_command) {
   ShowWindow(window_, show_command);
+  // The window opens ready to type.
+  if (boxes_ != nullptr && IsWindowVisible(window_) && !IsIconic(window_)) {
+    SetFocus(boxes_->handle());
+  }
   UpdateWindow(window_);
 }
 
+void PlayerWindow::CheckAnswer() {
+  if (window_ == nullptr || !screen_.game || screen_.game->finished()) return;
+  screen_.game->Check();
+  ShowOutcome();
+}
+
+void PlayerWindow::RevealLetter() {
+  if (window_ == nullptr || !screen_.game || screen_.game->finished()) return;
+  screen_.game->RevealOne();
+  boxes_->Refresh();
+  ShowOutcome();
+}
+
 void PlayerWindow::RevealSolution() {
-  if (window_ == nullptr || !player::RevealSolution(screen_)) return;
-  if (GetFocus() == button_) SetFocus(window_);
-  ShowWindow(button_, SW_HIDE);
+  if (window_ == nullptr || !screen_.game || screen_.game->finished()) return;
+  screen_.game->RevealAll();
+  boxes_->Refresh();
+  ShowOutcome();
+}
+
+void PlayerWindow::ShowOutcome() {
+  if (window_ == nullptr || !screen_.game) return;
+  SetWindowTextW(result_, Widen(screen_.game->Message()).c_str());
+  InvalidateRect(result_, nullptr, TRUE);
+  if (!screen_.finished() || IsWindowVisible(solution_.control)) return;
+  const HWND focus = GetFocus();
+  if (focus == help_ || focus == show_solution_) SetFocus(boxes_->handle());
+  for (const HWND help : {help_, help_key_, show_solution_, show_solution_key_}) {
+    ShowWindow(help, SW_HIDE);
+  }
   SetWindowTextW(solution_.control, solution_.text.c_str());
   LayOut();
   ShowWindow(solution_.control, SW_SHOW);
+  boxes_->Refresh();
 }
 
 void PlayerWindow::ToggleFullScreen() {
@@ -180,6 +256,8 @@ void PlayerWindow::Dispatch(MSG& message) {
   const bool ours =
       window_ != nullptr && (message.hwnd == window_ || IsChild(window_, message.hwnd));
   if (ours && TranslateAcceleratorW(window_, keys_, &message)) return;
+  // Tab and Shift+Tab move between the boxes and the buttons, Enter presses a button.
+  if (ours && IsDialogMessageW(window_, &message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }
@@ -198,7 +276,9 @@ LRESULT CALLBACK PlayerWindow::WindowProc(HWND window, UINT message, WPARAM wpar
     self->window_ = nullptr;
     self->puzzle_.control = nullptr;
     self->solution_.control = nullptr;
-    self->button_ = nullptr;
+    self->result_ = nullptr;
+    self->help_ = self->help_key_ = nullptr;
+    self->show_solution_ = self->show_solution_key_ = nullptr;
     return DefWindowProcW(window, message, wparam, lparam);
   }
   return self->OnMessage(message, wparam, lparam);
@@ -209,6 +289,20 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SIZE:
       LayOut();
       return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus)) last_focus_ = focus;
+      }
+      break;
+    case WM_SETFOCUS: {
+      // The keyboard goes back where it was, or to the boxes.
+      HWND target = last_focus_ != nullptr && IsWindowVisible(last_focus_)
+                        ? last_focus_
+                        : (boxes_ != nullptr ? boxes_->handle() : nullptr);
+      if (target != nullptr) SetFocus(target);
+      return 0;
+    }
     case WM_GETMINMAXINFO:
       if (!full_screen_) {
         const SIZE smallest = OuterSize(Scaled(look::kMinWidth), Scaled(look::kMinHeight),
@@ -216,10 +310,19 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {smallest.cx, smallest.cy};
       }
       return 0;
+    case WM_CTLCOLORSTATIC: {
+      const auto dc = reinterpret_cast<HDC>(wparam);
+      SetBkColor(dc, Colour(look::kBackground));
+      SetTextColor(dc, Colour(screen_.game ? look::ResultColour(screen_.game->state())
+                                           : look::kMessageColour));
+      return reinterpret_cast<LRESULT>(BackgroundBrush());
+    }
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
       if (item.CtlType == ODT_BUTTON) {
         DrawButton(item);
+      } else if (item.CtlID == kHelpKeyId || item.CtlID == kShowSolutionKeyId) {
+        DrawKey(item);
       } else {
         DrawArea(item);
       }
@@ -227,9 +330,18 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_COMMAND:
       switch (LOWORD(wparam)) {
+        case kHelpId:
+          RevealLetter();
+          return 0;
         case kShowSolutionId:
           RevealSolution();
           return 0;
+        case IDOK: {
+          // Enter on a button, as the dialog keys send it.
+          const HWND focus = GetFocus();
+          if (focus == help_ || focus == show_solution_) SendMessageW(focus, BM_CLICK, 0, 0);
+          return 0;
+        }
         case kCloseCommand:
           SendMessageW(window_, WM_CLOSE, 0, 0);
           return 0;
@@ -247,20 +359,33 @@ LRESULT CALLBACK PlayerWindow::ButtonProc(HWND button, UINT message, WPARAM wpar
   auto* self = reinterpret_cast<PlayerWindow*>(self_data);
   switch (message) {
     case WM_MOUSEMOVE:
-      if (!self->button_hot_) {
-        self->button_hot_ = true;
+      if (self->hot_button_ != button) {
+        if (self->hot_button_ != nullptr) InvalidateRect(self->hot_button_, nullptr, FALSE);
+        self->hot_button_ = button;
         TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, button, 0};
         TrackMouseEvent(&leave);
         InvalidateRect(button, nullptr, FALSE);
       }
       break;
     case WM_MOUSELEAVE:
-      self->button_hot_ = false;
+      if (self->hot_button_ == button) self->hot_button_ = nullptr;
       InvalidateRect(button, nullptr, FALSE);
       break;
     case WM_SETCURSOR:
       SetCursor(LoadCursorW(nullptr, IDC_HAND));
       return TRUE;
+    case WM_LBUTTONDOWN:
+      self->focus_before_click_ = GetFocus();
+      break;
+    case WM_LBUTTONUP: {
+      // A click leaves the keyboard where it was, in the boxes most often.
+      const LRESULT result = DefSubclassProc(button, message, wparam, lparam);
+      const HWND before = std::exchange(self->focus_before_click_, nullptr);
+      if (before != nullptr && before != button && IsWindow(before) && IsWindowVisible(before)) {
+        SetFocus(before);
+      }
+      return result;
+    }
     case WM_NCDESTROY:
       RemoveWindowSubclass(button, ButtonProc, id);
       break;
@@ -270,47 +395,134 @@ LRESULT CALLBACK PlayerWindow::ButtonProc(HWND button, UINT message, WPARAM wpar
 
 int PlayerWindow::Scaled(int pixels) const { return MulDiv(pixels, dpi_, USER_DEFAULT_SCREEN_DPI); }
 
-SIZE PlayerWindow::ButtonSize() const {
-  const std::wstring caption = Widen(look::kShowSolutionCaption);
-  HDC dc = GetDC(button_);
-  const HGDIOBJ previous = SelectObject(dc, button_font_);
-  SIZE text{};
-  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+int PlayerWindow::Chrome(int pixels, int minimum) const {
+  return Scaled(look::ChromePixels(pixels, scale_, minimum));
+}
+
+SIZE PlayerWindow::TextSize(HWND control, HFONT font) const {
+  const std::wstring text = WindowText(control);
+  HDC dc = GetDC(control);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  if (text.empty()) {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    size.cy = metrics.tmHeight;
+  }
   SelectObject(dc, previous);
-  ReleaseDC(button_, dc);
-  return {text.cx + 2 * Scaled(look::kButtonPaddingX), text.cy + 2 * Scaled(look::kButtonPaddingY)};
+  ReleaseDC(control, dc);
+  return size;
+}
+
+void PlayerWindow::FitChrome(double scale) {
+  scale_ = scale;
+  // Fonts are made again only for a visible change of size.
+  const int step = static_cast<int>(scale * 20);
+  if (step == chrome_step_) return;
+  chrome_step_ = step;
+  ReplaceFont(button_font_, Chrome(look::kButtonPixelSize, 10));
+  ReplaceFont(key_font_, Chrome(look::kKeyPixelSize, 10));
+  ReplaceFont(result_font_, Chrome(look::kResultPixelSize, look::kMinResultPixelSize));
+  for (const HWND key : {help_key_, show_solution_key_}) {
+    SendMessageW(key, WM_SETFONT, reinterpret_cast<WPARAM>(key_font_), FALSE);
+  }
+  for (const HWND button : {help_, show_solution_}) {
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(button_font_), FALSE);
+  }
+  SendMessageW(result_, WM_SETFONT, reinterpret_cast<WPARAM>(result_font_), TRUE);
+}
+
+int PlayerWindow::LayOutHelps(int left, int bottom, int width) {
+  struct Piece {
+    HWND control;
+    SIZE size;
+  };
+  std::array<Piece, 4> pieces{};
+  int row_height = 0;
+  int row_width = 0;
+  const int key_gap = Scaled(look::kKeyGap);
+  const int pair_gap = Chrome(look::kHelpSpacing);
+  const std::array<HWND, 4> controls = {help_, help_key_, show_solution_, show_solution_key_};
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const bool key = i % 2 == 1;
+    SIZE size = TextSize(controls[i], key ? key_font_ : button_font_);
+    if (key) {
+      const int edge = Scaled(look::kKeyBorder);
+      size.cx += 2 * (Chrome(look::kKeyPaddingX, 2) + edge);
+      size.cy += 2 * (Chrome(look::kKeyPaddingY, 1) + edge);
+    } else {
+      size.cx += 2 * Chrome(look::kButtonPaddingX, 4);
+      size.cy += 2 * Chrome(look::kButtonPaddingY, 3);
+    }
+    pieces[i] = {controls[i], size};
+    row_height = std::max(row_height, static_cast<int>(size.cy));
+    row_width += size.cx + (i == 0 ? 0 : i % 2 == 1 ? key_gap : pair_gap);
+  }
+  const int top = bottom - row_height;
+  int x = left + std::max(0, width - row_width) / 2;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i > 0) x += i % 2 == 1 ? key_gap : pair_gap;
+    MoveWindow(pieces[i].control, x, top + (row_height - pieces[i].size.cy) / 2, pieces[i].size.cx,
+               pieces[i].size.cy, TRUE);
+    x += pieces[i].size.cx;
+  }
+  return top;
 }
 
 void PlayerWindow::LayOut() {
   // Messages arrive while the window is being created, before its controls exist.
-  if (button_ == nullptr) return;
+  if (show_solution_key_ == nullptr) return;
   RECT client;
   GetClientRect(window_, &client);
-  const int left = Scaled(look::kMarginX);
+  FitChrome(look::ChromeScale(MulDiv(client.right, USER_DEFAULT_SCREEN_DPI, dpi_),
+                              MulDiv(client.bottom, USER_DEFAULT_SCREEN_DPI, dpi_)));
+  const int left = Chrome(look::kMarginX);
   const int width = std::max(0, static_cast<int>(client.right) - 2 * left);
-  const int top = Scaled(look::kMarginY);
-  const int spacing = Scaled(look::kSpacing);
+  const int top = Chrome(look::kMarginY);
+  const int spacing = Chrome(look::kSpacing);
   int bottom = std::max(top, static_cast<int>(client.bottom) - top);
 
-  if (screen_.can_reveal && !screen_.solution_shown) {
-    const SIZE button = ButtonSize();
-    const int y = bottom - button.cy;
-    MoveWindow(button_, (client.right - button.cx) / 2, y, button.cx, button.cy, TRUE);
-    bottom = std::max(top, y - spacing);
+  if (HelpsShown()) bottom = std::max(top, LayOutHelps(left, bottom, width) - spacing);
+
+  // The column's stretching parts share what the fixed ones leave.
+  struct Part {
+    HWND control;
+    int stretch;
+    int fixed;
+  };
+  std::array<Part, 4> parts{};
+  std::size_t count = 0;
+  parts[count++] = {puzzle_.control, look::kPuzzleStretch, 0};
+  if (boxes_ != nullptr) {
+    parts[count++] = {boxes_->handle(), look::kBoxesStretch, 0};
+    parts[count++] = {result_, 0, static_cast<int>(TextSize(result_, result_font_).cy)};
   }
-  const int height = bottom - top;
-  if (screen_.solution_shown) {
-    const int shared = std::max(0, height - spacing);
-    const int puzzle_height =
-        shared * look::kPuzzleStretch / (look::kPuzzleStretch + look::kSolutionStretch);
-    MoveWindow(puzzle_.control, left, top, width, puzzle_height, TRUE);
-    MoveWindow(solution_.control, left, top + puzzle_height + spacing, width,
-               shared - puzzle_height, TRUE);
-    Fit(solution_);
-  } else {
-    MoveWindow(puzzle_.control, left, top, width, height, TRUE);
+  if (screen_.finished()) parts[count++] = {solution_.control, look::kSolutionStretch, 0};
+  int shared = bottom - top - static_cast<int>(count - 1) * spacing;
+  int stretches = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    shared -= parts[i].fixed;
+    stretches += parts[i].stretch;
+  }
+  shared = std::max(0, shared);
+  int y = top;
+  int given = 0;
+  int stretch_so_far = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    int height = parts[i].fixed;
+    if (parts[i].stretch > 0) {
+      stretch_so_far += parts[i].stretch;
+      // Shares end on whole pixels that add up to all there is.
+      const int until = shared * stretch_so_far / stretches;
+      height = until - given;
+      given = until;
+    }
+    MoveWindow(parts[i].control, left, y, width, height, TRUE);
+    y += height + spacing;
   }
   Fit(puzzle_);
+  if (screen_.finished()) Fit(solution_);
 }
 
 void PlayerWindow::Fit(TextArea& area) {
@@ -350,27 +562,36 @@ void PlayerWindow::DrawArea(const DRAWITEMSTRUCT& item) const {
 
 void PlayerWindow::DrawButton(const DRAWITEMSTRUCT& item) const {
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-  const std::uint32_t fill = pressed       ? look::kButtonPressedColour
-                             : button_hot_ ? look::kButtonHoverColour
-                                           : look::kButtonColour;
+  const bool focused = (item.itemState & ODS_FOCUS) != 0;
+  const std::uint32_t fill = pressed                        ? look::kButtonPressedColour
+                             : hot_button_ == item.hwndItem ? look::kButtonHoverColour
+                                                            : look::kButtonColour;
   const RECT& box = item.rcItem;
   FillRect(item.hDC, &box, BackgroundBrush());
-  const HBRUSH brush = CreateSolidBrush(Colour(fill));
-  const HGDIOBJ previous_brush = SelectObject(item.hDC, brush);
-  const HGDIOBJ previous_pen = SelectObject(item.hDC, GetStockObject(NULL_PEN));
-  // A null pen leaves out the right and bottom edges, hence the extra pixel.
-  RoundRect(item.hDC, box.left, box.top, box.right + 1, box.bottom + 1,
-            2 * Scaled(look::kButtonRadius), 2 * Scaled(look::kButtonRadius));
-  SelectObject(item.hDC, previous_pen);
-  SelectObject(item.hDC, previous_brush);
-  DeleteObject(brush);
+  DrawRounded(item.hDC, box, Chrome(look::kButtonRadius, 3), fill, true,
+              focused ? Scaled(look::kFocusBorder) : 0, look::kFocusColour);
 
-  const std::wstring caption = Widen(look::kShowSolutionCaption);
+  const std::wstring caption = WindowText(item.hwndItem);
   RECT text = box;
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, Colour(look::kButtonTextColour));
   const HGDIOBJ previous_font = SelectObject(item.hDC, button_font_);
   DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(item.hDC, previous_font);
+}
+
+void PlayerWindow::DrawKey(const DRAWITEMSTRUCT& item) const {
+  const RECT& box = item.rcItem;
+  FillRect(item.hDC, &box, BackgroundBrush());
+  DrawRounded(item.hDC, box, Chrome(look::kKeyRadius, 3), 0, false, Scaled(look::kKeyBorder),
+              look::kKeyBorderColour);
+  const std::wstring name = WindowText(item.hwndItem);
+  RECT text = box;
+  SetBkMode(item.hDC, TRANSPARENT);
+  SetTextColor(item.hDC, Colour(look::kKeyColour));
+  const HGDIOBJ previous_font = SelectObject(item.hDC, key_font_);
+  DrawTextW(item.hDC, name.c_str(), static_cast<int>(name.size()), &text,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(item.hDC, previous_font);
 }

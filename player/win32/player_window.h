@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "player/rebus_screen.h"
+#include "player/win32/answer_boxes.h"
 #include "player/win32/text_fit.h"
 #include "player/work_file.h"
 
@@ -14,8 +16,14 @@ namespace player::win32 {
 inline constexpr int kPuzzleId = 101;
 inline constexpr int kSolutionId = 102;
 inline constexpr int kShowSolutionId = 103;
+inline constexpr int kHelpId = 104;
+inline constexpr int kAnswerId = 105;
+inline constexpr int kResultId = 106;
+inline constexpr int kHelpKeyId = 107;
+inline constexpr int kShowSolutionKeyId = 108;
 
-// Shows one rebus, its solution hidden until asked for, or why there is nothing to show.
+// Shows one rebus with the boxes of its answer, or why there is nothing to show. The answer
+// is typed into the boxes; two helps give one letter or the whole solution.
 class PlayerWindow {
  public:
   // The window starts hidden; Show() shows it.
@@ -27,8 +35,13 @@ class PlayerWindow {
   // Null once the window is closed.
   HWND handle() const { return window_; }
   bool IsFullScreen() const { return full_screen_; }
+  const RebusScreen& screen() const { return screen_; }
+  // Null when the rebus has no answer to type.
+  const AnswerBoxes* boxes() const { return boxes_.get(); }
 
   void Show(int show_command);
+  void CheckAnswer();
+  void RevealLetter();
   void RevealSolution();
   void ToggleFullScreen();
 
@@ -56,22 +69,44 @@ class PlayerWindow {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void Dispatch(MSG& message);
   HWND CreateControl(const wchar_t* kind, const std::wstring& text, DWORD style, int id);
+  void ShowOutcome();
   void LayOut();
+  // Sizes the fonts of buttons, key caps and result to the window.
+  void FitChrome(double scale);
+  // Places the buttons with their key caps in a centred row ending at bottom; returns its top.
+  int LayOutHelps(int left, int bottom, int width);
   void Fit(TextArea& area);
   void DrawArea(const DRAWITEMSTRUCT& item) const;
   void DrawButton(const DRAWITEMSTRUCT& item) const;
-  SIZE ButtonSize() const;
+  void DrawKey(const DRAWITEMSTRUCT& item) const;
+  SIZE TextSize(HWND control, HFONT font) const;
   // The look's pixels are those of a screen at the usual 96 dots per inch.
   int Scaled(int pixels) const;
+  // A chrome size at the window's scale, in this screen's pixels.
+  int Chrome(int pixels, int minimum = 0) const;
+  bool HelpsShown() const { return screen_.game && !screen_.finished(); }
 
   RebusScreen screen_;
   int dpi_;
   HWND window_ = nullptr;
   TextArea puzzle_;
   TextArea solution_;
-  HWND button_ = nullptr;
+  std::unique_ptr<AnswerBoxes> boxes_;
+  HWND result_ = nullptr;
+  HWND help_ = nullptr;
+  HWND help_key_ = nullptr;
+  HWND show_solution_ = nullptr;
+  HWND show_solution_key_ = nullptr;
   HFONT button_font_ = nullptr;
-  bool button_hot_ = false;
+  HFONT key_font_ = nullptr;
+  HFONT result_font_ = nullptr;
+  double scale_ = 1;
+  int chrome_step_ = -1;
+  HWND hot_button_ = nullptr;
+  // Where the keyboard was when a button was pressed with the mouse: it goes back there.
+  HWND focus_before_click_ = nullptr;
+  // The control that had the keyboard when the window was last left.
+  HWND last_focus_ = nullptr;
   HACCEL keys_ = nullptr;
   bool full_screen_ = false;
   // Where the window was, and how it was framed, before it went full screen.

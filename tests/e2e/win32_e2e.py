@@ -12,6 +12,7 @@ import os
 import subprocess
 import tempfile
 import time
+import unicodedata
 import zipfile
 
 TIMEOUT = 30.0
@@ -281,12 +282,40 @@ def main():
     print("Windows end-to-end run passed")
 
 
+def solution_of(data):
+    """The solution of a rebus file, and the same as typed on a keyboard without accents."""
+    try:
+        text = data.decode("utf-8-sig")
+    except UnicodeDecodeError:
+        text = data.decode("cp1252")
+    solution = text.replace("\r\n", "\n").split("\n---\n", 1)[1].strip()
+    plain = "".join(c for c in unicodedata.normalize("NFD", solution)
+                    if not unicodedata.combining(c))
+    return solution, plain
+
+
 def check_player_shows(install, number, wine, reader):
     window = wait_for("the player's window", lambda: x_windows("^%s$" % PLAYER_TITLE))[0]
     wait_for("the player maximised", lambda: is_maximised(window))
     with open(os.path.join(install, "vozzalino.txt"), "rb") as f:
         assert f.read() == rebus_bytes(install, number), "the work file is not rebus %d" % number
     run("xdotool", "windowactivate", "--sync", window)
+    # The player opens ready to type: the answer, without accents, then Enter.
+    solution, typed = solution_of(rebus_bytes(install, number))
+    run("xdotool", "type", "--delay", "40", typed.lower())
+    run("xdotool", "key", "Return")
+
+    def shown_texts():
+        seen = Windows(wine, reader)
+        top = seen.top(PLAYER_TITLE)
+        return [c["text"] for c in seen.children.get(top["handle"], []) if c["visible"]] \
+            if top else []
+
+    # What an assistive tool reads: the result, the typed boxes and the solution.
+    texts = wait_for("RISOLTO in the player", lambda: (lambda t: "RISOLTO" in t and t)(
+        shown_texts()))
+    assert solution in texts, texts
+    assert typed.upper() in texts, texts
     run("xdotool", "key", "ctrl+q")
     wait_for("the player to close", lambda: not x_windows("^%s$" % PLAYER_TITLE))
 

@@ -1,0 +1,21 @@
+#include "player/rebus_screen.h"
+
+#include <utility>
+
+namespace player {
+
+RebusScreen ScreenFor(const WorkFile& work_file) {
+  RebusScreen screen;
+  screen.is_message = work_file.problem != WorkFileProblem::kNone;
+  if (screen.is_message) {
+    screen.text = ProblemMessage(work_file.problem);
+    return screen;
+  }
+  Play play = PreparePlay(work_file.rebus);
+  screen.text = std::move(play.puzzle);
+  screen.game = std::move(play.game);
+  screen.solution = work_file.rebus.solution;
+  return screen;
+}
+
+}  // namespace player
