@@ -229,7 +229,9 @@ def main():
             # Enter at start: Button1 has the focus and draws a rebus.
             run("xdotool", "windowactivate", "--sync", x_window)
             run("xdotool", "key", "Return")
-            wait_for("a drawn number", lambda: button2() != str(count))
+            # The draw may be the last rebus, whose number reads as the count: the player's
+            # window tells that the command has run, and the caption was set before it.
+            wait_for("the player's window", lambda: x_windows("^%s$" % PLAYER_TITLE))
             drawn = int(button2())
             assert 1 <= drawn <= count, drawn
             check_player_shows(install, drawn, wine, args.reader)
