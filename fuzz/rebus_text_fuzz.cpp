@@ -3,6 +3,8 @@
 // comes back unchanged (but for a leading byte order mark), anything else one character per
 // byte; and the two halves hold every line but the separator, in order, losing only blank
 // lines at their ends. The checks are written out here independently of the player's code.
+// Then the game made of it: whatever the file says, its puzzle is well-formed text, and every
+// box revealed spells the solution, so a game offered can always be finished.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "player/letters.h"
+#include "player/rebus_game.h"
 #include "player/rebus_text.h"
 
 namespace {
@@ -143,5 +147,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Only blank lines at either end of a half may go; the rest keeps its place and content.
   Check(HalfLines(rebus.puzzle) == WithoutBlankEnds(expected_puzzle));
   Check(HalfLines(rebus.solution) == WithoutBlankEnds(expected_solution));
+
+  player::Play play = player::PreparePlay(rebus);
+  Check(CodePoints(play.puzzle) >= 0);
+  if (play.game) {
+    Check(!play.game->boxes().empty());
+    Check(play.game->boxes().size() ==
+          static_cast<std::size_t>(player::CountBoxes(play.game->diagram())));
+    play.game->RevealAll();
+    Check(CodePoints(play.game->Text()) >= 0);
+    Check(player::SameAnswer(play.game->Text(), rebus.solution));
+  }
   return 0;
 }
