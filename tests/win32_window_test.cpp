@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/form.h"
@@ -177,6 +178,43 @@ TEST_F(Win32Window, HasTheOuterSizeCaptionAndEveryControlWhereTheLayoutPutsIt) {
   for (const auto& [name, text] : testing_support::kCaptions) {
     EXPECT_EQ(TextOf(texts.at(name)), text) << name;
   }
+}
+
+TEST_F(Win32Window, OpensInTheStateItWasStartedWithAndRecountsBeforeAppearing) {
+  testing_support::MakeDataFolder(Dir(), 3);
+  const struct {
+    int show_command;
+    bool maximised;
+    bool minimised;
+  } cases[] = {{SW_SHOWMAXIMIZED, true, false},
+               {SW_SHOWMINNOACTIVE, false, true},
+               {SW_SHOWNORMAL, false, false},
+               {SW_SHOWDEFAULT, false, false},
+               {SW_SHOWMINIMIZED, false, false}};
+  for (const auto& c : cases) {
+    ::StoredCount.clear();
+    TForm1 form;
+    form.Show(c.show_command);
+    EXPECT_EQ(IsZoomed(form.Handle) != 0, c.maximised) << c.show_command;
+    EXPECT_EQ(IsIconic(form.Handle) != 0, c.minimised) << c.show_command;
+    EXPECT_EQ(TextOf(form.Button2), "3") << c.show_command;
+    Pump();
+  }
+}
+
+TEST_F(Win32Window, ScrollBarsAppearWhenTheClientAreaIsSmallerThanTheControls) {
+  Open(0);
+  const auto bars = [&] {
+    const LONG style = GetWindowLongA(Form().Handle, GWL_STYLE);
+    return std::make_pair((style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0);
+  };
+  EXPECT_EQ(bars(), std::make_pair(false, false));
+  SetWindowPos(Form().Handle, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+  Pump();
+  EXPECT_EQ(bars(), std::make_pair(true, true));
+  SetWindowPos(Form().Handle, nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
+  Pump();
+  EXPECT_EQ(bars(), std::make_pair(false, false));
 }
 
 TEST_F(Win32Window, TabCyclesThroughTheControlsInOrderBothWays) {
