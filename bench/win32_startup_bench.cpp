@@ -34,7 +34,10 @@ extern char** environ;
 
 namespace {
 
-constexpr int kEntries = 10000;
+// A full installation, as the Qt start-up benchmark has it, and one as small as the sample
+// the archive ships, where the window's own cost shows.
+constexpr int kFullEntries = 10000;
+constexpr int kSampleEntries = 15;
 constexpr int kGiveUpSeconds = 30;
 
 struct Program {
@@ -170,13 +173,13 @@ Outcome Launch(const Program& program, bench::MapWatcher& watcher) {
   return outcome;
 }
 
-const Program* launcher = nullptr;
 const Program* minimal = nullptr;
 bench::MapWatcher* watcher = nullptr;
 
 // Each iteration starts both programs, in alternating order; the launcher's time is the
 // iteration's, the minimal program's goes beside it.
-void BM_Win32Start(benchmark::State& state) {
+void BM_Win32Start(benchmark::State& state, const Program* launcher) {
+  const std::string key = std::to_string(state.range(0));
   double sums[3] = {};  // minimal's time, both peaks
   bool launcher_first = false;
   for (auto _ : state) {
@@ -195,8 +198,8 @@ void BM_Win32Start(benchmark::State& state) {
     const double values[3] = {floor.mapped_seconds * 1e3, static_cast<double>(real.peak_kib),
                               static_cast<double>(floor.peak_kib)};
     for (int i = 0; i < 3; ++i) sums[i] += values[i];
-    bench::Pairs::Of("mapped").Add(real.mapped_seconds, floor.mapped_seconds);
-    bench::Pairs::Of("peak").Add(real.peak_kib, floor.peak_kib);
+    bench::Pairs::Of("mapped " + key).Add(real.mapped_seconds, floor.mapped_seconds);
+    bench::Pairs::Of("peak " + key).Add(real.peak_kib, floor.peak_kib);
   }
   const char* names[3] = {"minimal_ms", "peak_KiB", "minimal_peak_KiB"};
   for (int i = 0; i < 3; ++i) {
@@ -205,20 +208,24 @@ void BM_Win32Start(benchmark::State& state) {
 }
 
 void PrintRatios(const bench::RatioReport& report) {
-  const std::string run = "start/wine64";
-  std::printf("start-up under wine64 until the window is mapped (launcher over %d entries)\n",
-              kEntries);
-  bench::PrintFigure("launcher mapped wine64", bench::Min(report.Seconds(run)) * 1e3, "ms");
-  bench::PrintFigure("minimal Win32 mapped wine64", bench::Min(report.Counter(run, "minimal_ms")),
-                     "ms");
-  bench::PrintFigure("launcher peak memory wine64",
-                     bench::Median(report.Counter(run, "peak_KiB")) / 1024, "MiB");
-  bench::PrintFigure("minimal Win32 peak memory wine64",
-                     bench::Median(report.Counter(run, "minimal_peak_KiB")) / 1024, "MiB");
-  bench::PrintPairedRatio("start-up until mapped launcher/minimal wine64",
-                          bench::Pairs::Of("mapped"), 1.15);
-  bench::PrintPairedRatio("start-up peak memory launcher/minimal wine64", bench::Pairs::Of("peak"),
-                          1.10);
+  for (const int entries : {kFullEntries, kSampleEntries}) {
+    const std::string key = std::to_string(entries);
+    const std::string run = "start/wine64/" + key;
+    std::printf("start-up under wine64 until the window is mapped, launcher over %d entries\n",
+                entries);
+    bench::PrintFigure("launcher mapped wine64 at " + key, bench::Min(report.Seconds(run)) * 1e3,
+                       "ms");
+    bench::PrintFigure("minimal Win32 mapped wine64 beside " + key,
+                       bench::Min(report.Counter(run, "minimal_ms")), "ms");
+    bench::PrintFigure("launcher peak memory wine64 at " + key,
+                       bench::Median(report.Counter(run, "peak_KiB")) / 1024, "MiB");
+    bench::PrintFigure("minimal Win32 peak memory wine64 beside " + key,
+                       bench::Median(report.Counter(run, "minimal_peak_KiB")) / 1024, "MiB");
+    bench::PrintPairedRatio("start-up until mapped launcher/minimal wine64 at " + key,
+                            bench::Pairs::Of("mapped " + key), 1.15);
+    bench::PrintPairedRatio("start-up peak memory launcher/minimal wine64 at " + key,
+                            bench::Pairs::Of("peak " + key), 1.10);
+  }
 }
 
 // "--windows-build=DIR" names the 64-bit Windows build; it is taken off the command line
@@ -256,12 +263,15 @@ int main(int argc, char** argv) {
   }
   try {
     // The launcher as users install it, beside a data folder it counts as it starts.
-    bench::TempFolder install("vozzalini-bench-win32");
-    bench::MakeDataFolder(install.path(), kEntries, 0);
-    bench::CopyExecutable(launcher_exe, install.path() + "vozzalini.exe");
-    static const Program launcher_program{install.path() + "vozzalini.exe", "Vozzalini 1.0"};
+    bench::TempFolder full("vozzalini-bench-win32");
+    bench::MakeDataFolder(full.path(), kFullEntries, 0);
+    bench::CopyExecutable(launcher_exe, full.path() + "vozzalini.exe");
+    bench::TempFolder sample("vozzalini-bench-win32");
+    bench::MakeDataFolder(sample.path(), kSampleEntries, 0);
+    bench::CopyExecutable(launcher_exe, sample.path() + "vozzalini.exe");
+    static const Program full_launcher{full.path() + "vozzalini.exe", "Vozzalini 1.0"};
+    static const Program sample_launcher{sample.path() + "vozzalini.exe", "Vozzalini 1.0"};
     static const Program minimal_program{minimal_exe, "Minimal Win32"};
-    launcher = &launcher_program;
     minimal = &minimal_program;
 
     WineSession session(VOZZALINI_WINE_PREFIX);
@@ -269,17 +279,20 @@ int main(int argc, char** argv) {
     if (!display_watcher.Usable()) throw std::runtime_error("cannot watch " + session.Display());
     watcher = &display_watcher;
     // Once each first: the first start in a prefix fills wine's font cache and the page cache.
-    for (const Program* program : {launcher, minimal}) {
+    for (const Program* program : {&full_launcher, &sample_launcher, minimal}) {
       const Outcome warm = Launch(*program, display_watcher);
       if (!warm.failure.empty()) throw std::runtime_error(warm.failure);
     }
 
-    benchmark::RegisterBenchmark("start/wine64", BM_Win32Start)
-        ->UseManualTime()
-        ->Iterations(5)
-        ->Repetitions(5)
-        ->ComputeStatistics("min", bench::MinStatistic)
-        ->Unit(benchmark::kMillisecond);
+    for (const Program* launcher : {&full_launcher, &sample_launcher}) {
+      benchmark::RegisterBenchmark("start/wine64", BM_Win32Start, launcher)
+          ->Arg(launcher == &full_launcher ? kFullEntries : kSampleEntries)
+          ->UseManualTime()
+          ->Iterations(5)
+          ->Repetitions(5)
+          ->ComputeStatistics("min", bench::MinStatistic)
+          ->Unit(benchmark::kMillisecond);
+    }
     return bench::RunAndPrintRatios(argc, argv, PrintRatios);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Win32 start-up: %s\n", e.what());
