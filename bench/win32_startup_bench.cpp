@@ -211,6 +211,8 @@ void PrintRatios(const bench::RatioReport& report) {
   for (const int entries : {kFullEntries, kSampleEntries}) {
     const std::string key = std::to_string(entries);
     const std::string run = "start/wine64/" + key;
+    // A filter may have left this size out.
+    if (bench::Pairs::Of("mapped " + key).Count() == 0) continue;
     std::printf("start-up under wine64 until the window is mapped, launcher over %d entries\n",
                 entries);
     bench::PrintFigure("launcher mapped wine64 at " + key, bench::Min(report.Seconds(run)) * 1e3,
