@@ -170,19 +170,8 @@ HFONT TForm1::FontFor(const app::Font& font) {
 HWND TForm1::CreateControl(const app::Control& control) {
   const RECT place = PlaceOf(control.geometry);
   HFONT font = FontFor(control.font);
-  int width = place.right - place.left;
+  const int width = place.right - place.left;
   const int height = place.bottom - place.top;
-  if (control.kind == app::ControlKind::Label || control.kind == app::ControlKind::StaticText) {
-    // Sized to the text in its font, as labels are; measured before the window exists, as a
-    // resize afterwards would cost a round trip to the window system as the window starts.
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
-    SIZE extent{};
-    GetTextExtentPoint32A(dc, control.caption, lstrlenA(control.caption), &extent);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
-    width = extent.cx;
-  }
   HWND window = nullptr;
   switch (control.kind) {
     case app::ControlKind::PushButton:
@@ -215,6 +204,16 @@ HWND TForm1::CreateControl(const app::Control& control) {
       return fields_.back()->Edit();
   }
   SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  if (control.kind == app::ControlKind::Label || control.kind == app::ControlKind::StaticText) {
+    // Sized to the text in its font, as labels are.
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, control.caption, lstrlenA(control.caption), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    SetWindowPos(window, nullptr, 0, 0, extent.cx, height, SWP_NOMOVE | SWP_NOZORDER);
+  }
   return window;
 }
 

@@ -104,14 +104,12 @@ void RegisterOnce(HINSTANCE instance) {
 
 }  // namespace
 
-HWND CreateArrowButton(HWND parent, const RECT& place, bool up, const char* name,
-                       ArrowActions actions) {
+HWND CreateArrowButton(HWND parent, bool up, const char* name, ArrowActions actions) {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE));
   RegisterOnce(instance);
   auto arrow = std::make_unique<Arrow>(Arrow{up, false, std::move(actions)});
   // The window's text is its name for screen readers.
-  HWND window = CreateWindowExA(0, kClassName, name, WS_CHILD | WS_VISIBLE, place.left, place.top,
-                                place.right - place.left, place.bottom - place.top, parent, nullptr,
+  HWND window = CreateWindowExA(0, kClassName, name, WS_CHILD, 0, 0, 0, 0, parent, nullptr,
                                 instance, arrow.get());
   if (window != nullptr) arrow.release();
   return window;

@@ -13,9 +13,6 @@ struct ArrowActions {
   std::function<void()> on_press;
   std::function<void()> step;
 };
-// Made visible at its place: a move or a show afterwards would each cost a round trip to the
-// window system as the window starts.
-HWND CreateArrowButton(HWND parent, const RECT& place, bool up, const char* name,
-                       ArrowActions actions);
+HWND CreateArrowButton(HWND parent, bool up, const char* name, ArrowActions actions);
 
 }  // namespace app

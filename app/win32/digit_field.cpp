@@ -29,14 +29,6 @@ int ArrowWidth(const RECT& place) {
              : (place.right - place.left) / 3;
 }
 
-// The arrows share the field's right end, the up one on the upper half.
-RECT ArrowPlace(const RECT& place, bool up) {
-  const int left = place.right - ArrowWidth(place);
-  const int middle = place.top + (place.bottom - place.top) / 2;
-  return up ? RECT{left, place.top, place.right, middle}
-            : RECT{left, middle, place.right, place.bottom};
-}
-
 }  // namespace
 
 DigitField::DigitField(HWND form, const RECT& place, HFONT font, const std::string& text,
@@ -53,13 +45,12 @@ DigitField::DigitField(HWND form, const RECT& place, HFONT font, const std::stri
   Subclass(edit_, EditProc, reinterpret_cast<LONG_PTR>(this));
   for (const bool up : {true, false}) {
     HWND arrow = CreateArrowButton(
-        form, ArrowPlace(place, up), up, up ? kUpArrowName : kDownArrowName,
+        form, up, up ? kUpArrowName : kDownArrowName,
         {.on_press = [this] { SetFocus(edit_); }, .step = [this, up] { Step(up ? +1 : -1); }});
+    ShowWindow(arrow, SW_SHOWNA);
     (up ? up_ : down_) = arrow;
   }
-  // The edit box takes its size after its font, which sets its margins by the size it has.
-  MoveWindow(edit_, place.left, place.top, place.right - place.left - ArrowWidth(place),
-             place.bottom - place.top, TRUE);
+  Move(place);
 }
 
 void DigitField::SetChangeHandler(std::function<void()> handler) {
@@ -94,13 +85,13 @@ void DigitField::SetTextFromCode(const std::string& text) {
 }
 
 void DigitField::Move(const RECT& place) {
-  MoveWindow(edit_, place.left, place.top, place.right - place.left - ArrowWidth(place),
-             place.bottom - place.top, TRUE);
-  for (const bool up : {true, false}) {
-    const RECT arrow = ArrowPlace(place, up);
-    MoveWindow(up ? up_ : down_, arrow.left, arrow.top, arrow.right - arrow.left,
-               arrow.bottom - arrow.top, TRUE);
-  }
+  const int arrows = ArrowWidth(place);
+  const int width = place.right - place.left;
+  const int height = place.bottom - place.top;
+  MoveWindow(edit_, place.left, place.top, width - arrows, height, TRUE);
+  MoveWindow(up_, place.right - arrows, place.top, arrows, height / 2, TRUE);
+  MoveWindow(down_, place.right - arrows, place.top + height / 2, arrows, height - height / 2,
+             TRUE);
 }
 
 void DigitField::OnEditChanged() {
