@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Runs every benchmark program in the given folder, the start-up one under a virtual X
 # display when one can be had, so it measures the offscreen and the X platform, and X again
-# under a window manager, as users run it.
+# under a window manager, as users run it. A second argument names the 64-bit Windows build;
+# when it holds the programs of the Win32 start-up benchmark, the Win32 launcher is measured
+# under wine64 as well.
 set -euo pipefail
 dir=$1
+windows_build=${2:-}
 here=$(dirname "$0")
 status=0
 "$dir/bench_recount" || status=1
@@ -17,5 +20,11 @@ if command -v xvfb-run >/dev/null; then
 else
   echo "xvfb-run is missing: start-up measured on the offscreen platform only" >&2
   "$dir/bench_startup" || status=1
+fi
+if [ -n "$windows_build" ] && [ -f "$windows_build/bench/win32/vozzalini.exe" ]; then
+  # It starts its own X display and wine server.
+  "$dir/bench_win32_startup" --windows-build="$windows_build" || status=1
+else
+  echo "no Windows build with the Win32 start-up programs: scripts/bench makes it" >&2
 fi
 exit $status

@@ -22,17 +22,16 @@
 #include <string>
 #include <vector>
 
-#ifdef VOZZALINI_BENCH_XCB
-#include <xcb/xcb.h>
-#endif
-
 #include "bench/bench_install.h"
 #include "bench/first_frame_exit.h"
 #include "bench/ratio_report.h"
+#include "bench/x_map_watch.h"
 
 extern char** environ;
 
 namespace {
+
+using bench::MapWatcher;
 
 constexpr int kEntries = 10000;
 constexpr int kGiveUpSeconds = 30;
@@ -72,97 +71,6 @@ std::vector<std::string> ChildEnvironment(const std::string& platform) {
   result.push_back(std::string("LD_PRELOAD=") + VOZZALINI_FIRST_FRAME_HOOK);
   return result;
 }
-
-#ifdef VOZZALINI_BENCH_XCB
-// Watches the root window of the display for top-level windows being mapped. Under a window
-// manager the program's window is put in a frame first, and the frame's mapping is the one
-// that shows it.
-class MapWatcher {
- public:
-  MapWatcher() : connection_(xcb_connect(nullptr, nullptr)) {
-    if (xcb_connection_has_error(connection_)) return;
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
-    net_wm_name_ = Atom("_NET_WM_NAME");
-    utf8_string_ = Atom("UTF8_STRING");
-    wm_check_ = Atom("_NET_SUPPORTING_WM_CHECK");
-    xcb_flush(connection_);
-  }
-  ~MapWatcher() { xcb_disconnect(connection_); }
-
-  bool Usable() const { return xcb_connection_has_error(connection_) == 0; }
-  int Fd() const { return xcb_get_file_descriptor(connection_); }
-
-  // Whether a window manager has announced itself on the root window.
-  bool WindowManagerRunning() {
-    auto* reply = xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, root_, wm_check_, XCB_ATOM_WINDOW, 0, 1),
-        nullptr);
-    const bool running = reply != nullptr && xcb_get_property_value_length(reply) == 4;
-    std::free(reply);
-    return running;
-  }
-
-  // Handles what has arrived; true once a window titled as expected was mapped.
-  bool SawMapOf(const std::string& title) {
-    bool seen = false;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-      const int type = event->response_type & 0x7f;
-      if (type == XCB_MAP_NOTIFY) {
-        const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-        seen |= map->window == frame_ ||
-                (!map->override_redirect && TitleOf(map->window).rfind(title, 0) == 0);
-      } else if (type == XCB_REPARENT_NOTIFY) {
-        const auto* reparent = reinterpret_cast<xcb_reparent_notify_event_t*>(event);
-        if (reparent->parent != root_ && TitleOf(reparent->window).rfind(title, 0) == 0) {
-          frame_ = reparent->parent;
-        }
-      }
-      std::free(event);
-    }
-    if (seen) frame_ = XCB_WINDOW_NONE;
-    return seen;
-  }
-
- private:
-  xcb_atom_t Atom(const char* name) {
-    auto* reply = xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-  }
-
-  std::string TitleOf(xcb_window_t window) {
-    auto* reply = xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, net_wm_name_, utf8_string_, 0, 1024),
-        nullptr);
-    std::string title;
-    if (reply != nullptr) {
-      title.assign(static_cast<const char*>(xcb_get_property_value(reply)),
-                   static_cast<std::size_t>(xcb_get_property_value_length(reply)));
-    }
-    std::free(reply);
-    return title;
-  }
-
-  xcb_connection_t* connection_;
-  xcb_window_t root_ = 0;
-  xcb_atom_t net_wm_name_ = XCB_ATOM_NONE;
-  xcb_atom_t utf8_string_ = XCB_ATOM_NONE;
-  xcb_atom_t wm_check_ = XCB_ATOM_NONE;
-  xcb_window_t frame_ = XCB_WINDOW_NONE;
-};
-#else
-class MapWatcher {
- public:
-  bool Usable() const { return false; }
-  int Fd() const { return -1; }
-  bool WindowManagerRunning() { return false; }
-  bool SawMapOf(const std::string&) { return false; }
-};
-#endif
 
 Outcome Launch(const Program& program, const std::string& platform, MapWatcher* watcher) {
   Outcome outcome;

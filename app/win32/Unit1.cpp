@@ -1,13 +1,12 @@
 #include "app/win32/Unit1.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
 #include "app/digit_rules.h"
 #include "app/guard.h"
 #include "app/win32/digit_field.h"
 #include "app/win32/failure_box.h"
+#include "app/win32/subclass.h"
 #include "commands/digit_range.h"
 #include "commands/numbered_rebus.h"
 #include "commands/random_rebus.h"
@@ -19,8 +18,6 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr char kClassName[] = "TForm1";
-constexpr UINT_PTR kButtonSubclass = 1;
-constexpr UINT_PTR kPanelSubclass = 2;
 constexpr int kScrollLine = 16;
 
 int SystemColourIndex(app::SystemColour colour) {
@@ -60,8 +57,7 @@ void DrawLoweredOutline(HDC dc, const RECT& r) {
 
 // Tab and Enter on a push button: Tab walks the form's chain, and Enter clicks the
 // focused button as Space does, since no button is the default one.
-LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                            DWORD_PTR form) {
+LRESULT ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, LONG_PTR form) {
   switch (message) {
     case WM_GETDLGCODE:
       return DLGC_WANTALLKEYS | DLGC_BUTTON;
@@ -80,18 +76,14 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lpa
     case WM_CHAR:
       if (wparam == '\t' || wparam == '\r') return 0;
       break;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(button, ButtonProc, kButtonSubclass);
-      break;
   }
-  return DefSubclassProc(button, message, wparam, lparam);
+  return app::CallOriginal(button, message, wparam, lparam);
 }
 
 // The panel: its centred caption, then the lowered outline around it.
-LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                           DWORD_PTR) {
+LRESULT PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lparam, LONG_PTR) {
   if (message == WM_PAINT) {
-    const LRESULT result = DefSubclassProc(panel, message, wparam, lparam);
+    const LRESULT result = app::CallOriginal(panel, message, wparam, lparam);
     RECT box;
     GetClientRect(panel, &box);
     HDC dc = GetDC(panel);
@@ -99,8 +91,7 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lpara
     ReleaseDC(panel, dc);
     return result;
   }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(panel, PanelProc, kPanelSubclass);
-  return DefSubclassProc(panel, message, wparam, lparam);
+  return app::CallOriginal(panel, message, wparam, lparam);
 }
 
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
@@ -131,8 +122,6 @@ std::string WindowText(HWND window) {
 
 TForm1::TForm1() {
   app::SetFailureBox(app::ShowFailureBox);
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
   RegisterFormClass(&TForm1::WindowProc);
   MeasureTextHeight();
   const app::Rect& outer = app::kOuterGeometry;
@@ -192,7 +181,7 @@ HWND TForm1::CreateControl(const app::Control& control) {
           place.top, width, height, Handle,
           reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.tab_order + 1)), Instance(),
           nullptr);
-      SetWindowSubclass(window, ButtonProc, kButtonSubclass, reinterpret_cast<DWORD_PTR>(Handle));
+      app::Subclass(window, ButtonProc, reinterpret_cast<LONG_PTR>(Handle));
       break;
     case app::ControlKind::Label:
     case app::ControlKind::StaticText:
@@ -205,7 +194,7 @@ HWND TForm1::CreateControl(const app::Control& control) {
                                WS_CHILD | WS_VISIBLE | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX,
                                place.left, place.top, width, height, Handle, nullptr, Instance(),
                                nullptr);
-      SetWindowSubclass(window, PanelProc, kPanelSubclass, 0);
+      app::Subclass(window, PanelProc, 0);
       break;
     case app::ControlKind::Bevel:
       return nullptr;

@@ -1,16 +1,13 @@
 #include "app/win32/digit_field.h"
 
-#include <commctrl.h>
-
 #include "app/digit_rules.h"
 #include "app/form.h"
 #include "app/guard.h"
 #include "app/win32/arrow_button.h"
+#include "app/win32/subclass.h"
 
 namespace app {
 namespace {
-
-constexpr UINT_PTR kSubclassId = 1;
 
 std::function<void()>& Beep() {
   static std::function<void()> beep = [] { MessageBeep(MB_OK); };
@@ -45,7 +42,7 @@ DigitField::DigitField(HWND form, const RECT& place, HFONT font, const std::stri
                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0, form,
                           nullptr, instance, nullptr);
   SendMessageA(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  SetWindowSubclass(edit_, EditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  Subclass(edit_, EditProc, reinterpret_cast<LONG_PTR>(this));
   for (const bool up : {true, false}) {
     HWND arrow = CreateArrowButton(
         form, up, up ? kUpArrowName : kDownArrowName,
@@ -135,7 +132,7 @@ LRESULT DigitField::OnEditMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     }
     case WM_KILLFOCUS: {
-      const LRESULT result = DefSubclassProc(edit_, message, wparam, lparam);
+      const LRESULT result = CallOriginal(edit_, message, wparam, lparam);
       // Only a move of the focus within the window corrects; a box or another window
       // taking the activation does not.
       const auto next = reinterpret_cast<HWND>(wparam);
@@ -147,15 +144,10 @@ LRESULT DigitField::OnEditMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return result;
     }
   }
-  return DefSubclassProc(edit_, message, wparam, lparam);
+  return CallOriginal(edit_, message, wparam, lparam);
 }
 
-LRESULT CALLBACK DigitField::EditProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
-                                      UINT_PTR, DWORD_PTR self) {
-  if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(edit, EditProc, kSubclassId);
-    return DefSubclassProc(edit, message, wparam, lparam);
-  }
+LRESULT DigitField::EditProc(HWND, UINT message, WPARAM wparam, LPARAM lparam, LONG_PTR self) {
   return reinterpret_cast<DigitField*>(self)->OnEditMessage(message, wparam, lparam);
 }
 

@@ -46,8 +46,7 @@ class DigitField {
   static void SetBeepForTesting(std::function<void()> beep);
 
  private:
-  static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
-                                   UINT_PTR id, DWORD_PTR self);
+  static LRESULT EditProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, LONG_PTR self);
   LRESULT OnEditMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void SetTextFromCode(const std::string& text);
   void FireChange();

@@ -1,0 +1,303 @@
+// Start-up of the Win32 launcher under wine64 until its window is shown, against a minimal
+// Win32 program with one push button, both from the Windows build and started the same way.
+// The benchmark brings its own X display and keeps the wine server of a private prefix
+// running, so what is timed is the program, not the start of wine's own processes. A window
+// counts as shown when the X server maps it; the program is then ended. Peak memory is the
+// wine process's own, as wait4 reports it: under wine the Windows program is that Linux
+// process.
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/bench_install.h"
+#include "bench/ratio_report.h"
+#include "bench/x_map_watch.h"
+
+extern char** environ;
+
+namespace {
+
+// A full installation, as the Qt start-up benchmark has it, and one as small as the sample
+// the archive ships, where the window's own cost shows.
+constexpr int kFullEntries = 10000;
+constexpr int kSampleEntries = 15;
+constexpr int kGiveUpSeconds = 30;
+
+struct Program {
+  std::string path;
+  std::string title;
+};
+
+struct Outcome {
+  double mapped_seconds = 0;
+  long peak_kib = 0;
+  std::string failure;
+};
+
+using Clock = std::chrono::steady_clock;
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+pid_t Spawn(const std::vector<std::string>& command, int keep_fd = -1) {
+  std::vector<std::string> words = command;
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  // Wine's and the server's chatter would only cost the terminal's time.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  if (keep_fd >= 0) posix_spawn_file_actions_adddup2(&actions, keep_fd, 3);
+  pid_t pid = 0;
+  const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) throw std::runtime_error("cannot start " + command[0]);
+  return pid;
+}
+
+int WaitFor(pid_t pid, rusage* usage = nullptr) {
+  int status = 0;
+  while (wait4(pid, &status, 0, usage) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+void RunToEnd(const std::vector<std::string>& command) {
+  const int status = WaitFor(Spawn(command));
+  if (!WIFEXITED(status)) throw std::runtime_error(command.back() + " did not end by itself");
+}
+
+// A private X display and a wine prefix whose server runs from the first program to the
+// last; both ended at the end, the prefix kept in the build folder for the next run.
+class WineSession {
+ public:
+  explicit WineSession(const std::string& prefix) {
+    StartDisplay();
+    setenv("WINEPREFIX", prefix.c_str(), 1);
+    setenv("WINEDEBUG", "-all", 1);
+    // The programs need neither Mono nor Gecko, and the prefix gets no menu entries.
+    setenv("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d", 1);
+    // A server left by an interrupted run goes first.
+    EndServer();
+    RunToEnd({VOZZALINI_WINESERVER, "-p"});
+    RunToEnd({VOZZALINI_WINE64, "wineboot", "-i"});
+  }
+  ~WineSession() {
+    EndServer();
+    if (display_pid_ > 0) {
+      kill(display_pid_, SIGTERM);
+      WaitFor(display_pid_);
+    }
+  }
+  WineSession(const WineSession&) = delete;
+  WineSession& operator=(const WineSession&) = delete;
+
+  const std::string& Display() const { return display_; }
+
+ private:
+  void StartDisplay() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for Xvfb");
+    // -noreset: a server that starts over when its last client leaves can drop one connecting.
+    display_pid_ = Spawn(
+        {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+        fds[1]);
+    close(fds[1]);
+    std::string number;
+    pollfd ready{fds[0], POLLIN, 0};
+    char c = 0;
+    while (poll(&ready, 1, kGiveUpSeconds * 1000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') {
+      number += c;
+    }
+    close(fds[0]);
+    if (number.empty()) throw std::runtime_error("Xvfb did not start");
+    display_ = ":" + number;
+    setenv("DISPLAY", display_.c_str(), 1);
+  }
+
+  static void EndServer() {
+    WaitFor(Spawn({VOZZALINI_WINESERVER, "-k"}));
+    WaitFor(Spawn({VOZZALINI_WINESERVER, "-w"}));
+  }
+
+  pid_t display_pid_ = -1;
+  std::string display_;
+};
+
+// Starts the program under wine64, waits until its window is mapped, then ends it.
+Outcome Launch(const Program& program, bench::MapWatcher& watcher) {
+  Outcome outcome;
+  const auto start = Clock::now();
+  const pid_t pid = Spawn({VOZZALINI_WINE64, program.path});
+  // Its end wakes the same poll as the display's events.
+  const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  std::optional<double> mapped;
+  for (bool ended = false; !ended && !mapped;) {
+    pollfd fds[2] = {{pidfd, POLLIN, 0}, {watcher.Fd(), POLLIN, 0}};
+    const int ready = poll(fds, 2, kGiveUpSeconds * 1000);
+    if (watcher.SawMapOf(program.title)) mapped = Since(start);
+    if (ready == 0) outcome.failure = program.path + " showed nothing in time";
+    ended = ready == 0 || (fds[0].revents & POLLIN) != 0;
+  }
+  kill(pid, SIGKILL);
+  rusage usage{};
+  const int status = WaitFor(pid, &usage);
+  close(pidfd);
+  outcome.peak_kib = usage.ru_maxrss;
+  if (mapped) {
+    outcome.mapped_seconds = *mapped;
+  } else if (outcome.failure.empty()) {
+    outcome.failure = program.path + " ended (status " + std::to_string(status) +
+                      ") without showing a window titled \"" + program.title + "\"";
+  }
+  return outcome;
+}
+
+const Program* minimal = nullptr;
+bench::MapWatcher* watcher = nullptr;
+
+// Each iteration starts both programs, in alternating order; the launcher's time is the
+// iteration's, the minimal program's goes beside it.
+void BM_Win32Start(benchmark::State& state, const Program* launcher) {
+  const std::string key = std::to_string(state.range(0));
+  double sums[3] = {};  // minimal's time, both peaks
+  bool launcher_first = false;
+  for (auto _ : state) {
+    launcher_first = !launcher_first;
+    Outcome real;
+    Outcome floor;
+    if (launcher_first) real = Launch(*launcher, *watcher);
+    floor = Launch(*minimal, *watcher);
+    if (!launcher_first) real = Launch(*launcher, *watcher);
+    const std::string failure = real.failure.empty() ? floor.failure : real.failure;
+    if (!failure.empty()) {
+      state.SkipWithError(failure.c_str());
+      break;
+    }
+    state.SetIterationTime(real.mapped_seconds);
+    const double values[3] = {floor.mapped_seconds * 1e3, static_cast<double>(real.peak_kib),
+                              static_cast<double>(floor.peak_kib)};
+    for (int i = 0; i < 3; ++i) sums[i] += values[i];
+    bench::Pairs::Of("mapped " + key).Add(real.mapped_seconds, floor.mapped_seconds);
+    bench::Pairs::Of("peak " + key).Add(real.peak_kib, floor.peak_kib);
+  }
+  const char* names[3] = {"minimal_ms", "peak_KiB", "minimal_peak_KiB"};
+  for (int i = 0; i < 3; ++i) {
+    state.counters[names[i]] = benchmark::Counter(sums[i], benchmark::Counter::kAvgIterations);
+  }
+}
+
+void PrintRatios(const bench::RatioReport& report) {
+  for (const int entries : {kFullEntries, kSampleEntries}) {
+    const std::string key = std::to_string(entries);
+    const std::string run = "start/wine64/" + key;
+    // A filter may have left this size out.
+    if (bench::Pairs::Of("mapped " + key).Count() == 0) continue;
+    std::printf("start-up under wine64 until the window is mapped, launcher over %d entries\n",
+                entries);
+    bench::PrintFigure("launcher mapped wine64 at " + key, bench::Min(report.Seconds(run)) * 1e3,
+                       "ms");
+    bench::PrintFigure("minimal Win32 mapped wine64 beside " + key,
+                       bench::Min(report.Counter(run, "minimal_ms")), "ms");
+    bench::PrintFigure("launcher peak memory wine64 at " + key,
+                       bench::Median(report.Counter(run, "peak_KiB")) / 1024, "MiB");
+    bench::PrintFigure("minimal Win32 peak memory wine64 beside " + key,
+                       bench::Median(report.Counter(run, "minimal_peak_KiB")) / 1024, "MiB");
+    bench::PrintPairedRatio("start-up until mapped launcher/minimal wine64 at " + key,
+                            bench::Pairs::Of("mapped " + key), 1.15);
+    bench::PrintPairedRatio("start-up peak memory launcher/minimal wine64 at " + key,
+                            bench::Pairs::Of("peak " + key), 1.10);
+  }
+}
+
+// "--windows-build=DIR" names the 64-bit Windows build; it is taken off the command line
+// before Google Benchmark reads it.
+std::string TakeWindowsBuild(int& argc, char** argv) {
+  std::string folder = VOZZALINI_WINDOWS_BUILD;
+  const std::string flag = "--windows-build=";
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], flag.c_str(), flag.size()) == 0) {
+      folder = argv[i] + flag.size();
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  return folder;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string build = TakeWindowsBuild(argc, argv);
+  const std::string launcher_exe = build + "/bench/win32/vozzalini.exe";
+  const std::string minimal_exe = build + "/bench/win32/minimal_window.exe";
+  for (const std::string& needed : {launcher_exe, minimal_exe, std::string(VOZZALINI_WINE64),
+                                    std::string(VOZZALINI_WINESERVER)}) {
+    if (!std::filesystem::exists(needed)) {
+      std::fprintf(stderr,
+                   "%s is missing: the Win32 start-up needs wine64 and the 64-bit Windows build "
+                   "(cmake --build %s --target win32_startup_programs)\n",
+                   needed.c_str(), build.c_str());
+      return 1;
+    }
+  }
+  try {
+    // The launcher as users install it, beside a data folder it counts as it starts.
+    bench::TempFolder full("vozzalini-bench-win32");
+    bench::MakeDataFolder(full.path(), kFullEntries, 0);
+    bench::CopyExecutable(launcher_exe, full.path() + "vozzalini.exe");
+    bench::TempFolder sample("vozzalini-bench-win32");
+    bench::MakeDataFolder(sample.path(), kSampleEntries, 0);
+    bench::CopyExecutable(launcher_exe, sample.path() + "vozzalini.exe");
+    static const Program full_launcher{full.path() + "vozzalini.exe", "Vozzalini 1.0"};
+    static const Program sample_launcher{sample.path() + "vozzalini.exe", "Vozzalini 1.0"};
+    static const Program minimal_program{minimal_exe, "Minimal Win32"};
+    minimal = &minimal_program;
+
+    WineSession session(VOZZALINI_WINE_PREFIX);
+    bench::MapWatcher display_watcher(session.Display().c_str());
+    if (!display_watcher.Usable()) throw std::runtime_error("cannot watch " + session.Display());
+    watcher = &display_watcher;
+    // Once each first: the first start in a prefix fills wine's font cache and the page cache.
+    for (const Program* program : {&full_launcher, &sample_launcher, minimal}) {
+      const Outcome warm = Launch(*program, display_watcher);
+      if (!warm.failure.empty()) throw std::runtime_error(warm.failure);
+    }
+
+    for (const Program* launcher : {&full_launcher, &sample_launcher}) {
+      benchmark::RegisterBenchmark("start/wine64", BM_Win32Start, launcher)
+          ->Arg(launcher == &full_launcher ? kFullEntries : kSampleEntries)
+          ->UseManualTime()
+          ->Iterations(5)
+          ->Repetitions(5)
+          ->ComputeStatistics("min", bench::MinStatistic)
+          ->Unit(benchmark::kMillisecond);
+    }
+    return bench::RunAndPrintRatios(argc, argv, PrintRatios);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Win32 start-up: %s\n", e.what());
+    return 1;
+  }
+}
