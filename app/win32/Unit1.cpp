@@ -245,7 +245,12 @@ void TForm1::Show(int show_command) {
   if (show_command == SW_SHOWMAXIMIZED || show_command == SW_SHOWMINNOACTIVE) {
     state = show_command;
   }
+  // The system announces some first shows (maximised, minimised) with no message at all, so
+  // the recount runs here, before the window appears, whatever the state.
+  first_show_ = true;
+  app::RunGuarded([this] { FormShow(Handle); });
   ShowWindow(Handle, state);
+  first_show_ = false;
   UpdateWindow(Handle);
 }
 
@@ -428,8 +433,8 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       FocusNext(GetFocus(), wparam != 0);
       return 0;
     case WM_SHOWWINDOW:
-      // A show from code, not the restore of a minimised window: before it appears.
-      if (wparam && lparam == 0) app::RunGuarded([this] { FormShow(Handle); });
+      // A later show from code, not the restore of a minimised window: before it appears.
+      if (wparam && lparam == 0 && !first_show_) app::RunGuarded([this] { FormShow(Handle); });
       break;
     case WM_ACTIVATE:
       if (LOWORD(wparam) == WA_INACTIVE) {

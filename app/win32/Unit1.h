@@ -95,6 +95,7 @@ class TForm1 : public commands::LauncherWindow {
   HWND TabStop(const app::Control& control) const;
 
   int text_height_ = app::kDesignTextHeight;
+  bool first_show_ = false;
   POINT scroll_{0, 0};
   HWND last_focus_ = nullptr;
   bool focus_given_ = false;
