@@ -9,7 +9,9 @@ is for a condition, bounded by a timeout.
 """
 import argparse
 import os
+import signal
 import subprocess
+import sys
 import tempfile
 import time
 import unicodedata
@@ -323,4 +325,6 @@ def check_player_shows(install, number, wine, reader):
 
 
 if __name__ == "__main__":
+    # A run cut short (ctest's time limit) still ends its programs, server and display.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended by SIGTERM"))
     main()
