@@ -81,6 +81,8 @@ class Wine:
     def begin(self):
         """A server that stays for the whole run, with its desktop process made ready before
         any program of the test starts."""
+        # The server works in the prefix's folder, which wineboot fills on a first run.
+        os.makedirs(self.environment["WINEPREFIX"], exist_ok=True)
         subprocess.run([self.server, "-p"], env=self.environment, check=True, timeout=TIMEOUT,
                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
