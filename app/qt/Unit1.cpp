@@ -1,5 +1,6 @@
 #include "app/qt/Unit1.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -105,7 +106,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll_area);
 
-  CreateControls(client);
+  {
+    // A line edit lays out its text in the application's font while it is being built,
+    // before it takes its own; with the window's font lent meanwhile, the toolkit never loads
+    // (and searches fallbacks for) a face the window does not show.
+    const QFont application_font = QApplication::font();
+    QApplication::setFont(font());
+    CreateControls(client);
+    QApplication::setFont(application_font);
+  }
   ConnectHandlers();
 
   resize(app::kOuterGeometry.width, app::kOuterGeometry.height);
