@@ -25,21 +25,20 @@
 #include "bench/bench_install.h"
 #include "bench/first_frame_exit.h"
 #include "bench/ratio_report.h"
+#include "bench/start_pair.h"
 #include "bench/x_map_watch.h"
 
 extern char** environ;
 
 namespace {
 
+using bench::Clock;
 using bench::MapWatcher;
+using bench::Program;
+using bench::Since;
 
 constexpr int kEntries = 10000;
 constexpr int kGiveUpSeconds = 30;
-
-struct Program {
-  std::string path;
-  std::string title;
-};
 
 struct Outcome {
   double shown_seconds = 0;
@@ -48,11 +47,6 @@ struct Outcome {
   long peak_kib = 0;
   std::string failure;
 };
-
-using Clock = std::chrono::steady_clock;
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // "xcb-wm" is the X platform under a window manager, as users run it.
 std::string QtPlatform(const std::string& platform) {
@@ -146,11 +140,9 @@ void BM_Start(benchmark::State& state, std::string platform) {
   bool launcher_first = false;
   for (auto _ : state) {
     launcher_first = !launcher_first;
-    Outcome real;
-    Outcome floor;
-    if (launcher_first) real = Launch(*launcher, platform, watcher.get());
-    floor = Launch(*minimal, platform, watcher.get());
-    if (!launcher_first) real = Launch(*launcher, platform, watcher.get());
+    const auto [real, floor] = bench::LaunchPair(
+        launcher_first, *launcher, *minimal,
+        [&](const Program& program) { return Launch(program, platform, watcher.get()); });
     const std::string failure = real.failure.empty() ? floor.failure : real.failure;
     if (!failure.empty()) {
       state.SkipWithError(failure.c_str());

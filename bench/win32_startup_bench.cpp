@@ -28,11 +28,16 @@
 
 #include "bench/bench_install.h"
 #include "bench/ratio_report.h"
+#include "bench/start_pair.h"
 #include "bench/x_map_watch.h"
 
 extern char** environ;
 
 namespace {
+
+using bench::Clock;
+using bench::Program;
+using bench::Since;
 
 // A full installation, as the Qt start-up benchmark has it, and one as small as the sample
 // the archive ships, where the window's own cost shows.
@@ -40,21 +45,11 @@ constexpr int kFullEntries = 10000;
 constexpr int kSampleEntries = 15;
 constexpr int kGiveUpSeconds = 30;
 
-struct Program {
-  std::string path;
-  std::string title;
-};
-
 struct Outcome {
   double mapped_seconds = 0;
   long peak_kib = 0;
   std::string failure;
 };
-
-using Clock = std::chrono::steady_clock;
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 pid_t Spawn(const std::vector<std::string>& command, int keep_fd = -1) {
   std::vector<std::string> words = command;
@@ -184,11 +179,9 @@ void BM_Win32Start(benchmark::State& state, const Program* launcher) {
   bool launcher_first = false;
   for (auto _ : state) {
     launcher_first = !launcher_first;
-    Outcome real;
-    Outcome floor;
-    if (launcher_first) real = Launch(*launcher, *watcher);
-    floor = Launch(*minimal, *watcher);
-    if (!launcher_first) real = Launch(*launcher, *watcher);
+    const auto [real, floor] =
+        bench::LaunchPair(launcher_first, *launcher, *minimal,
+                          [](const Program& program) { return Launch(program, *watcher); });
     const std::string failure = real.failure.empty() ? floor.failure : real.failure;
     if (!failure.empty()) {
       state.SkipWithError(failure.c_str());

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <utility>
+
+namespace bench {
+
+// A program a start-up benchmark starts, and the title its window is known by.
+struct Program {
+  std::string path;
+  std::string title;
+};
+
+using Clock = std::chrono::steady_clock;
+
+inline double Since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Starts the program measured and its floor one after the other, taking turns at going
+// first, so a slow spell of the machine falls on both sides of the pairs alike. Returns the
+// measured program's outcome first.
+template <typename Launch>
+auto LaunchPair(bool measured_first, const Program& measured, const Program& floor, Launch launch) {
+  decltype(launch(measured)) measured_outcome;
+  decltype(launch(floor)) floor_outcome;
+  if (measured_first) measured_outcome = launch(measured);
+  floor_outcome = launch(floor);
+  if (!measured_first) measured_outcome = launch(measured);
+  return std::pair{std::move(measured_outcome), std::move(floor_outcome)};
+}
+
+}  // namespace bench
