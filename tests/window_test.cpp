@@ -50,6 +50,16 @@ TEST_F(Window, HasEveryControlWhereTheLayoutPutsIt) {
   EXPECT_EQ(Form().StaticText2->pos(), QPoint(10, 96));
 }
 
+TEST_F(Window, KeepsTheApplicationsFontForEverythingElse) {
+  const QFont before = QApplication::font();
+  Open(0);
+  // The failure box and anything else outside the window still use the system's font.
+  EXPECT_EQ(QApplication::font(), before);
+  EXPECT_EQ(Form().SpinEdit1->font().families().value(1), "Arial Narrow");
+  EXPECT_EQ(Form().SpinEdit1->font().pixelSize(), 16);
+  EXPECT_EQ(Form().StaticText1->font().families().value(1), "MS Sans Serif");
+}
+
 TEST_F(Window, TabCyclesThroughTheControlsInOrderBothWays) {
   Open(25);
   const std::vector<QWidget*> order = {Form().Button1,   Form().Button2,   Form().Button3,
