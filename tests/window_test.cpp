@@ -1,6 +1,8 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -9,6 +11,7 @@
 
 #include "app/guard.h"
 #include "app/qt/digit_field.h"
+#include "app/qt/failure_box.h"
 #include "tests/support/files.h"
 #include "tests/support/launcher_fixture.h"
 #include "tests/support/window_cases.h"
@@ -191,7 +194,34 @@ TEST_F(DigitFields, RefusedKeysBeepAndTypeNothing) {
   EXPECT_EQ(Form().Button2->text(), "9999");  // Enter clicked nothing
   QTest::keyClick(Form().SpinEdit2, Qt::Key_Backspace);
   EXPECT_EQ(Form().SpinEdit2->text(), "5+");
+
+  // With Alt a character is a menu key, and Ctrl does not make Enter a key the field takes.
+  beeps = 0;
+  QTest::keyClick(Form().SpinEdit2, Qt::Key_A, Qt::AltModifier);
+  QTest::keyClick(Form().SpinEdit2, Qt::Key_1, Qt::AltModifier);
+  QTest::keyClick(Form().SpinEdit2, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(Form().SpinEdit2->text(), "5+");
+  EXPECT_EQ(beeps, 3);
+  EXPECT_EQ(Form().Button2->text(), "9999");
+  // Ctrl's shortcuts still work: select all, then a digit types over it.
+  QTest::keyClick(Form().SpinEdit2, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Form().SpinEdit2, Qt::Key_4);
+  EXPECT_EQ(Form().SpinEdit2->text(), "4");
+  EXPECT_EQ(beeps, 3);
   app::DigitField::SetBeepForTesting(nullptr);
+}
+
+TEST_F(DigitFields, AnArrowStepsWhenPressedAndNotAgainWhenLetGo) {
+  Open(9999);
+  Form().SpinEdit3->SetValue(4);
+  QToolButton* up = Form().SpinEdit3->UpButton();
+  QTest::mousePress(up, Qt::LeftButton);
+  EXPECT_EQ(Form().SpinEdit3->text(), "5");
+  EXPECT_EQ(QApplication::focusWidget(), Form().SpinEdit3);
+  QTest::mouseRelease(up, Qt::LeftButton);
+  EXPECT_EQ(Form().SpinEdit3->text(), "5");
+  QTest::mouseClick(Form().SpinEdit3->DownButton(), Qt::LeftButton);
+  EXPECT_EQ(Form().SpinEdit3->text(), "4");
 }
 
 TEST_F(DigitFields, SettingFromCodeRunsTheHandlerBeforeReturning) {
@@ -216,6 +246,22 @@ TEST(FailureBoxText, AppendsAFullStopOnlyAfterCharactersSortingAfterIt) {
   EXPECT_EQ(app::FailureBoxText("fine."), "fine.");
   EXPECT_EQ(app::FailureBoxText("ends in a dash -"), "ends in a dash -");
   EXPECT_EQ(app::FailureBoxText("ends in a slash /"), "ends in a slash /.");
+}
+
+TEST(FailureBox, ShowsThePathAsItStandsEvenWithMarkupInIt) {
+  const QString text = "Cannot open file /g/<b>giochi</b> &amp; co/vozzalino_0001.txt.";
+  QString read_out;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    // What a screen reader reads is what the box shows.
+    read_out = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    box->accept();
+  });
+  app::ShowFailureBox(text.toStdString());
+  EXPECT_EQ(read_out, text);
 }
 
 TEST_F(Failures, NestedFailureIsShownOnceAndTheWindowGoesOn) {

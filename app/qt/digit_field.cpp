@@ -39,12 +39,16 @@ DigitField::DigitField(QWidget* parent, std::int32_t initial_value)
   setText(QString::number(initial_value));
   last_text_ = text();
   setTextMargins(0, 0, kArrowWidth, 0);
-  // The arrows take the focus to the field, as a press on the field itself would.
+  // The arrows take the focus to the field, as a press on the field itself would, and step
+  // at once on the press; a held arrow presses again at each repeat, and letting go steps
+  // no more.
   for (QToolButton* arrow : {up_, down_}) {
-    connect(arrow, &QToolButton::pressed, this, [this] { setFocus(Qt::MouseFocusReason); });
+    const int delta = arrow == up_ ? +1 : -1;
+    connect(arrow, &QToolButton::pressed, this, [this, delta] {
+      setFocus(Qt::MouseFocusReason);
+      RunGuarded([this, delta] { Step(delta); });
+    });
   }
-  connect(up_, &QToolButton::clicked, this, [this] { RunGuarded([this] { Step(+1); }); });
-  connect(down_, &QToolButton::clicked, this, [this] { RunGuarded([this] { Step(-1); }); });
   connect(this, &QLineEdit::textEdited, this, &DigitField::OnUserEdit);
 }
 
@@ -99,14 +103,18 @@ void DigitField::ReleaseArrows() {
 
 bool DigitField::AcceptsKey(const QKeyEvent& event) const {
   const QString typed = event.text();
-  if (typed.isEmpty() || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-    return true;  // navigation, editing and shortcut keys type nothing
-  }
+  if (typed.isEmpty()) return true;  // navigation keys
   if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return false;
+  const auto character = static_cast<char32_t>(typed.toUcs4().front());
+  // Alt with a character is a menu key on the system the window was drawn for: with no menu
+  // it beeps and types nothing. Ctrl is a shortcut (copy, paste, undo, select all).
+  if ((event.modifiers() & Qt::AltModifier) && character >= U' ' && character != U'\x7f') {
+    return false;
+  }
+  if (event.modifiers() & Qt::ControlModifier) return true;
   const QString separator = locale().decimalPoint();
   return digit::AcceptsTyped(
-      static_cast<char32_t>(typed.toUcs4().front()),
-      separator.isEmpty() ? U'.' : static_cast<char32_t>(separator.toUcs4().front()));
+      character, separator.isEmpty() ? U'.' : static_cast<char32_t>(separator.toUcs4().front()));
 }
 
 void DigitField::keyPressEvent(QKeyEvent* event) {
