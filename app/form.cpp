@@ -51,6 +51,13 @@ constexpr std::array<const Control*, 8> kTabChain = MakeTabChain();
 
 }  // namespace
 
+int WindowFontPixelsAt(int pixels_per_inch) {
+  if (pixels_per_inch <= 0) return kWindowFont.pixels;
+  // To the nearest pixel, halves up, as the system rounds a point size.
+  const long long scaled = static_cast<long long>(kWindowFont.pixels) * pixels_per_inch;
+  return static_cast<int>((scaled + kDesignPixelsPerInch / 2) / kDesignPixelsPerInch);
+}
+
 Colour StandardColour(SystemColour colour) {
   switch (colour) {
     case SystemColour::GradientActiveCaption:

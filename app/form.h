@@ -77,6 +77,14 @@ inline constexpr SystemColour kBackground = SystemColour::GradientActiveCaption;
 inline constexpr Size kClientExtent{513, 256};
 // The window font's text height the layout was drawn for; another height scales the layout.
 inline constexpr int kDesignTextHeight = 13;
+// The screen resolution the layout was drawn for. The window font's 11 pixels are 8 points
+// there; a finer screen draws those 8 points with more pixels, and the layout scales with
+// the text height they give.
+inline constexpr int kDesignPixelsPerInch = 96;
+
+// The window font's character height on a screen of that many pixels per inch; the design's
+// height when the resolution is unknown (0 or less).
+int WindowFontPixelsAt(int pixels_per_inch);
 
 // The digit fields' arrow buttons.
 inline constexpr char kUpArrowName[] = "Aumenta";

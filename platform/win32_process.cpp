@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-using ShellExecuteFunction = decltype(&ShellExecuteA);
+using ShellExecuteFunction = decltype(&ShellExecuteExA);
 
 // The shell is loaded when a player is first started, not with the program: it and the
 // libraries it pulls in cost every start several milliseconds and nearly a megabyte.
@@ -24,7 +24,7 @@ ShellExecuteFunction ShellExecuteFromTheSystem() {
   const HMODULE shell = LoadLibraryA((std::string(folder, length) + "\\shell32.dll").c_str());
   if (shell == nullptr) return nullptr;
   // Through the plain function type, the one cast between function types that says so.
-  const auto any = reinterpret_cast<void (*)()>(GetProcAddress(shell, "ShellExecuteA"));
+  const auto any = reinterpret_cast<void (*)()>(GetProcAddress(shell, "ShellExecuteExA"));
   loaded = reinterpret_cast<ShellExecuteFunction>(any);
   return loaded;
 }
@@ -34,11 +34,15 @@ ShellExecuteFunction ShellExecuteFromTheSystem() {
 void StartProgram(const std::string& path, ShowState show, WindowHandle owner) {
   const ShellExecuteFunction shell_execute = ShellExecuteFromTheSystem();
   if (shell_execute == nullptr) throw CannotStartProgram(path);
-  const HINSTANCE result =
-      shell_execute(static_cast<HWND>(owner), "open", path.c_str(), nullptr, nullptr,
-                    show == ShowState::Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
-  // Values up to 32 are the shell's error codes.
-  if (reinterpret_cast<INT_PTR>(result) <= 32) throw CannotStartProgram(path);
+  SHELLEXECUTEINFOA start{};
+  start.cbSize = sizeof start;
+  // The program says what failed, once; the shell shows no box of its own.
+  start.fMask = SEE_MASK_FLAG_NO_UI;
+  start.hwnd = static_cast<HWND>(owner);
+  start.lpVerb = "open";
+  start.lpFile = path.c_str();
+  start.nShow = show == ShowState::Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+  if (!shell_execute(&start)) throw CannotStartProgram(path);
 }
 
 }  // namespace platform

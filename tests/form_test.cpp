@@ -33,6 +33,18 @@ TEST(Form, EveryControlIsNamedOnceAndLiesWithinTheExtent) {
   EXPECT_EQ(app::FindControl("Form2"), nullptr);
 }
 
+TEST(Form, WindowFontKeepsItsPointSizeOnFinerScreens) {
+  struct Case {
+    int pixels_per_inch;
+    int pixels;
+  } const cases[] = {
+      {96, 11}, {120, 14}, {144, 17}, {192, 22}, {72, 8}, {0, 11}, {-1, 11},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(app::WindowFontPixelsAt(c.pixels_per_inch), c.pixels) << c.pixels_per_inch;
+  }
+}
+
 TEST(DigitRules, ReadingIsStrictAndNeverClamped) {
   const struct {
     const char* text;

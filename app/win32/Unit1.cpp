@@ -138,9 +138,11 @@ TForm1::~TForm1() {
 // The window font's text height on this screen decides the scale of the whole layout.
 void TForm1::MeasureTextHeight() {
   HDC screen = GetDC(nullptr);
-  HFONT font = CreateFontA(-app::kWindowFont.pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, app::kWindowFont.face);
+  // The window font is 8 points: its pixels follow the screen's resolution.
+  const int pixels = app::WindowFontPixelsAt(GetDeviceCaps(screen, LOGPIXELSY));
+  HFONT font = CreateFontA(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_DONTCARE, app::kWindowFont.face);
   HGDIOBJ old = SelectObject(screen, font);
   TEXTMETRICA metrics{};
   if (GetTextMetricsA(screen, &metrics) && metrics.tmHeight > 0) text_height_ = metrics.tmHeight;
