@@ -5,16 +5,20 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   # Debian's wine64 puts its loader and server outside PATH.
   find_program(WINE64 wine64 PATHS /usr/lib/wine REQUIRED)
   find_program(WINESERVER wineserver PATHS /usr/lib/wine REQUIRED)
-  set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/run-wine.in ${CMAKE_BINARY_DIR}/run-wine @ONLY
-                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                                  WORLD_READ WORLD_EXECUTE)
+  # A runner, run-<runner>, for programs in the prefix <runner>-prefix in the build folder,
+  # and a fixture that makes the prefix first and ends its server when the run is over.
+  function(vozzalini_wine_prefix fixture runner)
+    set(WINE_PREFIX ${CMAKE_BINARY_DIR}/${runner}-prefix)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/run-wine.in ${CMAKE_BINARY_DIR}/run-${runner} @ONLY
+                   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                                    GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    add_test(NAME ${fixture}_start COMMAND ${CMAKE_BINARY_DIR}/run-${runner} --start)
+    set_tests_properties(${fixture}_start PROPERTIES FIXTURES_SETUP ${fixture} TIMEOUT 180)
+    add_test(NAME ${fixture}_end COMMAND ${CMAKE_BINARY_DIR}/run-${runner} --end)
+    set_tests_properties(${fixture}_end PROPERTIES FIXTURES_CLEANUP ${fixture} TIMEOUT 60)
+  endfunction()
+
+  vozzalini_wine_prefix(wine_prefix wine)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/run-wine)
   set(VOZZALINI_WINE_TESTS ON)
-
-  # Every test needs the prefix made first, and its server ended when the run is over.
-  add_test(NAME wine_prefix_start COMMAND ${CMAKE_BINARY_DIR}/run-wine --start)
-  set_tests_properties(wine_prefix_start PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 180)
-  add_test(NAME wine_prefix_end COMMAND ${CMAKE_BINARY_DIR}/run-wine --end)
-  set_tests_properties(wine_prefix_end PROPERTIES FIXTURES_CLEANUP wine_prefix TIMEOUT 60)
 endif()

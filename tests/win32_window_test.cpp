@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -200,6 +201,34 @@ TEST_F(Win32Window, OpensInTheStateItWasStartedWithAndRecountsBeforeAppearing) {
     EXPECT_EQ(TextOf(form.Button2), "3") << c.show_command;
     Pump();
   }
+}
+
+// Run on its own in a wine prefix set to a finer screen, whose resolution it is told;
+// skipped in the ordinary run.
+TEST_F(Win32Window, OnAFinerScreenTheFontKeepsItsPointSizeAndTheLayoutGrowsWithIt) {
+  const char* told = std::getenv("VOZZALINI_TEST_PIXELS_PER_INCH");
+  if (told == nullptr) GTEST_SKIP() << "runs as win32_window_144dpi";
+  HDC screen = GetDC(nullptr);
+  const int pixels_per_inch = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  ASSERT_EQ(pixels_per_inch, std::atoi(told));
+  const double resolution_ratio = pixels_per_inch / 96.0;
+
+  Open(0);
+  LOGFONTA font{};
+  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(Form().StaticText1, WM_GETFONT, 0, 0)),
+             sizeof font, &font);
+  EXPECT_EQ(-font.lfHeight, Form().Scaled(11));
+  EXPECT_GE(-font.lfHeight, 11 * resolution_ratio * 0.9);
+  RECT box;
+  GetWindowRect(Form().Button1, &box);
+  // 505 pixels wide as drawn; the text height's rounding keeps it near the resolution's ratio.
+  EXPECT_GE(box.right - box.left, 505 * resolution_ratio * 0.9);
+  EXPECT_LE(box.right - box.left, 505 * resolution_ratio * 1.3);
+  RECT outer;
+  GetWindowRect(Form().Handle, &outer);
+  EXPECT_EQ(outer.right - outer.left, 544);
+  EXPECT_EQ(outer.bottom - outer.top, 307);
 }
 
 TEST_F(Win32Window, ScrollBarsAppearWhenTheClientAreaIsSmallerThanTheControls) {

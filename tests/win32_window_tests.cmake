@@ -6,6 +6,20 @@ add_dependencies(win32_window_test recording_player)
 if(VOZZALINI_WINE_TESTS)
   add_test(NAME win32_window_test COMMAND win32_window_test)
   set_tests_properties(win32_window_test PROPERTIES TIMEOUT 180 FIXTURES_REQUIRED wine_prefix)
+
+  # The window again on a screen of 144 pixels per inch: a prefix of its own set to that
+  # resolution, which wine reads as each program starts.
+  vozzalini_wine_prefix(wine_prefix_144dpi wine-144dpi)
+  add_test(NAME wine_prefix_144dpi_set
+           COMMAND ${CMAKE_BINARY_DIR}/run-wine-144dpi reg add "HKCU\\Control Panel\\Desktop"
+                   /v LogPixels /t REG_DWORD /d 144 /f)
+  set_tests_properties(wine_prefix_144dpi_set PROPERTIES FIXTURES_SETUP wine_prefix_144dpi
+                       DEPENDS wine_prefix_144dpi_start TIMEOUT 60)
+  add_test(NAME win32_window_144dpi
+           COMMAND ${CMAKE_BINARY_DIR}/run-wine-144dpi $<TARGET_FILE:win32_window_test>
+                   --gtest_filter=*OnAFinerScreen*)
+  set_tests_properties(win32_window_144dpi PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED
+                       wine_prefix_144dpi ENVIRONMENT VOZZALINI_TEST_PIXELS_PER_INCH=144)
 endif()
 
 # The built programs under wine64 and openbox on a display of the test's own, read the way
