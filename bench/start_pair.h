@@ -1,8 +1,12 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <string>
 #include <utility>
+
+#include "bench/ratio_report.h"
 
 namespace bench {
 
@@ -29,6 +33,16 @@ auto LaunchPair(bool measured_first, const Program& measured, const Program& flo
   floor_outcome = launch(floor);
   if (!measured_first) measured_outcome = launch(measured);
   return std::pair{std::move(measured_outcome), std::move(floor_outcome)};
+}
+
+// A start-up run as every start-up benchmark has it: timed by hand, five pairs in each of five
+// repetitions, with the minimum beside the median.
+inline benchmark::internal::Benchmark* AsStartUpRun(benchmark::internal::Benchmark* run) {
+  return run->UseManualTime()
+      ->Iterations(5)
+      ->Repetitions(5)
+      ->ComputeStatistics("min", MinStatistic)
+      ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace bench

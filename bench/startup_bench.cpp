@@ -223,12 +223,8 @@ int main(int argc, char** argv) {
   minimal = &minimal_program;
 
   for (const std::string& platform : Platforms()) {
-    benchmark::RegisterBenchmark(("start/" + platform).c_str(), BM_Start, platform)
-        ->UseManualTime()
-        ->Iterations(5)
-        ->Repetitions(5)
-        ->ComputeStatistics("min", bench::MinStatistic)
-        ->Unit(benchmark::kMillisecond);
+    bench::AsStartUpRun(
+        benchmark::RegisterBenchmark(("start/" + platform).c_str(), BM_Start, platform));
   }
   return bench::RunAndPrintRatios(argc, argv, PrintRatios);
 }

@@ -280,13 +280,8 @@ int main(int argc, char** argv) {
     }
 
     for (const Program* launcher : {&full_launcher, &sample_launcher}) {
-      benchmark::RegisterBenchmark("start/wine64", BM_Win32Start, launcher)
-          ->Arg(launcher == &full_launcher ? kFullEntries : kSampleEntries)
-          ->UseManualTime()
-          ->Iterations(5)
-          ->Repetitions(5)
-          ->ComputeStatistics("min", bench::MinStatistic)
-          ->Unit(benchmark::kMillisecond);
+      bench::AsStartUpRun(benchmark::RegisterBenchmark("start/wine64", BM_Win32Start, launcher))
+          ->Arg(launcher == &full_launcher ? kFullEntries : kSampleEntries);
     }
     return bench::RunAndPrintRatios(argc, argv, PrintRatios);
   } catch (const std::exception& e) {

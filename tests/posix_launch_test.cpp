@@ -61,21 +61,30 @@ mode_t ModeOf(const std::string& path) {
   return info.st_mode & 07777;
 }
 
+struct ModeCase {
+  mode_t mode;
+  bool owned;  // else it belongs to another user and group
+};
+
+// A rebus "new" and a work file "previous" with the case's owner and bits; false when the
+// owner cannot be given (that needs root).
+bool MakeWorkFile(const TempDir& dir, const ModeCase& c) {
+  const std::string work_file = dir.path() + "vozzalino.txt";
+  WriteFile(dir.path() + "rebus.txt", "new");
+  WriteFile(work_file, "previous");
+  if (!c.owned && chown(work_file.c_str(), 65534, 65534) != 0) return false;
+  EXPECT_EQ(chmod(work_file.c_str(), c.mode), 0);
+  return true;
+}
+
 // Whoever runs the tests, root included: the file's bits decide, as its user set them.
 TEST(CopyFileStreamed, ReadOnlyWorkFileFailsAndStays) {
-  struct Case {
-    mode_t mode;
-    bool owned;  // else it belongs to another user and group
-  };
-  const Case cases[] = {{0444, true}, {0400, true},  {0000, true},
-                        {0466, true}, {0644, false}, {0664, false}};
-  for (const Case& c : cases) {
+  const ModeCase cases[] = {{0444, true}, {0400, true},  {0000, true},
+                            {0466, true}, {0644, false}, {0664, false}};
+  for (const ModeCase& c : cases) {
     TempDir dir;
     const std::string work_file = dir.path() + "vozzalino.txt";
-    WriteFile(dir.path() + "rebus.txt", "new");
-    WriteFile(work_file, "previous");
-    if (!c.owned && chown(work_file.c_str(), 65534, 65534) != 0) continue;  // needs root
-    ASSERT_EQ(chmod(work_file.c_str(), c.mode), 0);
+    if (!MakeWorkFile(dir, c)) continue;
     EXPECT_EQ(FailureOf([&] { store::CopyFileStreamed(dir.path() + "rebus.txt", work_file); }),
               "Cannot create file " + work_file)
         << std::oct << c.mode;
@@ -86,21 +95,14 @@ TEST(CopyFileStreamed, ReadOnlyWorkFileFailsAndStays) {
 }
 
 TEST(CopyFileStreamed, ReplacedWorkFileKeepsItsPermissions) {
-  struct Case {
-    mode_t mode;
-    bool owned;
-  };
   // Under a umask that would trim a new file to 0644 or less.
-  const Case cases[] = {{0600, true}, {0666, true},  {0620, true},
-                        {0751, true}, {0646, false}, {0602, false}};
+  const ModeCase cases[] = {{0600, true}, {0666, true},  {0620, true},
+                            {0751, true}, {0646, false}, {0602, false}};
   const mode_t mask = umask(022);
-  for (const Case& c : cases) {
+  for (const ModeCase& c : cases) {
     TempDir dir;
     const std::string work_file = dir.path() + "vozzalino.txt";
-    WriteFile(dir.path() + "rebus.txt", "new");
-    WriteFile(work_file, "previous");
-    if (!c.owned && chown(work_file.c_str(), 65534, 65534) != 0) continue;  // needs root
-    ASSERT_EQ(chmod(work_file.c_str(), c.mode), 0);
+    if (!MakeWorkFile(dir, c)) continue;
     EXPECT_EQ(FailureOf([&] { store::CopyFileStreamed(dir.path() + "rebus.txt", work_file); }), "")
         << std::oct << c.mode;
     EXPECT_EQ(ReadFile(work_file), "new") << std::oct << c.mode;

@@ -84,6 +84,18 @@ std::wstring WindowText(HWND control) {
   return text;
 }
 
+// A control's own text on one line, centred in its box.
+void DrawCaption(const DRAWITEMSTRUCT& item, HFONT font, std::uint32_t colour) {
+  const std::wstring caption = WindowText(item.hwndItem);
+  RECT text = item.rcItem;
+  SetBkMode(item.hDC, TRANSPARENT);
+  SetTextColor(item.hDC, Colour(colour));
+  const HGDIOBJ previous_font = SelectObject(item.hDC, font);
+  DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(item.hDC, previous_font);
+}
+
 // A rounded rectangle filled with one colour and, when border is not 0, edged in another.
 void DrawRounded(HDC dc, const RECT& box, int radius, std::uint32_t fill, bool filled, int border,
                  std::uint32_t edge) {
@@ -570,15 +582,7 @@ void PlayerWindow::DrawButton(const DRAWITEMSTRUCT& item) const {
   FillRect(item.hDC, &box, BackgroundBrush());
   DrawRounded(item.hDC, box, Chrome(look::kButtonRadius, 3), fill, true,
               focused ? Scaled(look::kFocusBorder) : 0, look::kFocusColour);
-
-  const std::wstring caption = WindowText(item.hwndItem);
-  RECT text = box;
-  SetBkMode(item.hDC, TRANSPARENT);
-  SetTextColor(item.hDC, Colour(look::kButtonTextColour));
-  const HGDIOBJ previous_font = SelectObject(item.hDC, button_font_);
-  DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(item.hDC, previous_font);
+  DrawCaption(item, button_font_, look::kButtonTextColour);
 }
 
 void PlayerWindow::DrawKey(const DRAWITEMSTRUCT& item) const {
@@ -586,14 +590,7 @@ void PlayerWindow::DrawKey(const DRAWITEMSTRUCT& item) const {
   FillRect(item.hDC, &box, BackgroundBrush());
   DrawRounded(item.hDC, box, Chrome(look::kKeyRadius, 3), 0, false, Scaled(look::kKeyBorder),
               look::kKeyBorderColour);
-  const std::wstring name = WindowText(item.hwndItem);
-  RECT text = box;
-  SetBkMode(item.hDC, TRANSPARENT);
-  SetTextColor(item.hDC, Colour(look::kKeyColour));
-  const HGDIOBJ previous_font = SelectObject(item.hDC, key_font_);
-  DrawTextW(item.hDC, name.c_str(), static_cast<int>(name.size()), &text,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(item.hDC, previous_font);
+  DrawCaption(item, key_font_, look::kKeyColour);
 }
 
 }  // namespace player::win32
