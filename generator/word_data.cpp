@@ -1,0 +1,70 @@
+#include "generator/word_data.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "generator/reader.h"
+
+namespace rebus {
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> lines;
+  std::size_t begin = 0;
+  while (begin < all.size()) {
+    std::size_t end = all.find('\n', begin);
+    if (end == std::string::npos) end = all.size();
+    std::size_t stop = end;
+    if (stop > begin && all[stop - 1] == '\r') --stop;
+    if (stop > begin) lines.emplace_back(all, begin, stop - begin);
+    begin = end + 1;
+  }
+  return lines;
+}
+
+const std::vector<std::string_view>& FunctionWords() {
+  static const std::vector<std::string_view> words = {
+      "a",   "ad",  "agli", "ai",    "al",    "alla",  "alle", "allo", "che",   "chi",   "ci",
+      "col", "con", "da",   "dai",   "dal",   "dalla", "dei",  "del",  "della", "delle", "di",
+      "e",   "è",   "ed",   "gli",   "i",     "il",    "in",   "la",   "le",    "lo",    "ma",
+      "ne",  "né",  "nei",  "nel",   "nella", "o",     "od",   "per",  "più",   "se",    "sé",
+      "si",  "su",  "sul",  "sulla", "tra",   "fra",   "un",   "una",  "uno"};
+  return words;
+}
+
+Dictionary LoadDictionary(const std::string& path) {
+  Dictionary dictionary;
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  dictionary.words.reserve(140000);
+  dictionary.lower_words.reserve(140000);
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    std::string folded = FoldLetters(line);
+    if (folded.empty()) continue;
+    const bool lower =
+        static_cast<unsigned char>(line[0]) >= 0x80 || (line[0] >= 'a' && line[0] <= 'z');
+    if (lower) dictionary.lower_words.insert(folded);
+    dictionary.words.insert(std::move(folded));
+  }
+  for (auto word : FunctionWords()) {
+    dictionary.words.insert(FoldLetters(word));
+    dictionary.lower_words.insert(FoldLetters(word));
+  }
+  return dictionary;
+}
+
+WordLists LoadWordLists(const std::string& folder) {
+  WordLists lists;
+  for (auto& line : ReadLines(folder + "/common_words.txt")) {
+    auto tab = line.find('\t');
+    lists.common.push_back(tab == std::string::npos ? line : line.substr(tab + 1));
+  }
+  lists.phrases = ReadLines(folder + "/phrases.txt");
+  for (auto& word : ReadLines(folder + "/offensive_words.txt"))
+    lists.offensive.insert(FoldLetters(word));
+  return lists;
+}
+
+}  // namespace rebus

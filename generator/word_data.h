@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+// The words the generator draws from and the reader checks against.
+namespace rebus {
+
+// Hashes string views and strings alike, so that lookups need no copy.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const noexcept {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+using WordSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+
+// Every word the reader accepts, folded (upper case, no accents): the full dictionary with its
+// proper nouns, and the short function words it leaves out (A, E, È...).
+struct Dictionary {
+  WordSet words;        // folded, for the reader
+  WordSet lower_words;  // folded, from lower-case entries only: no proper nouns
+  bool Has(std::string_view folded) const { return words.find(folded) != words.end(); }
+};
+
+// The system's Italian word list, one word per line.
+inline constexpr char kSystemDictionary[] = "/usr/share/dict/italian";
+
+// Reads a dictionary; an empty one when the file cannot be read.
+Dictionary LoadDictionary(const std::string& path);
+
+// The short words every sentence needs, which a word list of their own may lack.
+const std::vector<std::string_view>& FunctionWords();
+
+// The data the generator picks its solutions from, each list as its file names it.
+struct WordLists {
+  std::vector<std::string> common;  // lower case, most common first
+  std::vector<std::string> phrases;
+  WordSet offensive;  // folded
+};
+
+// The folder holds common_words.txt ("rank<TAB>word"), phrases.txt and offensive_words.txt;
+// a missing file gives an empty list.
+WordLists LoadWordLists(const std::string& folder);
+
+// A line's words, read from a UTF-8 text file, one per line; empty when it cannot be read.
+std::vector<std::string> ReadLines(const std::string& path);
+
+}  // namespace rebus
