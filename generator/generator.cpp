@@ -112,11 +112,12 @@ class Drawer {
         devices.push_back({ItemKind::kDevice, Device::kCount, std::string(n, rest[word.size()]),
                            word.size() + 1});
     }
+    std::vector<Item> names;
     if (letter_names_)
       for (const auto& name : LetterNames())
         if (name.name.size() > 1 && rest.starts_with(name.name))
-          devices.push_back({ItemKind::kDevice, Device::kLetterName, std::string(1, name.letter),
-                             name.name.size()});
+          names.push_back({ItemKind::kDevice, Device::kLetterName, std::string(1, name.letter),
+                           name.name.size()});
     for (auto between : BetweenWords())
       for (std::size_t x = 1; x <= kMaxPlainLetters && x < rest.size(); ++x) {
         if (rest.substr(x).substr(0, between.size()) != between) continue;
@@ -142,8 +143,9 @@ class Drawer {
       if (line_has_device && line_items >= 2 && at > 0 && AtWordBoundary(at))
         breaks.push_back({ItemKind::kLineFollows, Device::kNumber, "", 0});
     }
-    if (line_items >= kMaxItemsPerLine) devices.clear();
+    if (line_items >= kMaxItemsPerLine) devices.clear(), names.clear();
     Shuffle(devices, random_);
+    Shuffle(names, random_);
     Shuffle(plains, random_);
     Shuffle(breaks, random_);
     // Devices first, so that drawings are made of them more than of plain letters; a line
@@ -152,7 +154,11 @@ class Drawer {
     const bool breaks_first = random_.Below(3) == 0;
     if (breaks_first) order.insert(order.end(), breaks.begin(), breaks.end());
     order.insert(order.end(), devices.begin(), devices.end());
+    // Names are the easiest device to find in any word; taken first, they would be all.
+    const bool names_first = random_.Below(3) == 0;
+    if (names_first) order.insert(order.end(), names.begin(), names.end());
     order.insert(order.end(), plains.begin(), plains.end());
+    if (!names_first) order.insert(order.end(), names.begin(), names.end());
     if (!breaks_first) order.insert(order.end(), breaks.begin(), breaks.end());
     return order;
   }

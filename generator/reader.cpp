@@ -288,6 +288,23 @@ void Arrangements(std::size_t lines, std::vector<Joint>& so_far,
 
 }  // namespace
 
+bool FollowsConventions(std::string_view puzzle) {
+  bool any = false;
+  std::size_t begin = 0;
+  while (begin <= puzzle.size()) {
+    std::size_t end = std::min(puzzle.find('\n', begin), puzzle.size());
+    auto line = Tokenize(puzzle.substr(begin, end - begin));
+    if (!line) return false;
+    for (const auto& group : *line)
+      for (const auto& token : group) {
+        if (token.kind == TokenKind::kDigits && NumberWordsOf(token.text).empty()) return false;
+        any = true;
+      }
+    begin = end + 1;
+  }
+  return any;
+}
+
 std::string FoldLetters(std::string_view utf8) {
   std::string out;
   std::size_t i = 0;

@@ -31,6 +31,10 @@ struct Readings {
 Readings ReadPuzzle(std::string_view puzzle, const std::vector<int>& word_lengths,
                     const WordCheck& word_check, std::size_t max_readings = 8);
 
+// Whether the conventions can read the puzzle at all: it holds nothing but letters, blanks,
+// the signs and digit groups that stand for a number.
+bool FollowsConventions(std::string_view puzzle);
+
 // Letters as readings spell them: upper case, accents off, anything but letters dropped.
 std::string FoldLetters(std::string_view utf8);
 
