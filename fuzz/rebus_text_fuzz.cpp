@@ -1,10 +1,12 @@
 // The player's reading of a rebus file, which may come from anywhere: decoding, then the
-// split at the separator line. What it gives is always well-formed UTF-8; well-formed input
-// comes back unchanged (but for a leading byte order mark), anything else one character per
-// byte; and the two halves hold every line but the separator, in order, losing only blank
-// lines at their ends. The checks are written out here independently of the player's code.
-// Then the game made of it: whatever the file says, its puzzle is well-formed text, and every
-// box revealed spells the solution, so a game offered can always be finished.
+// split at the separator line. What it gives is always well-formed UTF-8; UTF-16 behind its
+// byte order mark comes back as its characters, U+FFFD for each broken unit and for an odd
+// last byte; other well-formed input comes back unchanged (but for a leading byte order
+// mark), anything else one character per byte; and the two halves hold every line but the
+// separator, in order, losing only blank lines at their ends. The checks are written out here
+// independently of the player's code. Then the game made of it: whatever the file says, its puzzle
+// is well-formed text, and every box revealed spells the solution, so a game offered can always be
+// finished.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -91,6 +93,49 @@ std::vector<std::string_view> WithoutBlankEnds(std::vector<std::string_view> lin
   return {lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end()};
 }
 
+// UTF-8 of code points, as RFC 3629 lays it out.
+std::string Utf8Of(const std::u32string& code_points) {
+  std::string out;
+  for (const char32_t c : code_points) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    const int length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    const unsigned char lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    out += static_cast<char>(lead[length] | (c >> (6 * (length - 1))));
+    for (int k = length - 2; k >= 0; --k) out += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
+  }
+  return out;
+}
+
+// The code points of UTF-16 after its byte order mark; a surrogate that is not half of a
+// high-then-low pair, and an odd last byte, each stand for U+FFFD.
+std::u32string Utf16CodePoints(std::string_view bytes, bool big_endian) {
+  std::vector<char32_t> units;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    units.push_back(big_endian ? a * 256u + b : b * 256u + a);
+  }
+  std::u32string code_points;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const char32_t unit = units[i];
+    const bool high = unit >= 0xD800 && unit < 0xDC00;
+    const bool next_low = i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000;
+    if (high && next_low) {
+      code_points += 0x10000 + (unit - 0xD800) * 0x400 + (units[i + 1] - 0xDC00);
+      ++i;
+    } else if (unit >= 0xD800 && unit < 0xE000) {
+      code_points += U'\uFFFD';
+    } else {
+      code_points += unit;
+    }
+  }
+  if (bytes.size() % 2 != 0) code_points += U'\uFFFD';
+  return code_points;
+}
+
 // A half as the lines it holds.
 std::vector<std::string_view> HalfLines(const std::string& half) {
   Check(CodePoints(half) >= 0);
@@ -105,7 +150,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = player::DecodeToUtf8(bytes);
   const long characters = CodePoints(text);
   Check(characters >= 0);
-  if (CodePoints(bytes) >= 0) {
+  const bool little_endian = bytes.substr(0, 2) == "\xFF\xFE";
+  const bool big_endian = bytes.substr(0, 2) == "\xFE\xFF";
+  if (little_endian || big_endian) {
+    Check(text == Utf8Of(Utf16CodePoints(bytes, big_endian)));
+  } else if (CodePoints(bytes) >= 0) {
     std::string_view expected = bytes;
     if (expected.substr(0, 3) == "\xEF\xBB\xBF") expected.remove_prefix(3);
     Check(text == expected);

@@ -2,12 +2,16 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace player {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+constexpr char32_t kReplacement = 0xFFFD;
 
 // Windows-1252 0x80..0x9F; its five unassigned bytes keep their Latin-1 code points.
 constexpr std::array<char32_t, 32> kCp1252High = {
@@ -23,11 +27,86 @@ void AppendUtf8(std::string& out, char32_t code_point) {
   } else if (code_point < 0x800) {
     out += static_cast<char>(0xC0 | (code_point >> 6));
     out += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else {
+  } else if (code_point < 0x10000) {
     out += static_cast<char>(0xE0 | (code_point >> 12));
     out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (code_point & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code_point >> 18));
+    out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code_point & 0x3F));
   }
+}
+
+// The code units of UTF-16 text after its byte order mark, in the order the mark gives; none
+// when the bytes do not start with one. An odd last byte is left over.
+class Utf16Units {
+ public:
+  explicit Utf16Units(std::string_view bytes) {
+    if (bytes.starts_with(kUtf16LittleEndianMark)) {
+      big_endian_ = false;
+    } else if (bytes.starts_with(kUtf16BigEndianMark)) {
+      big_endian_ = true;
+    } else {
+      return;
+    }
+    is_utf16_ = true;
+    units_ = bytes.substr(2);
+  }
+
+  bool is_utf16() const { return is_utf16_; }
+  std::size_t size() const { return units_.size() / 2; }
+  bool odd_byte_left() const { return units_.size() % 2 != 0; }
+
+  std::uint16_t operator[](std::size_t i) const {
+    const auto first = static_cast<unsigned char>(units_[2 * i]);
+    const auto second = static_cast<unsigned char>(units_[2 * i + 1]);
+    return static_cast<std::uint16_t>(big_endian_ ? first << 8 | second : second << 8 | first);
+  }
+
+ private:
+  bool is_utf16_ = false;
+  bool big_endian_ = false;
+  std::string_view units_;
+};
+
+bool IsHighSurrogate(std::uint16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(std::uint16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+std::string DecodeUtf16(const Utf16Units& units) {
+  std::string out;
+  out.reserve(units.size() * 3 / 2);
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const std::uint16_t unit = units[i];
+    if (IsHighSurrogate(unit) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
+      AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+      ++i;
+    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+      AppendUtf8(out, kReplacement);
+    } else {
+      AppendUtf8(out, unit);
+    }
+  }
+  // Half a unit is a character lost, not one dropped in silence.
+  if (units.odd_byte_left()) AppendUtf8(out, kReplacement);
+  return out;
+}
+
+bool IsControl(char32_t c) {
+  return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') || c == 0x7F;
+}
+
+// Text has no NUL character and is mostly not control characters.
+template <typename Characters>
+bool LooksBinaryCharacters(std::size_t count, Characters character) {
+  std::size_t controls = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const char32_t c = character(i);
+    if (c == 0) return true;
+    if (IsControl(c)) ++controls;
+  }
+  return controls * 2 > count;
 }
 
 bool IsBlank(std::string_view line) {
@@ -89,20 +168,19 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 bool LooksBinary(std::string_view bytes) {
-  std::size_t controls = 0;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte == 0) return true;
-    if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' &&
-         byte != '\v') ||
-        byte == 0x7F) {
-      ++controls;
-    }
+  const Utf16Units units(bytes);
+  if (units.is_utf16()) {
+    return LooksBinaryCharacters(units.size(), [&](std::size_t i) { return units[i]; });
   }
-  return controls * 2 > bytes.size();
+  return LooksBinaryCharacters(bytes.size(), [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]));
+  });
 }
 
 std::string DecodeToUtf8(std::string_view bytes) {
+  // Neither mark is well-formed UTF-8, so no UTF-8 file is taken for UTF-16.
+  const Utf16Units units(bytes);
+  if (units.is_utf16()) return DecodeUtf16(units);
   if (IsValidUtf8(bytes)) {
     if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
     return std::string(bytes);
@@ -114,6 +192,11 @@ std::string DecodeToUtf8(std::string_view bytes) {
     AppendUtf8(out, byte >= 0x80 && byte <= 0x9F ? kCp1252High[byte - 0x80] : byte);
   }
   return out;
+}
+
+std::optional<std::string> DecodeText(std::string_view bytes) {
+  if (LooksBinary(bytes)) return std::nullopt;
+  return DecodeToUtf8(bytes);
 }
 
 RebusText ParseRebus(std::string_view utf8) {

@@ -1,6 +1,8 @@
 #include "player/work_file.h"
 
 #include <fstream>
+#include <optional>
+#include <string>
 #include <system_error>
 
 namespace player {
@@ -35,11 +37,12 @@ WorkFile LoadWorkFile(const std::filesystem::path& path) {
     return result;
   }
 
-  if (LooksBinary(bytes)) {
+  const std::optional<std::string> text = DecodeText(bytes);
+  if (!text) {
     result.problem = WorkFileProblem::kUnreadable;
     return result;
   }
-  result.rebus = ParseRebus(DecodeToUtf8(bytes));
+  result.rebus = ParseRebus(*text);
   if (result.rebus.puzzle.empty()) result.problem = WorkFileProblem::kEmpty;
   return result;
 }

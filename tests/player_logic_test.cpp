@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "player/diagram.h"
 #include "player/diagram_layout.h"
@@ -12,6 +15,8 @@
 #include "player/rebus_text.h"
 #include "player/shown_text.h"
 #include "player/work_file.h"
+#include "tests/support/fs_path.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -385,6 +390,96 @@ INSTANTIATE_TEST_SUITE_P(
                                false},
                     BinaryCase{"FewControls", "DA \x1B S DA", false}),
     [](const testing::TestParamInfo<BinaryCase>& info) { return info.param.name; });
+
+// UTF-16 as Windows editors save it: the byte order mark, then each unit in that order.
+std::string Utf16(std::u16string_view text, bool big_endian) {
+  std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? high : low;
+    bytes += big_endian ? low : high;
+  }
+  return bytes;
+}
+
+std::string Le(std::u16string_view text) { return Utf16(text, false); }
+std::string Be(std::u16string_view text) { return Utf16(text, true); }
+
+struct TextCase {
+  const char* name;
+  std::string bytes;
+  std::optional<std::string> text;  // none for bytes that are no text
+};
+
+class DecodeTextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(DecodeTextTest, GivesTheTextOrSaysItIsNone) {
+  EXPECT_EQ(player::DecodeText(GetParam().bytes), GetParam().text);
+  EXPECT_EQ(player::LooksBinary(GetParam().bytes), !GetParam().text.has_value());
+  if (GetParam().text) {
+    EXPECT_EQ(player::DecodeToUtf8(GetParam().bytes), *GetParam().text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, DecodeTextTest,
+    testing::Values(
+        TextCase{"Utf16LittleEndian", Le(u"NESS 1   \u00c8   \u00d7 FETTO"),
+                 "NESS 1   \xC3\x88   \xC3\x97 FETTO"},
+        TextCase{"Utf16BigEndian", Be(u"NESS 1   \u00c8   \u00d7 FETTO"),
+                 "NESS 1   \xC3\x88   \xC3\x97 FETTO"},
+        TextCase{"Utf16LittleEndianSurrogatePair", Le(u"\U0001F9E9 \u20ac"),
+                 "\xF0\x9F\xA7\xA9 \xE2\x82\xAC"},
+        TextCase{"Utf16BigEndianSurrogatePair", Be(u"A\U0010FFFF"), "A\xF4\x8F\xBF\xBF"},
+        TextCase{"Utf16CrLfLineEnds", Le(u"DA S DA\r\n---\r\nSTRADA\r\n"),
+                 "DA S DA\r\n---\r\nSTRADA\r\n"},
+        TextCase{"Utf16OddTrailingByte", Le(u"DA") + "S", "DA\xEF\xBF\xBD"},
+        TextCase{"Utf16LoneHighSurrogate",
+                 Le(u"A\xD83D"
+                    u"B"),
+                 "A\xEF\xBF\xBD"
+                 "B"},
+        TextCase{"Utf16LoneLowSurrogate",
+                 Be(u"\xDE00"
+                    u"A"),
+                 "\xEF\xBF\xBD"
+                 "A"},
+        TextCase{"Utf16HighSurrogateLast", Le(u"A\xD83D"), "A\xEF\xBF\xBD"},
+        TextCase{"Utf16PairInTheWrongOrder", Le(u"\xDE00\xD83D"), "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        TextCase{"Utf16MarkOnly", Le(u""), ""},
+        TextCase{"Utf16MarkAndAnOddByte", std::string("\xFE\xFF\0", 3), "\xEF\xBF\xBD"},
+        TextCase{"Utf16InnerMarkKept", Le(u"A\uFEFF"), "A\xEF\xBB\xBF"},
+        TextCase{"Utf16NulCharacter", Le(std::u16string(u"DA\0S", 4)), std::nullopt},
+        TextCase{"Utf16MostlyControls",
+                 Be(u"\x01\x02\x1B"
+                    u"A"),
+                 std::nullopt},
+        TextCase{"Utf16WithoutMark", std::string("D\0A\0", 4), std::nullopt},
+        TextCase{"Utf8", "perch\xC3\xA9", "perch\xC3\xA9"},
+        TextCase{"Utf8WithMark", "\xEF\xBB\xBF\xC3\xA8", "\xC3\xA8"},
+        TextCase{"Cp1252", "caff\xE8", "caff\xC3\xA8"}),
+    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+class Utf16WorkFileTest : public testing::TestWithParam<bool> {};
+
+// A rebus saved as "Unicode" by an old Windows editor, read from a real file.
+TEST_P(Utf16WorkFileTest, IsReadAsText) {
+  testing_support::TempDir folder;
+  const std::filesystem::path path = testing_support::FsPath(folder.path() + player::kWorkFileName);
+  std::ofstream(path, std::ios::binary)
+      << Utf16(u"QUALC 1   3 MA\r\n\r\n(8 5)\r\n---\r\nQUALCUN\u00d2 TREMA\r\n", GetParam());
+  const player::WorkFile work = player::LoadWorkFile(path);
+  EXPECT_EQ(work.problem, player::WorkFileProblem::kNone);
+  EXPECT_EQ(work.rebus.puzzle, "QUALC 1   3 MA\n\n(8 5)");
+  EXPECT_EQ(work.rebus.solution, "QUALCUN\xC3\x92 TREMA");
+  EXPECT_TRUE(work.rebus.has_solution);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByteOrders, Utf16WorkFileTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "BigEndian" : "LittleEndian";
+                         });
 
 TEST(ShownTextTest, LongTextsAreCutAtACharacter) {
   EXPECT_EQ(player::ShortenForShow("ABC", 3), "ABC");
