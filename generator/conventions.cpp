@@ -117,8 +117,10 @@ std::vector<HelpRow> HelpRows() {
       {"TRA", "X tra (o fra) Y: Y X Y sulla stessa riga.", "DA S DA", "S TRA DA"},
       {"SU", "X su (o sopra) Y, e Y sotto X: X su una riga, Y sulla riga sotto.", "MI\nRA",
        "MI SU RA"},
-      {"CONTA", "Una lettera ripetuta si legge col numero delle volte: DDD è TRE D.", "DDD CI",
-       "TRE D CI"},
+      {"CONTA",
+       "Una lettera ripetuta si legge col numero delle volte e la lettera, o il suo nome: DDD è "
+       "TRE D o TRE DI.",
+       "DDD CI", "TRE DI CI"},
       {"NOMI",
        "Una lettera da sola si legge col suo nome, quando ogni lettera sola del rebus si legge "
        "così: " +

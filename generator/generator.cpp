@@ -108,9 +108,15 @@ class Drawer {
             {ItemKind::kDevice, Device::kSign, std::string(sign.sign), sign.word.size()});
     for (std::size_t n = 2; n <= kMaxCount; ++n) {
       auto word = NumberWordsOf(std::to_string(n))[0];
-      if (rest.size() > word.size() && rest.starts_with(word))
-        devices.push_back({ItemKind::kDevice, Device::kCount, std::string(n, rest[word.size()]),
-                           word.size() + 1});
+      if (rest.size() <= word.size() || !rest.starts_with(word)) continue;
+      const char letter = rest[word.size()];
+      devices.push_back(
+          {ItemKind::kDevice, Device::kCount, std::string(n, letter), word.size() + 1});
+      // Or the letter by its name: TRE DI, drawn DDD.
+      for (const auto& name : LetterNames())
+        if (name.name.size() > 1 && rest.substr(word.size()).starts_with(name.name))
+          devices.push_back({ItemKind::kDevice, Device::kCount, std::string(n, name.letter),
+                             word.size() + name.name.size()});
     }
     std::vector<Item> names;
     if (letter_names_)

@@ -141,10 +141,13 @@ std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names
   }
   std::vector<Alternative> out = {{token.text, token.text}};
   if (RepeatsOneLetter(token.text)) {
-    for (auto word : NumberWordsOf(std::to_string(token.text.size()))) {
-      std::string letter(1, token.text[0]);
-      out.push_back({std::string(word) + letter, std::string(word) + " " + letter});
-    }
+    // "Three D" is read with the letter as drawn or by its name: TRE D, TRE DI.
+    std::vector<std::string> letter_readings = {std::string(1, token.text[0])};
+    auto name = LetterNameOf(token.text[0]);
+    if (name.size() > 1) letter_readings.emplace_back(name);
+    for (auto word : NumberWordsOf(std::to_string(token.text.size())))
+      for (const auto& letter : letter_readings)
+        out.push_back({std::string(word) + letter, std::string(word) + " " + letter});
   }
   return out;
 }
