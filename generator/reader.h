@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/letters.h"
+
 // The reader: every reading that the conventions allow of a drawn puzzle. It knows nothing of
 // how a rebus was made, so that it can judge the generator's work.
 namespace rebus {
@@ -34,16 +36,6 @@ Readings ReadPuzzle(std::string_view puzzle, const std::vector<int>& word_length
 // Whether the conventions can read the puzzle at all: it holds nothing but letters, blanks,
 // the signs and digit groups that stand for a number.
 bool FollowsConventions(std::string_view puzzle);
-
-// Letters as readings spell them: upper case, accents off, anything but letters dropped.
-std::string FoldLetters(std::string_view utf8);
-
-// The lengths of the words of a solution: letters count, blanks, apostrophes and hyphens part
-// words, anything else is dropped.
-std::vector<int> WordLengths(std::string_view solution);
-
-// Letters split into words of the given lengths, apart by blanks.
-std::string SplitLetters(std::string_view letters, const std::vector<int>& word_lengths);
 
 // How the puzzle reads as this solution, when the conventions give exactly one way; empty
 // otherwise. Needs no dictionary: the solution's own words are the only ones accepted.

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "generator/reader.h"
+#include "generator/letters.h"
 
 namespace rebus {
 

@@ -35,6 +35,31 @@ foreach(item IN LISTS items)
     message(FATAL_ERROR "missing from the installation: ${item}")
   endif()
 endforeach()
+# The data folder holds the hand-written rebuses and the generated pack after them, and the
+# installed vozzalini-genera, which finds its word lists from where it was put, has nothing
+# to say about it.
+file(GLOB shipped "${dir}/vozzalini/*")
+list(LENGTH shipped shipped_count)
+if(shipped_count LESS 515)
+  message(FATAL_ERROR "the installed data folder holds ${shipped_count} rebuses, not 515 or more")
+endif()
+foreach(list common_words.txt phrases.txt offensive_words.txt)
+  if(NOT EXISTS "${share}/vozzalini/parole/${list}")
+    message(FATAL_ERROR "missing from the installation: ${share}/vozzalini/parole/${list}")
+  endif()
+endforeach()
+execute_process(COMMAND "${prefix}/bin/vozzalini-genera" --controlla "${dir}/vozzalini"
+                RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(failed OR NOT said STREQUAL "")
+  message(FATAL_ERROR "vozzalini-genera --controlla on the installed folder said:\n${said}")
+endif()
+execute_process(COMMAND "${prefix}/bin/vozzalini-genera" --quanti 2 --seme 5 "${dir}/vozzalini"
+                RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
+math(EXPR next "${shipped_count} + 2")
+if(failed OR NOT EXISTS "${dir}/vozzalini/vozzalino_${next}.txt")
+  message(FATAL_ERROR "the installed vozzalini-genera did not add two rebuses:\n${said}")
+endif()
+
 # Each PNG is of the size its folder names.
 foreach(size 16 32 48 64 128 256)
   file(READ "${share}/icons/hicolor/${size}x${size}/apps/vozzalini.png" header LIMIT 24 HEX)

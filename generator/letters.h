@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Letters as the conventions count them: accents do not count (PIÙ is PIU), case does not
+// either, and only letters make a reading.
+namespace rebus {
+
+// Decodes one UTF-8 code point at i, moving i past it; U+FFFD for a malformed one.
+char32_t NextCodePoint(std::string_view text, std::size_t& i);
+
+// A code point as readings spell it: 'A' to 'Z', 0 for no letter, 1 for a mark that is
+// passed over inside words (apostrophes).
+char FoldCodePoint(char32_t c);
+
+// The blanks that part the groups of a drawing.
+bool IsBlank(char32_t c);
+
+// Letters as readings spell them: upper case, accents off, anything but letters dropped.
+std::string FoldLetters(std::string_view utf8);
+
+// The lengths of the words of a solution: letters count, blanks, apostrophes and hyphens part
+// words, anything else is dropped.
+std::vector<int> WordLengths(std::string_view solution);
+
+// Letters split into words of the given lengths, apart by blanks.
+std::string SplitLetters(std::string_view letters, const std::vector<int>& word_lengths);
+
+}  // namespace rebus
