@@ -12,7 +12,10 @@ namespace {
 
 // A drawing that takes longer than this to find is given up for the next candidate.
 constexpr int kMaxSteps = 3000;
-constexpr int kAttemptsPerSolution = 4;
+constexpr int kAttemptsPerSolution = 6;
+// Lone letters read by name fit almost any word; rebuses made of nothing else are kept to this
+// share of the pack, in percent.
+constexpr std::size_t kMaxNamesOnlyShare = 50;
 constexpr std::size_t kMaxLines = 3;
 constexpr std::size_t kMaxItemsPerLine = 6;
 constexpr std::size_t kMaxPlainLetters = 4;
@@ -228,6 +231,20 @@ std::string PuzzleText(const std::vector<Item>& items, const Drawer& drawer) {
   return text;
 }
 
+bool OnlyNames(const std::array<bool, 6>& devices) {
+  for (std::size_t d = 0; d < devices.size(); ++d)
+    if (devices[d] && d != static_cast<std::size_t>(Device::kLetterName)) return false;
+  return true;
+}
+
+// Kinds of device other than names count most; names count a little.
+int Score(const std::array<bool, 6>& devices) {
+  int score = 0;
+  for (std::size_t d = 0; d < devices.size(); ++d)
+    if (devices[d]) score += d == static_cast<std::size_t>(Device::kLetterName) ? 1 : 3;
+  return score;
+}
+
 std::string JoinFolded(const std::vector<std::string>& words) {
   std::string out;
   for (const auto& word : words) {
@@ -307,6 +324,7 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
   Shuffle(candidates, random);
 
   WordSet taken = used;
+  std::size_t names_only = 0;
   std::vector<GeneratedRebus> made;
   const WordCheck in_dictionary = [&](std::string_view word, std::size_t) {
     return dictionary.Has(word);
@@ -321,9 +339,13 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     std::vector<int> lengths;
     for (const auto& word : words) lengths.push_back(static_cast<int>(FoldLetters(word).size()));
 
+    // Several drawings, each judged by the reader; the one with the most kinds of device
+    // wins, so that the pack is more than lone letters read by name.
     bool drawn = false;
+    std::optional<GeneratedRebus> best;
+    int best_score = 0;
     for (int attempt = 0; attempt < kAttemptsPerSolution; ++attempt) {
-      const bool letter_names = random.Below(4) == 0;
+      const bool letter_names = attempt % 2 == 1;
       Drawer drawer(letters, lengths, letter_names, random);
       auto items = drawer.Draw();
       if (!items) continue;
@@ -337,19 +359,30 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
       }
       GeneratedRebus rebus;
       rebus.puzzle = std::move(puzzle);
-      std::string solution;
-      for (const auto& word : words) solution += (solution.empty() ? "" : " ") + UpperCase(word);
-      rebus.solution = std::move(solution);
-      rebus.word_lengths = lengths;
       for (const Item& item : *items)
         if (item.kind == ItemKind::kDevice || item.kind == ItemKind::kLineOver)
           rebus.devices[static_cast<std::size_t>(item.device)] = true;
-      for (std::size_t d = 0; d < rebus.devices.size(); ++d) tally.by_device[d] += rebus.devices[d];
-      taken.insert(key);
-      made.push_back(std::move(rebus));
-      break;
+      const int score = Score(rebus.devices);
+      if (!best || score > best_score) {
+        best = std::move(rebus);
+        best_score = score;
+      }
     }
     if (!drawn) ++tally.undrawable;
+    if (!best) continue;
+    if (OnlyNames(best->devices)) {
+      if (names_only >= count * kMaxNamesOnlyShare / 100) {
+        ++tally.set_aside;
+        continue;
+      }
+      ++names_only;
+    }
+    for (const auto& word : words)
+      best->solution += (best->solution.empty() ? "" : " ") + UpperCase(word);
+    best->word_lengths = lengths;
+    for (std::size_t d = 0; d < best->devices.size(); ++d) tally.by_device[d] += best->devices[d];
+    taken.insert(key);
+    made.push_back(std::move(*best));
   }
   return made;
 }

@@ -31,6 +31,7 @@ struct Figures {
   std::size_t candidates = 0;       // solutions tried
   std::size_t undrawable = 0;       // no drawing under the fairness rules
   std::size_t not_one_reading = 0;  // drawings the reader read otherwise, or more than one way
+  std::size_t set_aside = 0;        // drawn with names alone, when those had their share
   std::array<std::size_t, 6> by_device{};
 };
 
