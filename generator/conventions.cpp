@@ -35,10 +35,10 @@ constexpr std::array<NumberWord, 14> kNumbers = {{
 constexpr NumberWord kZeroWord = {"0", kZero};
 
 constexpr std::array<SignWord, 4> kSigns = {{
-    {"\u00d7", "PER"},
-    {"+", "PIU"},
-    {"\u2212", "MENO"},
-    {".", "PUNTO"},
+    {"\u00d7", "PER", "PER"},
+    {"+", "PIU", "PI\u00d9"},
+    {"\u2212", "MENO", "MENO"},
+    {".", "PUNTO", "PUNTO"},
 }};
 
 // Vowels are named by themselves, so a lone vowel reads the same either way.
@@ -82,6 +82,12 @@ std::string_view SignWordOf(std::string_view sign) {
   return {};
 }
 
+std::string_view SignShownOf(std::string_view sign) {
+  for (const auto& s : kSigns)
+    if (s.sign == sign) return s.written;
+  return {};
+}
+
 std::string_view LetterNameOf(char letter) {
   for (const auto& name : kNames)
     if (name.letter == letter) return name.name;
@@ -102,7 +108,7 @@ std::vector<HelpRow> HelpRows() {
   std::string signs;
   for (const auto& sign : kSigns) {
     if (!signs.empty()) signs += ", ";
-    signs += std::string(sign.sign) + " " + std::string(sign.word == "PIU" ? "PIÙ" : sign.word);
+    signs += std::string(sign.sign) + " " + std::string(sign.written);
   }
   std::string names;
   for (const auto& name : kNames) {

@@ -19,6 +19,7 @@ struct NumberWord {
 struct SignWord {
   std::string_view sign;  // UTF-8
   std::string_view word;
+  std::string_view written;  // the word as Italian writes it, accent and all
 };
 
 // A single letter and its name.
@@ -42,6 +43,8 @@ inline constexpr std::string_view kUnderWord = "SOTTO";
 std::span<const std::string_view> NumberWordsOf(std::string_view digits);
 // The word a sign stands for; empty when the text is no sign.
 std::string_view SignWordOf(std::string_view sign);
+// The word a sign stands for as Italian writes it: PIÙ.
+std::string_view SignShownOf(std::string_view sign);
 // The name of an upper-case letter; empty for a letter without one in the table.
 std::string_view LetterNameOf(char letter);
 

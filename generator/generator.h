@@ -44,7 +44,4 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
 // The text of a rebus file: the puzzle, a blank line, the diagram, "---" and the solution.
 std::string RebusFileText(const GeneratedRebus& rebus);
 
-// Text in upper case, accented letters included.
-std::string UpperCase(std::string_view utf8);
-
 }  // namespace rebus

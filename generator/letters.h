@@ -28,4 +28,7 @@ std::vector<int> WordLengths(std::string_view solution);
 // Letters split into words of the given lengths, apart by blanks.
 std::string SplitLetters(std::string_view letters, const std::vector<int>& word_lengths);
 
+// Text in upper case, accented letters included: "più" is "PIÙ".
+std::string UpperCase(std::string_view utf8);
+
 }  // namespace rebus

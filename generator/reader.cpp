@@ -27,7 +27,8 @@ enum class TokenKind { kLetters, kDigits, kSign };
 
 struct Token {
   TokenKind kind;
-  std::string text;  // folded letters, digits, or the sign as drawn
+  std::string text;   // folded letters, digits, or the sign as drawn
+  std::string shown;  // letters as drawn, accents kept, in upper case
 };
 
 using Group = std::vector<Token>;
@@ -50,24 +51,27 @@ std::optional<Line> Tokenize(std::string_view line) {
     in_group = true;
     Group& group = groups.back();
     TokenKind kind;
-    std::string piece;
+    std::string piece, shown;
     if (char folded = FoldCodePoint(c)) {
       if (folded == 1) continue;
       kind = TokenKind::kLetters;
       piece = std::string(1, folded);
+      shown = UpperCase(line.substr(start, i - start));
     } else if (c >= '0' && c <= '9') {
       kind = TokenKind::kDigits;
       piece = std::string(1, static_cast<char>(c));
     } else {
       std::string_view sign = line.substr(start, i - start);
       if (SignWordOf(sign).empty()) return std::nullopt;
-      group.push_back({TokenKind::kSign, std::string(sign)});
+      group.push_back({TokenKind::kSign, std::string(sign), {}});
       continue;
     }
-    if (!group.empty() && group.back().kind == kind)
+    if (!group.empty() && group.back().kind == kind) {
       group.back().text += piece;
-    else
-      group.push_back({kind, piece});
+      group.back().shown += shown;
+    } else {
+      group.push_back({kind, piece, shown});
+    }
   }
   return groups;
 }
@@ -81,8 +85,7 @@ bool RepeatsOneLetter(const std::string& letters) {
 std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names) {
   switch (token.kind) {
     case TokenKind::kSign: {
-      std::string word(SignWordOf(token.text));
-      return {{word, word}};
+      return {{std::string(SignWordOf(token.text)), std::string(SignShownOf(token.text))}};
     }
     case TokenKind::kDigits: {
       std::vector<Alternative> out;
@@ -94,11 +97,11 @@ std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names
       break;
   }
   if (token.text.size() == 1) {
-    if (!letter_names) return {{token.text, token.text}};
+    if (!letter_names) return {{token.text, token.shown}};
     std::string name(LetterNameOf(token.text[0]));
     return {{name, name}};
   }
-  std::vector<Alternative> out = {{token.text, token.text}};
+  std::vector<Alternative> out = {{token.text, token.shown}};
   if (RepeatsOneLetter(token.text)) {
     // "Three D" is read with the letter as drawn or by its name: TRE D, TRE DI.
     std::vector<std::string> letter_readings = {std::string(1, token.text[0])};

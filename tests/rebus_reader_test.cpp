@@ -96,7 +96,9 @@ TEST(Reader, ShowsTheReadingOfASolutionOnlyWhenThereIsOne) {
   EXPECT_EQ(rebus::ReadingOfSolution("ABITO\nMI\nRA", "ABITO SU MISURA"), "ABITO SU MI SU RA");
   EXPECT_EQ(rebus::ReadingOfSolution("RA\nMI", "MI SOTTO RA"), "MI SOTTO RA");
   EXPECT_EQ(rebus::ReadingOfSolution("NESS 1   È   × FETTO", "NESSUNO È PERFETTO"),
-            "NESS UNO E PER FETTO");
+            "NESS UNO È PER FETTO");
+  EXPECT_EQ(rebus::ReadingOfSolution("OGN 1   × SÉ", "OGNUNO PER SÉ"), "OGN UNO PER SÉ");
+  EXPECT_EQ(rebus::ReadingOfSolution("+ TTOSTO", "PIUTTOSTO"), "PIÙ TTOSTO");
   EXPECT_EQ(rebus::ReadingOfSolution("AC", "QUALCOSA"), "");
   EXPECT_EQ(rebus::ReadingOfSolution("A (B) C", "ABC"), "");
   EXPECT_EQ(rebus::ReadingOfSolution("AC", ""), "");
