@@ -189,6 +189,11 @@ def launcher_buttons():
     return buttons
 
 
+def launcher_shows(text):
+    app = accessible_app("Vozzalini 1.0")
+    return app is not None and any(n.name == text for n in descendants(app))
+
+
 def button2_caption():
     # Button2 is the second captioned button of the window, after the random one.
     return launcher_buttons()[1].name
@@ -322,12 +327,14 @@ def drive(args, folder, processes):
     install = os.path.join(folder, "gioco")
     os.mkdir(install)
     count = lay_out_installation(args.tree, install)
-    assert count >= 12, "the sample data holds %d rebuses" % count
+    # The hand-written rebuses and the generated pack after them.
+    assert count >= 515, "the shipped data holds %d rebuses" % count
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     launcher = processes.start("launcher", [os.path.join(install, "vozzalini.exe")], cwd=folder,
                                env=environment, group=True)
     window = wait_for("the launcher's window", lambda: windows_named("^Vozzalini 1.0  -  "))[0]
     wait_for("the count on Button2", lambda: button2_caption() == str(count))
+    wait_for("the count on Panel1", lambda: launcher_shows("%d REBUS PRESENTI" % count))
     wait_for("the outer size fitted", lambda: outer_geometry(window) == (190, 124, 544, 307))
     # A taskbar ties the window to its menu entry by this class.
     wm_class = run("xprop", "-id", window, "WM_CLASS").strip()

@@ -202,7 +202,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix="vozzalini win32 e2e ") as folder, \
             Desktop(folder):
         install, count = unzip_installation(args.archive, os.path.join(folder, "giochi è"))
-        assert count >= 12, "the sample data holds %d rebuses" % count
+        # The hand-written rebuses and the generated pack after them.
+        assert count >= 515, "the shipped data holds %d rebuses" % count
         wine = Wine(args.prefix, args.wine, args.wineserver)
         launcher = None
         try:
