@@ -361,8 +361,10 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
       }
       ++names_only;
     }
-    for (const auto& word : words)
-      best->solution += (best->solution.empty() ? "" : " ") + UpperCase(word);
+    for (const auto& word : words) {
+      if (!best->solution.empty()) best->solution += ' ';
+      best->solution += UpperCase(word);
+    }
     best->word_lengths = lengths;
     for (std::size_t d = 0; d < best->devices.size(); ++d) tally.by_device[d] += best->devices[d];
     taken.insert(key);
@@ -373,8 +375,10 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
 
 std::string RebusFileText(const GeneratedRebus& rebus) {
   std::string diagram = "(";
-  for (std::size_t i = 0; i < rebus.word_lengths.size(); ++i)
-    diagram += (i ? " " : "") + std::to_string(rebus.word_lengths[i]);
+  for (std::size_t i = 0; i < rebus.word_lengths.size(); ++i) {
+    if (i) diagram += ' ';
+    diagram += std::to_string(rebus.word_lengths[i]);
+  }
   diagram += ")";
   return rebus.puzzle + "\n\n" + diagram + "\n---\n" + rebus.solution + "\n";
 }

@@ -9,8 +9,10 @@ namespace {
 
 std::string DiagramOf(const std::vector<int>& lengths) {
   std::string text = "(";
-  for (std::size_t i = 0; i < lengths.size(); ++i)
-    text += (i ? " " : "") + std::to_string(lengths[i]);
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    if (i) text += ' ';
+    text += std::to_string(lengths[i]);
+  }
   return text + ")";
 }
 
@@ -56,8 +58,10 @@ void CheckReadings(const std::string& name, const RebusFile& file,
   }
   if (readings.fitting.size() > 1) {
     std::string list;
-    for (const auto& reading : readings.fitting)
-      list += (list.empty() ? "" : "; ") + rebus::SplitLetters(reading.letters, lengths);
+    for (const auto& reading : readings.fitting) {
+      if (!list.empty()) list += "; ";
+      list += rebus::SplitLetters(reading.letters, lengths);
+    }
     report.push_back(name + ": si legge in più di un modo: " + list +
                      (readings.complete ? "" : "; ..."));
     return;
