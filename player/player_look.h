@@ -112,8 +112,15 @@ inline int ChromePixels(int pixels, double scale, int minimum = 0) {
 // to the full height of it.
 inline constexpr double kFillShare = 0.94;
 inline constexpr double kMaxHeightShare = 0.45;
-// Below this, words are broken rather than the text shrunk further.
+// The smallest readable size: a rebus's lines are broken only where they do not fit whole even
+// at it, and a sentence's words likewise.
 inline constexpr int kMinPixelSize = 10;
+// Only for text that cannot fit otherwise, such as a word of thousands of letters: small print
+// beats print cut off.
+inline constexpr int kLastResortPixelSize = 5;
+// Ends each part of a rebus line that had to be broken, so the next row is not read as a line
+// of its own. Every face the player draws with has it, which is not so of the arrows.
+inline constexpr char kContinuationMark[] = "\u2026";
 // A message is read as a message, not as a rebus: it shrinks to fit but never grows past this.
 inline constexpr int kMessagePixelSize = 28;
 

@@ -12,10 +12,12 @@
 #include <set>
 #include <string>
 
+#include "player/qt/fit_label.h"
 #include "player/qt/player_window.h"
 #include "player/rebus_text.h"
 #include "player/show_state.h"
 #include "player/work_file.h"
+#include "tests/support/player_lines_scenarios.h"
 
 namespace {
 
@@ -347,6 +349,43 @@ TEST_F(PlayerWindowTest, TextGrowsWithTheWindowAndStillFits) {
     EXPECT_TRUE(puzzle->contentsRect().contains(needed)) << size.width();
     previous = pixels;
   }
+}
+
+// The driver of the scenarios both players share: the real window, offscreen.
+testing_support::ShownPuzzle ShowPuzzle(const player::WorkFile& work_file, int width, int height) {
+  player::PlayerWindow window(work_file);
+  if (width > 0) window.resize(width, height);
+  window.show();
+  QApplication::processEvents();
+  testing_support::ShownPuzzle shown;
+  const auto* puzzle = window.findChild<player::FitLabel*>(QStringLiteral("RebusText"));
+  if (puzzle == nullptr) return shown;
+  for (const QString& row : puzzle->ShownLines()) shown.rows.push_back(row.toStdString());
+  shown.pixel_size = puzzle->font().pixelSize();
+  return shown;
+}
+
+const std::filesystem::path kSamples = VOZZALINI_SAMPLES;
+
+TEST(PuzzleLinesTest, SampleSevenIsOneLine) {
+  testing_support::ShowsSampleSevenAsOneLine(ShowPuzzle, kSamples / "vozzalino_0007.txt");
+}
+
+TEST(PuzzleLinesTest, EverySampleShowsItsLinesOneForOne) {
+  int seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kSamples)) {
+    testing_support::ShowsTheSampleLineByLine(ShowPuzzle, entry.path());
+    ++seen;
+  }
+  EXPECT_GE(seen, 12);
+}
+
+TEST(PuzzleLinesTest, LongLineShrinksRatherThanWraps) {
+  testing_support::LongLineShrinksRatherThanWraps(ShowPuzzle);
+}
+
+TEST(PuzzleLinesTest, LineTooLongForTheSmallestSizeWrapsWithTheMark) {
+  testing_support::LineTooLongForTheSmallestSizeWrapsWithTheMark(ShowPuzzle);
 }
 
 TEST_F(PlayerWindowTest, CtrlFTogglesFullScreenAndBack) {

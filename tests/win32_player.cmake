@@ -5,6 +5,12 @@
 add_executable(win32_player_test win32_player_test.cpp)
 target_link_libraries(win32_player_test PRIVATE vozzalino_win32 GTest::gtest_main)
 add_dependencies(win32_player_test vozzalino)
+# The shipped rebuses the scenarios shared with the Qt player read, beside the test program.
+file(GLOB shipped_rebuses CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/sample/vozzalini/*.txt)
+foreach(rebus ${shipped_rebuses})
+  get_filename_component(name ${rebus} NAME)
+  configure_file(${rebus} ${CMAKE_CURRENT_BINARY_DIR}/samples/${name} COPYONLY)
+endforeach()
 if(VOZZALINI_WINE_TESTS)
   add_test(NAME win32_player_test
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32_player_run.sh

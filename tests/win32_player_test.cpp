@@ -15,6 +15,7 @@
 #include "player/win32/text_fit.h"
 #include "player/win32/wide_text.h"
 #include "player/work_file.h"
+#include "tests/support/player_lines_scenarios.h"
 
 namespace {
 
@@ -571,7 +572,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
 
-// The control's font wraps the text, whole words, inside the share of its width that the
+// The control's font sets the text, each line whole, inside the share of its width that the
 // fitting uses and inside its height.
 bool FitsInside(HWND control, const std::wstring& text) {
   RECT box;
@@ -580,10 +581,11 @@ bool FitsInside(HWND control, const std::wstring& text) {
   HDC dc = GetDC(control);
   const HGDIOBJ previous =
       SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-  const player::win32::TextLayout layout = player::win32::LayOutText(dc, text, width, false);
+  const player::win32::TextLayout layout =
+      player::win32::LayOutText(dc, text, width, player::Breaking::kNone, player::TextKind::kLines);
   SelectObject(dc, previous);
   ReleaseDC(control, dc);
-  return layout.size.cx <= width && layout.size.cy <= box.bottom;
+  return layout.complete && layout.size.cx <= width && layout.size.cy <= box.bottom;
 }
 
 TEST_F(PlayerWindowTest, TextGrowsWithTheWindowAndStillFits) {
@@ -601,6 +603,69 @@ TEST_F(PlayerWindowTest, TextGrowsWithTheWindowAndStillFits) {
     EXPECT_TRUE(FitsInside(control, player::win32::Widen(puzzle))) << size.cx;
     previous = pixels;
   }
+}
+
+std::string Narrow(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
+                      nullptr, nullptr);
+  return utf8;
+}
+
+// The driver of the scenarios both players share: the real window, its client area resized
+// with a window message as a user's drag would.
+testing_support::ShownPuzzle ShowPuzzle(const player::WorkFile& work_file, int width, int height) {
+  PlayerWindow window(work_file);
+  window.Show(SW_SHOWNORMAL);
+  const HWND handle = window.handle();
+  if (width > 0) {
+    RECT outer{0, 0, width, height};
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(handle, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(handle, GWL_EXSTYLE)));
+    SetWindowPos(handle, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOZORDER | SWP_NOMOVE);
+  }
+  while (window.DispatchQueued()) {
+  }
+  testing_support::ShownPuzzle shown;
+  const HWND puzzle = GetDlgItem(handle, player::win32::kPuzzleId);
+  const std::wstring text = Text(puzzle);
+  for (const player::win32::TextLine& line : window.puzzle_layout().lines) {
+    shown.rows.push_back(Narrow(player::win32::RowText(text, line)));
+  }
+  shown.pixel_size = PixelSize(puzzle);
+  return shown;
+}
+
+// The shipped rebuses, copied beside the test program by the build.
+std::filesystem::path Samples() {
+  std::array<wchar_t, MAX_PATH> program{};
+  GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
+  return std::filesystem::path(program.data()).parent_path() / L"samples";
+}
+
+TEST(PuzzleLinesTest, SampleSevenIsOneLine) {
+  testing_support::ShowsSampleSevenAsOneLine(ShowPuzzle, Samples() / L"vozzalino_0007.txt");
+}
+
+TEST(PuzzleLinesTest, EverySampleShowsItsLinesOneForOne) {
+  int seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Samples())) {
+    testing_support::ShowsTheSampleLineByLine(ShowPuzzle, entry.path());
+    ++seen;
+  }
+  EXPECT_GE(seen, 12);
+}
+
+TEST(PuzzleLinesTest, LongLineShrinksRatherThanWraps) {
+  testing_support::LongLineShrinksRatherThanWraps(ShowPuzzle);
+}
+
+TEST(PuzzleLinesTest, LineTooLongForTheSmallestSizeWrapsWithTheMark) {
+  testing_support::LineTooLongForTheSmallestSizeWrapsWithTheMark(ShowPuzzle);
 }
 
 TEST_F(PlayerWindowTest, WindowKeepsItsSmallestSize) {
@@ -624,7 +689,8 @@ struct FitCase {
   const char* name;
   std::wstring text;
   SIZE area;
-  bool breaks_words;
+  player::TextKind kind;
+  player::Breaking breaking;
 };
 
 class FitTextTest : public testing::TestWithParam<FitCase> {};
@@ -648,46 +714,138 @@ std::wstring WithoutBlanks(const std::wstring& text) {
   return kept;
 }
 
-TEST_P(FitTextTest, NothingIsCutOff) {
+// The text set at a size with a breaking, in a memory device context.
+player::win32::TextLayout LayOutAt(HDC dc, const FitCase& fit_case, int pixel_size,
+                                   player::Breaking breaking) {
+  const HFONT font = player::win32::CreateTextFont(pixel_size);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  const player::win32::TextLayout layout = player::win32::LayOutText(
+      dc, fit_case.text, fit_case.area.cx, breaking, fit_case.kind, fit_case.area.cy);
+  SelectObject(dc, previous);
+  DeleteObject(font);
+  return layout;
+}
+
+bool Fits(const player::win32::TextLayout& layout, SIZE area) {
+  return layout.complete && layout.size.cx <= area.cx && layout.size.cy <= area.cy;
+}
+
+TEST_P(FitTextTest, NothingIsCutOffAndNothingLargerFits) {
   const FitCase& fit_case = GetParam();
   HDC dc = CreateCompatibleDC(nullptr);
   const player::win32::TextLayout layout =
-      player::win32::FitText(dc, fit_case.text, fit_case.area, 400);
-  ASSERT_GE(layout.pixel_size, 1);
-  EXPECT_LE(layout.size.cx, fit_case.area.cx);
-  EXPECT_LE(layout.size.cy, fit_case.area.cy);
+      player::win32::FitText(dc, fit_case.text, fit_case.area, 400, fit_case.kind);
+  EXPECT_TRUE(Fits(layout, fit_case.area));
   EXPECT_EQ(Shown(fit_case.text, layout), WithoutBlanks(fit_case.text));
-  EXPECT_EQ(layout.break_words, fit_case.breaks_words);
-
-  // One size larger would not have fitted.
-  const HFONT larger = player::win32::CreateTextFont(layout.pixel_size + 1);
-  const HGDIOBJ previous = SelectObject(dc, larger);
-  const player::win32::TextLayout too_big =
-      player::win32::LayOutText(dc, fit_case.text, fit_case.area.cx, layout.break_words);
-  SelectObject(dc, previous);
-  DeleteObject(larger);
+  EXPECT_EQ(layout.breaking, fit_case.breaking);
+  // A row is marked exactly where a rebus line goes on in the next one.
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    const bool goes_on =
+        i + 1 < layout.lines.size() &&
+        fit_case.text.find(L'\n', layout.lines[i].end) >= layout.lines[i + 1].begin;
+    EXPECT_EQ(layout.lines[i].marked, goes_on && fit_case.kind == player::TextKind::kLines) << i;
+  }
+  if (fit_case.kind == player::TextKind::kLines && fit_case.breaking != player::Breaking::kNone) {
+    // Lines are broken only where the smallest readable size does not hold them whole.
+    EXPECT_LE(layout.pixel_size, player::look::kMinPixelSize);
+    EXPECT_FALSE(Fits(LayOutAt(dc, fit_case, player::look::kMinPixelSize, player::Breaking::kNone),
+                      fit_case.area));
+  }
+  // Breaks at the smallest readable size are taken there, larger sizes untried.
+  const bool broken_at_the_smallest = fit_case.kind == player::TextKind::kLines &&
+                                      fit_case.breaking != player::Breaking::kNone &&
+                                      layout.pixel_size == player::look::kMinPixelSize;
+  if (layout.pixel_size < 400 && !broken_at_the_smallest) {
+    EXPECT_FALSE(
+        Fits(LayOutAt(dc, fit_case, layout.pixel_size + 1, layout.breaking), fit_case.area));
+  }
   DeleteDC(dc);
-  EXPECT_TRUE(too_big.size.cx > fit_case.area.cx || too_big.size.cy > fit_case.area.cy ||
-              layout.pixel_size == 400);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, FitTextTest,
     testing::Values(
-        FitCase{"ShortLine", L"STRADA", {600, 300}, false},
         FitCase{
-            "Lines", L"NESS 1   \u00c8   \u00d7 FETTO\nDA 7 MBRE   A 9 MBRE", {600, 300}, false},
-        FitCase{"LeadingBlanksKept", L"  M   I  \n\nMI", {300, 200}, false},
-        FitCase{"LongWord", std::wstring(2000, L'A'), {600, 400}, true},
-        FitCase{"LongWordInText", L"UNO " + std::wstring(300, L'M') + L" DUE", {300, 200}, true},
-        FitCase{"ManyWords", Repeated(L"DA 7 MBRE ", 3000), {800, 600}, true},
-        FitCase{"ManyLines", Repeated(L"DA S DA\n", 100), {800, 600}, true},
-        FitCase{"LargestWorkFile",
-                Repeated(L"CA NE ", player::kMaxWorkFileBytes / 6),
-                {1024, 768},
-                true},
-        FitCase{"TinyArea", L"DA S DA", {20, 8}, true}),
+            "ShortLine", L"STRADA", {600, 300}, player::TextKind::kLines, player::Breaking::kNone},
+        FitCase{"Lines",
+                L"NESS 1   \u00c8   \u00d7 FETTO\nDA 7 MBRE   A 9 MBRE",
+                {600, 300},
+                player::TextKind::kLines,
+                player::Breaking::kNone},
+        FitCase{"LeadingBlanksKept",
+                L"  M   I  \n\nMI",
+                {300, 200},
+                player::TextKind::kLines,
+                player::Breaking::kNone},
+        FitCase{"LongLineShrinks",
+                L"QUALC 1   3 MA   DA 7 MBRE   A 9 MBRE",
+                {300, 300},
+                player::TextKind::kLines,
+                player::Breaking::kNone},
+        FitCase{"ManyLines",
+                Repeated(L"DA S DA\n", 40),
+                {800, 600},
+                player::TextKind::kLines,
+                player::Breaking::kNone},
+        FitCase{"LongWord",
+                std::wstring(2000, L'A'),
+                {600, 400},
+                player::TextKind::kLines,
+                player::Breaking::kAnywhere},
+        FitCase{"LongWordInText",
+                L"UNO " + std::wstring(300, L'M') + L" DUE",
+                {300, 200},
+                player::TextKind::kLines,
+                player::Breaking::kAnywhere},
+        FitCase{"LongLineAmongShortOnes",
+                L"DA S DA\n" + Repeated(L"DA SETTEMBRE A NOVEMBRE ", 10) + L"\nTA EN TA",
+                {300, 400},
+                player::TextKind::kLines,
+                player::Breaking::kAnywhere},
+        FitCase{"Sentence",
+                L"Nessun rebus da mostrare: il file vozzalino.txt \u00e8 troppo grande.",
+                {300, 200},
+                player::TextKind::kProse,
+                player::Breaking::kAtBlanks},
+        FitCase{"SentenceWithALongWord",
+                L"UNO " + std::wstring(300, L'M') + L" DUE",
+                {300, 200},
+                player::TextKind::kProse,
+                player::Breaking::kAnywhere}),
     [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
+
+struct TooLargeCase {
+  const char* name;
+  std::wstring text;
+  SIZE area;
+};
+
+class TooLargeTextTest : public testing::TestWithParam<TooLargeCase> {};
+
+// Not even the last resort holds it all: drawn at it, from the start, as far as the room goes.
+TEST_P(TooLargeTextTest, ShowsItsBeginningAtTheLastResort) {
+  const TooLargeCase& too_large = GetParam();
+  HDC dc = CreateCompatibleDC(nullptr);
+  const player::win32::TextLayout layout =
+      player::win32::FitText(dc, too_large.text, too_large.area, 400, player::TextKind::kLines);
+  DeleteDC(dc);
+  EXPECT_EQ(layout.pixel_size, player::look::kLastResortPixelSize);
+  EXPECT_EQ(layout.breaking, player::Breaking::kAnywhere);
+  ASSERT_FALSE(layout.lines.empty());
+  const std::wstring shown = Shown(too_large.text, layout);
+  EXPECT_FALSE(shown.empty());
+  EXPECT_TRUE(WithoutBlanks(too_large.text).starts_with(shown));
+  EXPECT_LE(layout.size.cy, too_large.area.cy + layout.line_height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TooLargeTextTest,
+    testing::Values(TooLargeCase{"TinyArea", L"DA S DA", {20, 8}},
+                    TooLargeCase{"ManyWords", Repeated(L"DA 7 MBRE ", 3000), {800, 600}},
+                    TooLargeCase{"LargestWorkFile",
+                                 Repeated(L"CA NE ", player::kMaxWorkFileBytes / 6),
+                                 {1024, 768}}),
+    [](const testing::TestParamInfo<TooLargeCase>& info) { return info.param.name; });
 
 struct ShowCase {
   const char* name;

@@ -1,33 +1,28 @@
 #include "player/qt/fit_label.h"
 
 #include <QFontMetricsF>
-#include <QImage>
+#include <QHash>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSizePolicy>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
 
+#include "player/player_look.h"
 #include "player/shown_text.h"
 
 namespace player {
 namespace {
 
-constexpr int kMinPixelSize = 10;
-// Only for text that cannot fit otherwise, such as a word of thousands of letters: small print
-// beats print cut off.
-constexpr int kLastResortPixelSize = 5;
-// A single short line would otherwise swell to the full height of the label.
-constexpr double kMaxHeightShare = 0.45;
-constexpr double kFillShare = 0.94;
-constexpr int kReferencePixelSize = 100;
-
-QTextOption Option(QTextOption::WrapMode wrap) {
-  QTextOption option(Qt::AlignCenter);
-  option.setWrapMode(wrap);
-  return option;
+std::u16string_view Units(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
+
+QString Mark() { return QString::fromUtf8(look::kContinuationMark); }
 
 }  // namespace
 
@@ -37,7 +32,10 @@ FitLabel::FitLabel(QWidget* parent) : QLabel(parent) {
   setWordWrap(true);
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   QFont font = this->font();
-  font.setFamilies({"Liberation Sans", "DejaVu Sans", "Arial", "Helvetica"});
+  QStringList faces;
+  for (const char* face : look::kFontFaces) faces << QString::fromLatin1(face);
+  faces << QStringLiteral("Helvetica");
+  font.setFamilies(faces);
   font.setStyleHint(QFont::SansSerif);
   font.setBold(true);
   setFont(font);
@@ -48,7 +46,8 @@ void FitLabel::SetFittedText(const QString& text) {
   const qsizetype rough = static_cast<qsizetype>(kMaxShownCharacters) * 4;
   const QString head = text.size() > rough ? text.left(rough) : text;
   setText(QString::fromStdString(ShortenForShow(head.toStdString())));
-  MeasureWords();
+  shown_ = QString::fromStdU16String(ExpandTabs(Units(this->text())));
+  Measure();
   Fit();
 }
 
@@ -57,110 +56,111 @@ void FitLabel::SetMaxPixelSize(int pixels) {
   Fit();
 }
 
+void FitLabel::SetKind(TextKind kind) {
+  kind_ = kind;
+  Fit();
+}
+
+QStringList FitLabel::ShownLines() const {
+  QStringList lines;
+  for (const TextRow& row : set_.rows) {
+    lines << shown_.mid(static_cast<qsizetype>(row.begin),
+                        static_cast<qsizetype>(row.end - row.begin)) +
+                 (row.marked ? Mark() : QString());
+  }
+  return lines;
+}
+
 void FitLabel::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
   Fit();
 }
 
-void FitLabel::paintEvent(QPaintEvent* /*event*/) {
+void FitLabel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setFont(font());
   painter.setPen(palette().color(foregroundRole()));
-  painter.drawText(QRectF(contentsRect()), text(), Option(wrap_));
-}
-
-bool FitLabel::Fits(const QFont& font, const QRect& area, QTextOption::WrapMode wrap) const {
-  // A painter on a scrap image measures with the same wrapping the label paints with.
-  QImage scrap(1, 1, QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&scrap);
-  painter.setFont(font);
-  const QRectF needed = painter.boundingRect(QRectF(area), text(), Option(wrap));
-  return needed.width() <= area.width() && needed.height() <= area.height();
-}
-
-void FitLabel::MeasureWords() {
-  QFont reference = font();
-  reference.setPixelSize(kReferencePixelSize);
-  const QFontMetricsF metrics(reference);
-  space_width_ = metrics.horizontalAdvance(QLatin1Char(' '));
-  line_height_ = metrics.lineSpacing();
-  word_widths_.clear();
-  for (const QString& line : text().split(QLatin1Char('\n'))) {
-    std::vector<double>& words = word_widths_.emplace_back();
-    // Empty parts stand for the extra blanks between words, which take room too.
-    for (const QString& word : line.split(QLatin1Char(' '))) {
-      words.push_back(word.isEmpty() ? 0 : metrics.horizontalAdvance(word));
-    }
+  const QFontMetricsF metrics(font());
+  const QRectF area(contentsRect());
+  const QStringList lines = ShownLines();
+  const double line_height = metrics.lineSpacing();
+  double top = area.top() + (area.height() - line_height * lines.size()) / 2;
+  const QRect visible = event->rect();
+  for (qsizetype i = 0; i < lines.size(); ++i, top += line_height) {
+    if (top > visible.bottom() || top + line_height < visible.top()) continue;
+    const double left = area.center().x() - set_.rows[static_cast<std::size_t>(i)].width / 2;
+    painter.drawText(QPointF(left, top + metrics.ascent()), lines[i]);
   }
 }
 
-bool FitLabel::RoughlyFits(int pixels, const QRect& area, QTextOption::WrapMode wrap) const {
-  const double scale = static_cast<double>(kReferencePixelSize) / pixels;
-  const double width = area.width() * scale;
-  const double height = area.height() * scale;
-  double lines = 0;
-  for (const std::vector<double>& words : word_widths_) {
-    double x = -1;  // nothing on the line yet
-    lines += 1;
-    for (const double word : words) {
-      if (x >= 0 && x + space_width_ + word <= width) {
-        x += space_width_ + word;
-        continue;
-      }
-      if (x >= 0) lines += 1;
-      if (word <= width) {
-        x = word;
-      } else if (wrap == QTextOption::WordWrap) {
-        return false;
-      } else {
-        const double rows = std::ceil(word / width);
-        lines += rows - 1;
-        x = word - (rows - 1) * width;
-      }
+void FitLabel::Measure() {
+  character_of_unit_.assign(static_cast<std::size_t>(shown_.size()), -1);
+  characters_.clear();
+  QHash<QString, int> seen;
+  for (qsizetype i = 0; i < shown_.size(); ++i) {
+    if (shown_[i] == QLatin1Char('\n')) continue;
+    // A character beyond the first plane is measured whole, on its first half.
+    const qsizetype length =
+        shown_[i].isHighSurrogate() && i + 1 < shown_.size() && shown_[i + 1].isLowSurrogate() ? 2
+                                                                                               : 1;
+    const QString character = shown_.mid(i, length);
+    auto found = seen.find(character);
+    if (found == seen.end()) {
+      found = seen.insert(character, static_cast<int>(characters_.size()));
+      characters_ << character;
     }
-    if (lines * line_height_ > height) return false;
+    character_of_unit_[static_cast<std::size_t>(i)] = found.value();
+    i += length - 1;
   }
-  return true;
 }
 
-int FitLabel::LargestFitting(const QRect& area, QTextOption::WrapMode wrap, int smallest) const {
-  int low = smallest;
-  int high = std::max(low, static_cast<int>(area.height() * kMaxHeightShare));
-  if (max_pixel_size_ > 0) high = std::clamp(max_pixel_size_, low, high);
-  while (low < high) {
-    const int middle = (low + high + 1) / 2;
-    if (RoughlyFits(middle, area, wrap)) {
-      low = middle;
-    } else {
-      high = middle - 1;
-    }
-  }
-  // The arithmetic ignores kerning and hinting; the real layout has the last word, a step
-  // smaller at a time.
+SetRows FitLabel::SetAt(int pixels, Breaking breaking, double width, double height) const {
   QFont font = this->font();
-  font.setPixelSize(low);
-  while (low > smallest && !Fits(font, area, wrap)) {
-    low = std::max(smallest, low - std::max(1, low / 25));
-    font.setPixelSize(low);
+  font.setPixelSize(pixels);
+  const QFontMetricsF metrics(font);
+  std::vector<double> widths;
+  widths.reserve(static_cast<std::size_t>(characters_.size()));
+  for (const QString& character : characters_)
+    widths.push_back(metrics.horizontalAdvance(character));
+  // Where each unit starts, from the start of the text.
+  std::vector<double> start(character_of_unit_.size() + 1, 0);
+  for (std::size_t i = 0; i < character_of_unit_.size(); ++i) {
+    const int character = character_of_unit_[i];
+    start[i + 1] = start[i] + (character < 0 ? 0 : widths[static_cast<std::size_t>(character)]);
   }
-  return low;
+  RowRoom room;
+  room.width = width;
+  // One row even where none fits, so that the last resort shows something.
+  const double line_height = metrics.lineSpacing();
+  room.max_rows = static_cast<std::size_t>(std::max(1.0, std::floor(height / line_height)));
+  room.breaking = breaking;
+  room.mark_width = MarksBreaks(kind_) ? metrics.horizontalAdvance(Mark()) : 0;
+  SetRows set = SetText(Units(shown_), room, [&](std::size_t begin, std::size_t) {
+    return [&start, begin](std::size_t units) { return start[begin + units] - start[begin]; };
+  });
+  if (set.width > width || static_cast<double>(set.rows.size()) * line_height > height) {
+    set.complete = false;
+  }
+  return set;
 }
 
 void FitLabel::Fit() {
   const QRect contents = contentsRect();
-  const QRect area(0, 0, static_cast<int>(contents.width() * kFillShare),
-                   static_cast<int>(contents.height() * kFillShare));
-  if (area.isEmpty() || text().isEmpty()) return;
-
-  QFont font = this->font();
-  wrap_ = QTextOption::WordWrap;
-  int pixels = LargestFitting(area, wrap_, kMinPixelSize);
-  font.setPixelSize(pixels);
-  if (pixels == kMinPixelSize && !Fits(font, area, wrap_)) {
-    wrap_ = QTextOption::WrapAtWordBoundaryOrAnywhere;
-    pixels = LargestFitting(area, wrap_, kLastResortPixelSize);
-    font.setPixelSize(pixels);
+  const double width = contents.width() * look::kFillShare;
+  const double height = contents.height() * look::kFillShare;
+  if (width < 1 || height < 1 || shown_.isEmpty()) {
+    set_ = {};
+    update();
+    return;
   }
+  int largest = std::max(look::kMinPixelSize, static_cast<int>(height * look::kMaxHeightShare));
+  if (max_pixel_size_ > 0) largest = std::clamp(max_pixel_size_, look::kMinPixelSize, largest);
+  const TextFit fit = ChooseFit(kind_, largest, [&](int pixels, Breaking breaking) {
+    return SetAt(pixels, breaking, width, height).complete;
+  });
+  set_ = SetAt(fit.pixel_size, fit.breaking, width, height);
+  QFont font = this->font();
+  font.setPixelSize(fit.pixel_size);
   if (font != this->font()) setFont(font);
   update();
 }

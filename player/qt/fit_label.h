@@ -2,14 +2,17 @@
 
 #include <QLabel>
 #include <QString>
-#include <QTextOption>
+#include <QStringList>
 
 #include <vector>
 
+#include "player/text_rows.h"
+
 namespace player {
 
-// A plain-text, centred, word-wrapped label whose font grows or shrinks with the label so the
-// whole text fills it: the player is read from across a room, on screens of any size.
+// A plain-text, centred label whose font grows or shrinks with the label so the whole text
+// fills it: the player is read from across a room, on screens of any size. A rebus keeps each
+// of its lines whole, a sentence wraps at blanks (TextKind).
 class FitLabel : public QLabel {
  public:
   explicit FitLabel(QWidget* parent = nullptr);
@@ -19,6 +22,10 @@ class FitLabel : public QLabel {
   void SetFittedText(const QString& text);
   // Messages read better at an ordinary size than at a rebus's giant one.
   void SetMaxPixelSize(int pixels);
+  void SetKind(TextKind kind);
+
+  // The rows as drawn, top to bottom, each broken part of a line with its continuation mark.
+  QStringList ShownLines() const;
 
   // The label takes whatever room the layout gives it rather than asking for room to suit
   // its font, which would feed back into the fitting.
@@ -30,20 +37,20 @@ class FitLabel : public QLabel {
 
  private:
   void Fit();
-  void MeasureWords();
-  bool Fits(const QFont& font, const QRect& area, QTextOption::WrapMode wrap) const;
-  bool RoughlyFits(int pixels, const QRect& area, QTextOption::WrapMode wrap) const;
-  int LargestFitting(const QRect& area, QTextOption::WrapMode wrap, int smallest) const;
+  void Measure();
+  // The text set at this size in area, no more rows than fit; complete only if it fits.
+  SetRows SetAt(int pixels, Breaking breaking, double width, double height) const;
 
+  TextKind kind_ = TextKind::kLines;
   int max_pixel_size_ = 0;
-  // Words are kept whole while some size fits them; a word too long for the label even at the
-  // smallest size is broken instead of cut off.
-  QTextOption::WrapMode wrap_ = QTextOption::WordWrap;
-  // The words of each line of the text, as widths at a reference size, measured once per text:
-  // sizes are tried on these by arithmetic, and only the chosen one is laid out for real.
-  std::vector<std::vector<double>> word_widths_;
-  double space_width_ = 0;
-  double line_height_ = 0;
+  // The text as drawn: tabs as blanks.
+  QString shown_;
+  // A text has few distinct characters: each unit's character, or -1 for a line break and for
+  // the second half of a surrogate pair, so a size is measured a character at a time, not a
+  // unit at a time.
+  std::vector<int> character_of_unit_;
+  QStringList characters_;
+  SetRows set_;
 };
 
 }  // namespace player

@@ -131,7 +131,10 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
   game_ = std::move(screen.game);
   const QString puzzle = QString::fromStdString(screen.text);
   SetTextColour(puzzle_, screen.is_message ? look::kMessageColour : look::kPuzzleColour);
-  if (screen.is_message) puzzle_->SetMaxPixelSize(look::kMessagePixelSize);
+  if (screen.is_message) {
+    puzzle_->SetMaxPixelSize(look::kMessagePixelSize);
+    puzzle_->SetKind(TextKind::kProse);
+  }
   puzzle_->SetFittedText(puzzle);
   // Screen readers read the label by its name, so the name carries the rebus itself.
   puzzle_->setAccessibleName(puzzle_->text());

@@ -133,6 +133,7 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file)
   puzzle_.text = ExpandTabs(Widen(screen_.text));
   puzzle_.colour = Colour(screen_.is_message ? look::kMessageColour : look::kPuzzleColour);
   puzzle_.max_pixel_size = screen_.is_message ? Scaled(look::kMessagePixelSize) : INT_MAX;
+  if (screen_.is_message) puzzle_.kind = TextKind::kProse;
   // Screen readers read a static control by its text, so the text is the rebus itself.
   puzzle_.control =
       CreateControl(L"STATIC", puzzle_.text, SS_OWNERDRAW | SS_NOPREFIX | WS_VISIBLE, kPuzzleId);
@@ -547,7 +548,7 @@ void PlayerWindow::Fit(TextArea& area) {
       std::min(area.max_pixel_size,
                std::max(look::kMinPixelSize, static_cast<int>(room.cy * look::kMaxHeightShare)));
   HDC dc = GetDC(area.control);
-  TextLayout layout = FitText(dc, area.text, room, largest);
+  TextLayout layout = FitText(dc, area.text, room, largest, area.kind);
   ReleaseDC(area.control, dc);
   if (area.font == nullptr || layout.pixel_size != area.layout.pixel_size) {
     const HFONT font = CreateTextFont(layout.pixel_size);

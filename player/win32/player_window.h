@@ -36,6 +36,8 @@ class PlayerWindow {
   HWND handle() const { return window_; }
   bool IsFullScreen() const { return full_screen_; }
   const RebusScreen& screen() const { return screen_; }
+  // The puzzle's rows as its area draws them.
+  const TextLayout& puzzle_layout() const { return puzzle_.layout; }
   // Null when the rebus has no answer to type.
   const AnswerBoxes* boxes() const { return boxes_.get(); }
 
@@ -57,6 +59,7 @@ class PlayerWindow {
     std::wstring text;
     COLORREF colour = 0;
     int max_pixel_size = 0;
+    TextKind kind = TextKind::kLines;
     TextLayout layout;
     // The room the layout was made for; a long text is not laid out again for nothing.
     SIZE room{};

@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <string_view>
 #include <utility>
 
-#include "player/fit_search.h"
 #include "player/player_look.h"
 #include "player/win32/wide_text.h"
 
 namespace player::win32 {
 namespace {
-
-constexpr std::size_t kTabColumns = 8;
 
 int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
@@ -45,11 +43,9 @@ const std::wstring& TextFace() {
   return face;
 }
 
-bool IsBlank(wchar_t c) { return c == L' '; }
-
-// The widths of a paragraph's first characters, measured a block at a time as far as the
-// wrapping has got: a text that overflows its room is known as such after its first lines,
-// not after measuring all of it.
+// The widths of a line's first characters, measured a block at a time as far as the setting
+// has got: a text that overflows its room is known as such after its first rows, not after
+// measuring all of it.
 class Advances {
  public:
   Advances(HDC dc, const wchar_t* text, std::size_t length)
@@ -83,57 +79,20 @@ class Advances {
   std::vector<int> advance_;
 };
 
-// Greedy wrapping of one paragraph, text[begin, end), in time that grows with the part laid
-// out, where DrawTextW's wrapping grows with the text's length times its lines.
-void WrapParagraph(HDC dc, const std::wstring& text, std::size_t begin, std::size_t end, int width,
-                   bool break_words, std::size_t max_lines, TextLayout& layout) {
-  const std::size_t length = end - begin;
-  if (length == 0) {
-    layout.lines.push_back({begin, begin, 0});
-    return;
-  }
-  Advances advance(dc, text.data() + begin, length);
-  const auto span = [&](std::size_t from, std::size_t to) { return advance(to) - advance(from); };
-
-  std::size_t start = 0;
-  while (start < length && layout.lines.size() < max_lines) {
-    std::size_t stop = start;
-    while (stop < length && span(start, stop + 1) <= width) ++stop;
-    std::size_t next = stop;
-    if (stop < length) {
-      std::size_t blank = stop;
-      while (blank > start && !IsBlank(text[begin + blank])) --blank;
-      if (blank > start || IsBlank(text[begin + start])) {
-        stop = blank;
-        next = blank + 1;
-      } else if (break_words) {
-        stop = std::max(stop, start + 1);
-        next = stop;
-      } else {
-        while (stop < length && !IsBlank(text[begin + stop])) ++stop;
-        next = stop;
-      }
-    }
-    std::size_t shown = stop;
-    while (shown > start && IsBlank(text[begin + shown - 1])) --shown;
-    layout.lines.push_back({begin + start, begin + shown, span(start, shown)});
-    // The blanks where a line breaks belong to neither line.
-    start = next;
-    if (start < length) {
-      while (start < length && IsBlank(text[begin + start])) ++start;
-    }
-  }
+const std::wstring& Mark() {
+  static const std::wstring mark = Widen(look::kContinuationMark);
+  return mark;
 }
 
 // The layout at this size when the text fits in area at it.
 std::optional<TextLayout> LayOutIfFits(HDC dc, const std::wstring& text, SIZE area, int pixel_size,
-                                       bool break_words) {
+                                       Breaking breaking, TextKind kind) {
   HFONT font = CreateTextFont(pixel_size);
   const HGDIOBJ previous = SelectObject(dc, font);
-  TextLayout layout = LayOutText(dc, text, area.cx, break_words, area.cy);
+  TextLayout layout = LayOutText(dc, text, area.cx, breaking, kind, area.cy);
   SelectObject(dc, previous);
   DeleteObject(font);
-  if (layout.size.cx > area.cx || layout.size.cy > area.cy) return std::nullopt;
+  if (!layout.complete || layout.size.cx > area.cx || layout.size.cy > area.cy) return std::nullopt;
   layout.pixel_size = pixel_size;
   return layout;
 }
@@ -147,51 +106,62 @@ HFONT CreateTextFont(int pixel_size) {
                      DEFAULT_PITCH | FF_SWISS, TextFace().c_str());
 }
 
-TextLayout LayOutText(HDC dc, const std::wstring& text, int width, bool break_words,
+TextLayout LayOutText(HDC dc, const std::wstring& text, int width, Breaking breaking, TextKind kind,
                       int max_height) {
   TextLayout layout;
-  layout.break_words = break_words;
+  layout.breaking = breaking;
   TEXTMETRICW metrics;
   GetTextMetricsW(dc, &metrics);
   layout.line_height = std::max(1, static_cast<int>(metrics.tmHeight));
-  // One line more than the room holds is enough to know that the text does not fit.
-  const std::size_t max_lines = static_cast<std::size_t>(max_height / layout.line_height) + 1;
-  std::size_t begin = 0;
-  while (begin <= text.size() && layout.lines.size() < max_lines) {
-    const std::size_t end = std::min(text.find(L'\n', begin), text.size());
-    WrapParagraph(dc, text, begin, end, width, break_words, max_lines, layout);
-    begin = end + 1;
+  RowRoom room;
+  room.width = width;
+  // One row more than the room holds is enough to know that the text does not fit.
+  room.max_rows = static_cast<std::size_t>(max_height / layout.line_height) + 1;
+  room.breaking = breaking;
+  if (MarksBreaks(kind)) {
+    SIZE mark{};
+    GetTextExtentPoint32W(dc, Mark().data(), static_cast<int>(Mark().size()), &mark);
+    room.mark_width = std::max<LONG>(1, mark.cx);
   }
-  for (const TextLine& line : layout.lines)
+  const SetRows set =
+      SetText(std::wstring_view(text), room, [&](std::size_t begin, std::size_t end) {
+        return Advances(dc, text.data() + begin, end - begin);
+      });
+  layout.complete = set.complete;
+  layout.lines.reserve(set.rows.size());
+  for (const TextRow& row : set.rows) {
+    const TextLine line{row.begin, row.end, static_cast<int>(row.width), row.marked};
     layout.size.cx = std::max<LONG>(layout.size.cx, line.width);
+    layout.lines.push_back(line);
+  }
   layout.size.cy =
       static_cast<LONG>(std::min<std::size_t>(layout.lines.size() * layout.line_height, INT_MAX));
   return layout;
 }
 
-TextLayout FitText(HDC dc, const std::wstring& text, SIZE area, int max_pixel_size) {
-  // The search accepts ever larger sizes, so the last layout that fitted is the one wanted.
+TextLayout FitText(HDC dc, const std::wstring& text, SIZE area, int max_pixel_size, TextKind kind) {
+  // The search accepts ever larger sizes, so the last layout that fitted is the one chosen.
   std::optional<TextLayout> best;
-  const auto fits = [&](bool break_words) {
-    return [&, break_words](int pixel_size) {
-      std::optional<TextLayout> layout = LayOutIfFits(dc, text, area, pixel_size, break_words);
-      if (layout) best = std::move(layout);
-      return best && best->pixel_size == pixel_size;
-    };
-  };
-  if (LargestFittingSize(look::kMinPixelSize, max_pixel_size, fits(false)) >= look::kMinPixelSize) {
-    return *best;
-  }
-  best.reset();
-  if (LargestFittingSize(1, max_pixel_size, fits(true)) >= 1) return *best;
-  // Not even the smallest size fits: the text is drawn at it all the same.
-  HFONT font = CreateTextFont(1);
+  const TextFit fit = ChooseFit(kind, max_pixel_size, [&](int pixel_size, Breaking breaking) {
+    std::optional<TextLayout> layout = LayOutIfFits(dc, text, area, pixel_size, breaking, kind);
+    if (layout) best = std::move(layout);
+    return layout.has_value();
+  });
+  if (fit.fits) return *best;
+  // Not even the last resort fits: the text is drawn at it all the same, as far as it shows.
+  HFONT font = CreateTextFont(fit.pixel_size);
   const HGDIOBJ previous = SelectObject(dc, font);
-  TextLayout layout = LayOutText(dc, text, area.cx, true);
+  TextLayout layout = LayOutText(dc, text, area.cx, fit.breaking, kind, area.cy);
   SelectObject(dc, previous);
   DeleteObject(font);
-  layout.pixel_size = 1;
+  layout.pixel_size = fit.pixel_size;
   return layout;
+}
+
+std::wstring RowText(const std::wstring& text, const TextLine& line) {
+  std::wstring row = text.substr(line.begin, line.end - line.begin);
+  if (line.marked) row += Mark();
+  return row;
 }
 
 void DrawLaidOutText(HDC dc, const std::wstring& text, const TextLayout& layout, const RECT& rect) {
@@ -201,29 +171,16 @@ void DrawLaidOutText(HDC dc, const std::wstring& text, const TextLayout& layout,
   int top = rect.top + (rect.bottom - rect.top - layout.size.cy) / 2;
   for (const TextLine& line : layout.lines) {
     if (top >= visible.bottom) break;
-    if (top + layout.line_height > visible.top && line.end > line.begin) {
-      TextOutW(dc, centre - line.width / 2, top, text.data() + line.begin,
-               static_cast<int>(line.end - line.begin));
+    if (top + layout.line_height > visible.top && line.width > 0) {
+      const std::wstring row = RowText(text, line);
+      TextOutW(dc, centre - line.width / 2, top, row.data(), static_cast<int>(row.size()));
     }
     top += layout.line_height;
   }
 }
 
 std::wstring ExpandTabs(const std::wstring& text) {
-  std::wstring expanded;
-  expanded.reserve(text.size());
-  std::size_t column = 0;
-  for (const wchar_t c : text) {
-    if (c == L'\t') {
-      const std::size_t blanks = kTabColumns - column % kTabColumns;
-      expanded.append(blanks, L' ');
-      column += blanks;
-    } else {
-      expanded += c;
-      column = c == L'\n' ? 0 : column + 1;
-    }
-  }
-  return expanded;
+  return player::ExpandTabs(std::wstring_view(text));
 }
 
 }  // namespace player::win32

@@ -7,36 +7,46 @@
 #include <string>
 #include <vector>
 
+#include "player/text_rows.h"
+
 namespace player::win32 {
 
 struct TextLine {
   std::size_t begin = 0;
   std::size_t end = 0;
+  // The continuation mark included.
   int width = 0;
+  // The line goes on in the next row: the continuation mark ends this one.
+  bool marked = false;
 };
 
-// A text wrapped at a width in one font: its lines, centred on each other.
+// A text set at a width in one font: its rows, centred on each other.
 struct TextLayout {
   int pixel_size = 0;
-  bool break_words = false;
+  Breaking breaking = Breaking::kNone;
   int line_height = 0;
   std::vector<TextLine> lines;
   SIZE size{};
+  // False when the setting stopped early, the text not all in the room.
+  bool complete = true;
 };
 
 // The bold text font at this pixel height, in the first of the player's faces that is
 // installed.
 HFONT CreateTextFont(int pixel_size);
 
-// Wraps text at width in the font selected into dc: at blanks, and inside words too when
-// break_words is set (otherwise a word wider than the line keeps a line of its own, too
-// wide). Stops early once the lines are taller than max_height.
-TextLayout LayOutText(HDC dc, const std::wstring& text, int width, bool break_words,
+// Sets text in rows of width in the font selected into dc, broken as breaking says, the
+// breaks marked when the kind of text asks for it. Stops early once the rows are taller than
+// max_height, or when a line or word is too wide for the breaking.
+TextLayout LayOutText(HDC dc, const std::wstring& text, int width, Breaking breaking, TextKind kind,
                       int max_height = INT_MAX);
 
-// The largest size up to max_pixel_size at which text fits in area, and its layout there.
-// Words are broken only where not even the smallest readable size holds them whole.
-TextLayout FitText(HDC dc, const std::wstring& text, SIZE area, int max_pixel_size);
+// The largest size up to max_pixel_size at which text fits in area, and its layout there: a
+// rebus's lines are broken only where not even the smallest readable size holds them whole.
+TextLayout FitText(HDC dc, const std::wstring& text, SIZE area, int max_pixel_size, TextKind kind);
+
+// What one row shows: its part of the text, and the continuation mark when it has one.
+std::wstring RowText(const std::wstring& text, const TextLine& line);
 
 // Draws the laid-out text centred in rect, in the font selected into dc; only the lines
 // that rect shows are drawn.

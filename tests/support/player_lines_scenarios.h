@@ -1,0 +1,100 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "player/player_look.h"
+#include "player/rebus_screen.h"
+#include "player/work_file.h"
+
+// How both players set a rebus's lines, written once and run over each front end's real window
+// through a driver: a line break means something in a rebus, so a line is never broken while
+// the text can shrink instead.
+namespace testing_support {
+
+// What a player window shows of its puzzle.
+struct ShownPuzzle {
+  // The rows as drawn, top to bottom, in UTF-8, continuation marks included.
+  std::vector<std::string> rows;
+  int pixel_size = 0;
+};
+
+// Opens the player on a work file with a client area of width by height (0 by 0: the size the
+// player opens at) and reads what it shows.
+using ShowPuzzle =
+    std::function<ShownPuzzle(const player::WorkFile& work_file, int width, int height)>;
+
+inline player::WorkFile PuzzleOnly(const std::string& puzzle) {
+  player::WorkFile work_file;
+  work_file.rebus.puzzle = puzzle;
+  return work_file;
+}
+
+inline std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t begin = 0;
+  while (true) {
+    const std::size_t end = text.find('\n', begin);
+    lines.push_back(text.substr(begin, end - begin));
+    if (end == std::string::npos) return lines;
+    begin = end + 1;
+  }
+}
+
+// Shown at the size the player opens at, a shipped rebus's lines are its rows, one for one.
+inline void ShowsTheSampleLineByLine(const ShowPuzzle& show, const std::filesystem::path& file) {
+  const player::WorkFile work_file = player::LoadWorkFile(file);
+  ASSERT_EQ(work_file.problem, player::WorkFileProblem::kNone) << file;
+  const ShownPuzzle shown = show(work_file, 0, 0);
+  EXPECT_EQ(shown.rows, LinesOf(player::ScreenFor(work_file).text)) << file;
+  EXPECT_GE(shown.pixel_size, player::look::kMinPixelSize) << file;
+}
+
+// Rebus 0007, whose one line once broke in two and read as a line stacked on another.
+inline void ShowsSampleSevenAsOneLine(const ShowPuzzle& show, const std::filesystem::path& file) {
+  const ShownPuzzle shown = show(player::LoadWorkFile(file), 0, 0);
+  EXPECT_EQ(shown.rows, std::vector<std::string>{"DA 7 MBRE   A 9 MBRE"});
+}
+
+// A line too long for a narrow window at the size a wide one gives it is shrunk, not broken.
+inline void LongLineShrinksRatherThanWraps(const ShowPuzzle& show) {
+  const std::vector<std::string> lines = {"QUALC 1   3 MA   DA 7 MBRE   A 9 MBRE", "DA S DA"};
+  const player::WorkFile work_file = PuzzleOnly(lines[0] + "\n" + lines[1]);
+  const ShownPuzzle wide = show(work_file, 0, 0);
+  const ShownPuzzle narrow = show(work_file, 400, 420);
+  EXPECT_EQ(wide.rows, lines);
+  EXPECT_EQ(narrow.rows, lines);
+  EXPECT_LT(narrow.pixel_size, wide.pixel_size);
+  EXPECT_GE(narrow.pixel_size, player::look::kMinPixelSize);
+}
+
+// A line too long even at the smallest readable size is broken, at blanks, each part but the
+// last ending in the continuation mark; the lines that fit stay whole.
+inline void LineTooLongForTheSmallestSizeWrapsWithTheMark(const ShowPuzzle& show) {
+  std::string long_line = "NESSUNO";
+  for (int i = 0; i < 8; ++i) long_line += " DA SETTEMBRE A NOVEMBRE";
+  const player::WorkFile work_file = PuzzleOnly("DA S DA\n" + long_line + "\nTA EN TA");
+  const ShownPuzzle shown = show(work_file, 400, 420);
+  ASSERT_GE(shown.rows.size(), 4u);
+  EXPECT_EQ(shown.pixel_size, player::look::kMinPixelSize);
+  EXPECT_EQ(shown.rows.front(), "DA S DA");
+  EXPECT_EQ(shown.rows.back(), "TA EN TA");
+  const std::string mark = player::look::kContinuationMark;
+  std::string joined;
+  for (std::size_t i = 1; i + 1 < shown.rows.size(); ++i) {
+    std::string row = shown.rows[i];
+    const bool last_part = i + 2 == shown.rows.size();
+    const bool marked = row.size() > mark.size() && row.ends_with(mark);
+    EXPECT_EQ(marked, !last_part) << row;
+    if (marked) row.resize(row.size() - mark.size());
+    joined += (joined.empty() ? "" : " ") + row;
+  }
+  EXPECT_EQ(joined, long_line);
+}
+
+}  // namespace testing_support
