@@ -46,6 +46,8 @@ FolderScan ScanFolder(const std::filesystem::path& folder) {
     else
       scan.strays.push_back(std::move(name));
   }
+  // A listing cut short would hide entries: better no folder than half of one.
+  if (error) return FolderScan{};
   std::sort(scan.numbers.begin(), scan.numbers.end());
   std::sort(scan.strays.begin(), scan.strays.end());
   for (int n = 1, i = 0; n <= scan.last(); ++n) {
