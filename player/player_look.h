@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "generator/conventions.h"
 #include "player/rebus_game.h"
 
 // How the player's window looks and what it says, in pixels and 0xRRGGBB colours, for every
@@ -19,6 +20,23 @@ inline constexpr char kHelpDescription[] = "Mostra una lettera";
 inline constexpr char kShowSolutionName[] = "Mostra soluzione";
 inline constexpr char kShowSolutionDescription[] = "Mostra la soluzione del rebus";
 inline constexpr char kAnswerDescription[] = "Scrivi la soluzione, Invio per controllare";
+
+// The help that says how a rebus is read: its button, and the panel it opens over the rebus.
+inline constexpr const char* kReadingHelpCaption = rebus::kHelpTitle;
+inline constexpr char kReadingHelpName[] = "Come si legge";
+inline constexpr char kReadingHelpDescription[] = "Mostra come si legge un rebus";
+inline constexpr char kReadingHelpTextDescription[] =
+    "Le regole per leggere un rebus, ognuna con un esempio. Esc o F3 per chiudere";
+inline constexpr char kCloseCaption[] = "CHIUDI";
+inline constexpr char kCloseName[] = "Chiudi";
+inline constexpr char kCloseDescription[] = "Torna al rebus";
+// In the help's table, the heads of the example's columns; in its plain text, what leads the
+// example's reading.
+inline constexpr char kExampleHead[] = "ESEMPIO";
+inline constexpr char kExampleReadingHead[] = "SI LEGGE";
+inline constexpr char kExampleReadingLead[] = "si legge: ";
+// Once the rebus is finished, how it reads as its solution, under the solution.
+inline constexpr char kReadingDescription[] = "Come si legge il rebus";
 
 // The boxes are named with their diagram, "Risposta (8 5)", so that the lengths are heard.
 inline std::string AnswerName(const Diagram& diagram) {
@@ -43,6 +61,14 @@ inline constexpr std::uint32_t kButtonTextColour = 0x162d4a;
 inline constexpr std::uint32_t kFocusColour = 0xfbf6e9;
 inline constexpr std::uint32_t kKeyColour = 0xfbf6e9;
 inline constexpr std::uint32_t kKeyBorderColour = 0xb8c9dc;
+// The help on reading: its title, each rule's name, its text, its example and the example's
+// reading; and the rebus's own reading once finished.
+inline constexpr std::uint32_t kHelpTitleColour = 0xffc857;
+inline constexpr std::uint32_t kRuleNameColour = 0xffc857;
+inline constexpr std::uint32_t kRuleColour = 0xfbf6e9;
+inline constexpr std::uint32_t kExampleColour = 0xfbf6e9;
+inline constexpr std::uint32_t kExampleReadingColour = 0x6fdc97;
+inline constexpr std::uint32_t kReadingColour = 0xb8c9dc;
 
 // The answer boxes.
 inline constexpr std::uint32_t kBoxFill = 0xfbf6e9;
@@ -80,7 +106,7 @@ inline constexpr int kSolutionStretch = 1;
 
 // The helps: each button with its key cap beside it, the pairs apart by kHelpSpacing.
 inline constexpr int kButtonPixelSize = 22;
-inline constexpr int kButtonPaddingX = 36;
+inline constexpr int kButtonPaddingX = 24;
 inline constexpr int kButtonPaddingY = 14;
 inline constexpr int kButtonRadius = 10;
 inline constexpr int kFocusBorder = 3;
@@ -90,10 +116,19 @@ inline constexpr int kKeyPaddingY = 4;
 inline constexpr int kKeyRadius = 6;
 inline constexpr int kKeyBorder = 2;
 inline constexpr int kKeyGap = 6;
-inline constexpr int kHelpSpacing = 30;
+inline constexpr int kHelpSpacing = 24;
+// Between the two rows the helps take in a window too narrow for one.
+inline constexpr int kHelpRowGap = 10;
 // The result sentence.
 inline constexpr int kResultPixelSize = 28;
 inline constexpr int kMinResultPixelSize = 11;
+// The rebus's reading under its solution, and the help on reading: its title, its text and
+// its examples, which are drawn larger, as in a rebus.
+inline constexpr int kReadingPixelSize = 20;
+inline constexpr int kHelpTitlePixelSize = 30;
+inline constexpr int kHelpTextPixelSize = 17;
+inline constexpr int kHelpExamplePixelSize = 22;
+inline constexpr int kMinHelpTextPixelSize = 11;
 
 // Buttons, key caps, margins and the result are sized for a kWidth by kHeight window and scale
 // with it, so that a small window still leaves room for the rebus.

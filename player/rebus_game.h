@@ -10,9 +10,12 @@
 
 namespace player {
 
-// Keys for the two helps: typing uses letters, the blank and the editing keys, never these.
+// Keys for the helps: typing uses letters, the blank and the editing keys, never these.
 inline constexpr char kHelpKeyName[] = "F1";
 inline constexpr char kShowKeyName[] = "F2";
+// Opens, and closes again, the help that says how a rebus is read; Escape closes it too.
+inline constexpr char kReadingHelpKeyName[] = "F3";
+inline constexpr char kCloseKeyName[] = "Esc";
 
 struct Box {
   char32_t letter = 0;  // 0 while empty; shown as typed, in upper case

@@ -16,6 +16,9 @@ struct RebusScreen {
   bool is_message = false;
   // Shown once the game is finished.
   std::string solution;
+  // How the puzzle reads as its solution, "S TRA DA · S TRA NA", shown with it; empty when the
+  // conventions give no single way, or the puzzle is too long to be read as a rebus.
+  std::string reading;
   // None when the rebus has no solution to guess: the puzzle is then all there is.
   std::optional<RebusGame> game;
 

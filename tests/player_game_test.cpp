@@ -153,6 +153,8 @@ TEST_F(GameWindowTest, KeyboardAloneReachesTheButtonsAndBack) {
   Press(Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>("ShowSolution"));
   Press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>("ReadingHelp"));
+  Press(Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), boxes_);
   Type(QStringLiteral("L"));
   EXPECT_EQ(BoxesText(), "QUAL____ _____");

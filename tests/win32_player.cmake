@@ -2,7 +2,7 @@
 # messages, and the built player started as the launcher starts it; run under wine in a
 # prefix and display of their own (a wine virtual desktop, so sizes and states are wine's
 # alone).
-add_executable(win32_player_test win32_player_test.cpp)
+add_executable(win32_player_test win32_player_test.cpp win32_player_reading_test.cpp)
 target_link_libraries(win32_player_test PRIVATE vozzalino_win32 GTest::gtest_main)
 add_dependencies(win32_player_test vozzalino)
 # The shipped rebuses the scenarios shared with the Qt player read, beside the test program.

@@ -511,6 +511,8 @@ TEST_F(GameTest, KeyboardAloneReachesTheButtonsAndBack) {
   Press(VK_TAB);
   EXPECT_EQ(GetFocus(), Get(player::win32::kShowSolutionId));
   Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), Get(player::win32::kReadingHelpId));
+  Press(VK_TAB);
   EXPECT_EQ(GetFocus(), Boxes());
   Type(L"L");
   EXPECT_EQ(BoxesText(), L"QUAL____ _____");

@@ -1,6 +1,7 @@
 #include "player/qt/player_window.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QColor>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -9,16 +10,20 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStackedLayout>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <cstdint>
 #include <utility>
 
 #include "dist/vozzalini.xpm"
+#include "generator/conventions.h"
 #include "player/player_look.h"
 #include "player/qt/answer_accessible.h"
 #include "player/qt/answer_boxes.h"
 #include "player/qt/fit_label.h"
+#include "player/reading_help.h"
 #include "player/rebus_screen.h"
 
 namespace player {
@@ -78,7 +83,7 @@ QFont MessageFont(const QFont& base, int pixels) {
 
 // A button with its key written beside it, as a key cap would read.
 QPushButton* AddHelpButton(QHBoxLayout* row, QWidget* parent, const char* caption, const char* key,
-                           const char* name, const char* description) {
+                           const char* name, const char* accessible_name, const char* description) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setCursor(Qt::PointingHandCursor);
@@ -86,6 +91,7 @@ QPushButton* AddHelpButton(QHBoxLayout* row, QWidget* parent, const char* captio
   button->setFocusPolicy(Qt::TabFocus);
   // Enter presses the button that has the keyboard, as Space does.
   button->setAutoDefault(true);
+  button->setAccessibleName(QString::fromUtf8(accessible_name));
   button->setAccessibleDescription(QString::fromUtf8(description) + QStringLiteral(" (tasto ") +
                                    QString::fromLatin1(key) + QStringLiteral(")"));
   auto* key_label = new QLabel(QString::fromLatin1(key), parent);
@@ -98,6 +104,43 @@ QPushButton* AddHelpButton(QHBoxLayout* row, QWidget* parent, const char* captio
   return button;
 }
 
+// The key cap that goes with a button.
+QLabel* KeyOf(const QPushButton* button) {
+  return button->parentWidget()->findChild<QLabel*>(button->objectName() + QStringLiteral("Key"));
+}
+
+QString Html(const std::string& text) {
+  return QString::fromStdString(text).toHtmlEscaped().replace(QLatin1Char('\n'),
+                                                              QStringLiteral("<br>"));
+}
+
+// The conventions as a table, each rule with its example drawn as in a rebus.
+QString ReadingHelpHtml(double scale) {
+  const QString cell = QStringLiteral("<td valign=\"top\" style=\"%1\">%2</td>");
+  const QString bold = QStringLiteral("font-weight: bold; color: %1;");
+  const QString example =
+      QStringLiteral("font-weight: bold; color: %1; font-size: %2px; white-space: pre;")
+          .arg(Css(look::kExampleColour))
+          .arg(look::ChromePixels(look::kHelpExamplePixelSize, scale, look::kMinHelpTextPixelSize));
+  QString html = QStringLiteral("<p>%1</p><table cellspacing=\"0\" cellpadding=\"%2\">")
+                     .arg(Html(rebus::HelpIntroduction()))
+                     .arg(look::ChromePixels(8, scale, 3));
+  html += QStringLiteral(
+              "<tr><th></th><th></th><th style=\"%1\">%2</th><th style=\"%1\">%3</th>"
+              "</tr>")
+              .arg(bold.arg(Css(look::kMessageColour)), QString::fromUtf8(look::kExampleHead),
+                   QString::fromUtf8(look::kExampleReadingHead));
+  for (const rebus::HelpRow& row : rebus::HelpRows()) {
+    html += QStringLiteral("<tr>") +
+            cell.arg(bold.arg(Css(look::kRuleNameColour)), Html(row.name)) +
+            cell.arg(QStringLiteral("color: %1;").arg(Css(look::kRuleColour)), Html(row.rule)) +
+            cell.arg(example + QStringLiteral(" text-align: center;"), Html(row.example)) +
+            cell.arg(bold.arg(Css(look::kExampleReadingColour)), Html(row.example_reading)) +
+            QStringLiteral("</tr>");
+  }
+  return html + QStringLiteral("</table>");
+}
+
 }  // namespace
 
 PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
@@ -105,7 +148,11 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
       puzzle_(new FitLabel(this)),
       result_(new QLabel(this)),
       solution_(new FitLabel(this)),
-      helps_(new QWidget(this)) {
+      reading_(new QLabel(this)),
+      helps_(new QWidget(this)),
+      pages_(new QStackedLayout(this)),
+      game_page_(new QWidget(this)),
+      column_(new QVBoxLayout(game_page_)) {
   static const bool accessible_installed = [] {
     QAccessible::installFactory(&AnswerAccessibleFactory);
     return true;
@@ -148,20 +195,42 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
   solution_->SetFittedText(solution_text_);
   solution_->hide();
 
-  auto* help_row = new QHBoxLayout(helps_);
-  help_row->setContentsMargins(0, 0, 0, 0);
+  // Named, like the solution, only once it is shown.
+  reading_->setObjectName(QStringLiteral("ReadingText"));
+  reading_of_solution_ = QString::fromStdString(screen.reading);
+  reading_->setAlignment(Qt::AlignCenter);
+  reading_->setWordWrap(true);
+  reading_->setTextFormat(Qt::PlainText);
+  reading_->setAccessibleDescription(QString::fromUtf8(look::kReadingDescription));
+  SetTextColour(reading_, look::kReadingColour);
+  reading_->hide();
+
+  // One row of buttons, or two when the window is too narrow for one.
+  auto* help_rows = new QVBoxLayout(helps_);
+  help_rows->setContentsMargins(0, 0, 0, 0);
+  help_row_ = new QHBoxLayout;
+  second_help_row_ = new QHBoxLayout;
+  help_rows->addLayout(help_row_);
+  help_rows->addLayout(second_help_row_);
+  QHBoxLayout* help_row = help_row_;
   help_row->addStretch();
-  help_ = AddHelpButton(help_row, helps_, look::kHelpCaption, kHelpKeyName, "Help",
+  help_ = AddHelpButton(help_row, helps_, look::kHelpCaption, kHelpKeyName, "Help", look::kHelpName,
                         look::kHelpDescription);
-  show_solution_ = AddHelpButton(help_row, helps_, look::kShowSolutionCaption, kShowKeyName,
-                                 "ShowSolution", look::kShowSolutionDescription);
-  help_->setAccessibleName(QString::fromUtf8(look::kHelpName));
-  show_solution_->setAccessibleName(QString::fromUtf8(look::kShowSolutionName));
+  show_solution_ =
+      AddHelpButton(help_row, helps_, look::kShowSolutionCaption, kShowKeyName, "ShowSolution",
+                    look::kShowSolutionName, look::kShowSolutionDescription);
+  reading_help_ =
+      AddHelpButton(help_row, helps_, look::kReadingHelpCaption, kReadingHelpKeyName, "ReadingHelp",
+                    look::kReadingHelpName, look::kReadingHelpDescription);
+  reading_help_pair_ = help_row->itemAt(help_row->count() - 1)->layout();
   help_row->addStretch();
+  second_help_row_->addStretch();
+  second_help_row_->addStretch();
   connect(help_, &QPushButton::clicked, this, &PlayerWindow::RevealLetter);
   connect(show_solution_, &QPushButton::clicked, this, &PlayerWindow::RevealSolution);
+  connect(reading_help_, &QPushButton::clicked, this, &PlayerWindow::ToggleReadingHelp);
 
-  auto* layout = new QVBoxLayout(this);
+  QVBoxLayout* layout = column_;
   layout->addWidget(puzzle_, look::kPuzzleStretch);
   if (game_) {
     boxes_ = new AnswerBoxes(*game_, this);
@@ -178,15 +247,25 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
     result_->hide();
   }
   layout->addWidget(solution_, look::kSolutionStretch);
+  layout->addWidget(reading_);
   layout->addWidget(helps_);
-  helps_->setVisible(game_.has_value());
+  ShowGameHelps(game_.has_value());
+  pages_->addWidget(game_page_);
+  pages_->addWidget(BuildReadingHelp());
 
   if (game_) {
+    // The game waits behind the panel on reading.
     auto* help_key = new QShortcut(QKeySequence(QString::fromLatin1(kHelpKeyName)), this);
-    connect(help_key, &QShortcut::activated, this, &PlayerWindow::RevealLetter);
+    connect(help_key, &QShortcut::activated, this, [this] {
+      if (!ReadingHelpOpen()) RevealLetter();
+    });
     auto* show_key = new QShortcut(QKeySequence(QString::fromLatin1(kShowKeyName)), this);
-    connect(show_key, &QShortcut::activated, this, &PlayerWindow::RevealSolution);
+    connect(show_key, &QShortcut::activated, this, [this] {
+      if (!ReadingHelpOpen()) RevealSolution();
+    });
   }
+  auto* reading_key = new QShortcut(QKeySequence(QString::fromLatin1(kReadingHelpKeyName)), this);
+  connect(reading_key, &QShortcut::activated, this, &PlayerWindow::ToggleReadingHelp);
   // Alt+F4 is bound here too: without a window manager nobody else would honour it.
   for (const QKeySequence& keys :
        {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::Key_F4)}) {
@@ -198,28 +277,136 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
   FitChrome();
 }
 
+QWidget* PlayerWindow::BuildReadingHelp() {
+  reading_panel_ = new QWidget(this);
+  reading_panel_->setObjectName(QStringLiteral("ReadingHelpPanel"));
+  reading_title_ = new QLabel(QString::fromUtf8(rebus::kHelpTitle), reading_panel_);
+  reading_title_->setObjectName(QStringLiteral("ReadingHelpTitle"));
+  reading_title_->setAlignment(Qt::AlignCenter);
+  SetTextColour(reading_title_, look::kHelpTitleColour);
+
+  // A read-only text that takes the keyboard, so that it can be read, scrolled and selected.
+  reading_text_ = new QTextEdit(reading_panel_);
+  reading_text_->setObjectName(QStringLiteral("ReadingHelpText"));
+  reading_text_->setReadOnly(true);
+  reading_text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  reading_text_->setFocusPolicy(Qt::StrongFocus);
+  reading_text_->setTabChangesFocus(true);
+  reading_text_->setFrameShape(QFrame::NoFrame);
+  reading_text_->setAccessibleName(QString::fromUtf8(rebus::kHelpTitle));
+  reading_text_->setAccessibleDescription(QString::fromUtf8(look::kReadingHelpTextDescription));
+  QPalette palette = reading_text_->palette();
+  palette.setColor(QPalette::Base, Qolour(look::kBackground));
+  palette.setColor(QPalette::Text, Qolour(look::kRuleColour));
+  reading_text_->setPalette(palette);
+
+  auto* close_row = new QHBoxLayout;
+  close_row->addStretch();
+  QPushButton* close = AddHelpButton(close_row, reading_panel_, look::kCloseCaption, kCloseKeyName,
+                                     "ReadingHelpClose", look::kCloseName, look::kCloseDescription);
+  close_row->addStretch();
+  connect(close, &QPushButton::clicked, this, &PlayerWindow::CloseReadingHelp);
+  // Escape belongs to the panel: elsewhere it means nothing.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), reading_panel_);
+  escape->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(escape, &QShortcut::activated, this, &PlayerWindow::CloseReadingHelp);
+
+  auto* panel = new QVBoxLayout(reading_panel_);
+  panel->addWidget(reading_title_);
+  panel->addWidget(reading_text_, 1);
+  panel->addLayout(close_row);
+  return reading_panel_;
+}
+
+bool PlayerWindow::ReadingHelpOpen() const { return pages_->currentWidget() == reading_panel_; }
+
+void PlayerWindow::ToggleReadingHelp() {
+  if (ReadingHelpOpen()) {
+    CloseReadingHelp();
+    return;
+  }
+  focus_before_help_ = QApplication::focusWidget();
+  pages_->setCurrentWidget(reading_panel_);
+  reading_text_->setFocus(Qt::ShortcutFocusReason);
+}
+
+void PlayerWindow::CloseReadingHelp() {
+  if (!ReadingHelpOpen()) return;
+  pages_->setCurrentWidget(game_page_);
+  if (focus_before_help_ != nullptr && focus_before_help_->isVisible()) {
+    focus_before_help_->setFocus(Qt::OtherFocusReason);
+  } else if (boxes_ != nullptr) {
+    boxes_->setFocus(Qt::OtherFocusReason);
+  }
+  focus_before_help_ = nullptr;
+}
+
+void PlayerWindow::ShowGameHelps(bool shown) {
+  for (QPushButton* button : {help_, show_solution_}) {
+    button->setVisible(shown);
+    KeyOf(button)->setVisible(shown);
+  }
+}
+
 void PlayerWindow::resizeEvent(QResizeEvent* event) {
   FitChrome();
+  WrapHelps();
   QWidget::resizeEvent(event);
+}
+
+void PlayerWindow::WrapHelps() {
+  if (reading_help_pair_ == nullptr) return;
+  const QMargins margins = column_->contentsMargins();
+  const int room = width() - margins.left() - margins.right();
+  int needed = reading_help_pair_->sizeHint().width();
+  for (QPushButton* button : {help_, show_solution_}) {
+    if (button->isHidden()) continue;
+    needed += help_row_->spacing();
+    needed += button->sizeHint().width() + look::kKeyGap + KeyOf(button)->sizeHint().width();
+  }
+  const bool wrap = needed > room;
+  if (wrap == (second_help_row_->indexOf(reading_help_pair_) >= 0)) return;
+  QHBoxLayout* from = wrap ? help_row_ : second_help_row_;
+  QHBoxLayout* to = wrap ? second_help_row_ : help_row_;
+  from->removeItem(reading_help_pair_);
+  reading_help_pair_->setParent(nullptr);
+  // Between the stretches that centre the row.
+  to->insertLayout(to->count() - 1, reading_help_pair_);
 }
 
 void PlayerWindow::FitChrome() {
   const double scale = look::ChromeScale(width(), height());
   // Style sheets are costly to apply, so only a visible change of size applies them again.
   const int step = static_cast<int>(scale * 20);
-  if (step == chrome_step_) return;
+  // Resizes may come while the window is still being built.
+  if (step == chrome_step_ || reading_panel_ == nullptr) return;
   chrome_step_ = step;
-  for (QPushButton* button : {help_, show_solution_}) button->setStyleSheet(ButtonStyle(scale));
-  for (QLabel* key : helps_->findChildren<QLabel*>()) key->setStyleSheet(KeyStyle(scale));
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    button->setStyleSheet(ButtonStyle(scale));
+    KeyOf(button)->setStyleSheet(KeyStyle(scale));
+  }
   result_->setFont(MessageFont(
       font(), look::ChromePixels(look::kResultPixelSize, scale, look::kMinResultPixelSize)));
-  if (layout() != nullptr) {
-    const int side = look::ChromePixels(look::kMarginX, scale);
-    const int top = look::ChromePixels(look::kMarginY, scale);
-    layout()->setContentsMargins(side, top, side, top);
-    layout()->setSpacing(look::ChromePixels(look::kSpacing, scale));
+  reading_->setFont(MessageFont(
+      font(), look::ChromePixels(look::kReadingPixelSize, scale, look::kMinResultPixelSize)));
+  const int side = look::ChromePixels(look::kMarginX, scale);
+  const int top = look::ChromePixels(look::kMarginY, scale);
+  const int spacing = look::ChromePixels(look::kSpacing, scale);
+  for (QLayout* page : {static_cast<QLayout*>(column_), reading_panel_->layout()}) {
+    page->setContentsMargins(side, top, side, top);
+    page->setSpacing(spacing);
   }
-  helps_->layout()->setSpacing(look::ChromePixels(look::kHelpSpacing, scale));
+  for (QHBoxLayout* row : {help_row_, second_help_row_}) {
+    row->setSpacing(look::ChromePixels(look::kHelpSpacing, scale));
+  }
+  helps_->layout()->setSpacing(look::ChromePixels(look::kHelpRowGap, scale, 2));
+  reading_title_->setFont(MessageFont(
+      font(), look::ChromePixels(look::kHelpTitlePixelSize, scale, look::kMinResultPixelSize)));
+  QFont text_font = MessageFont(
+      font(), look::ChromePixels(look::kHelpTextPixelSize, scale, look::kMinHelpTextPixelSize));
+  text_font.setBold(false);
+  reading_text_->setFont(text_font);
+  reading_text_->setHtml(ReadingHelpHtml(scale));
 }
 
 void PlayerWindow::CheckAnswer() {
@@ -248,10 +435,16 @@ void PlayerWindow::ShowOutcome() {
   result_->setText(message);
   result_->setAccessibleName(message);
   if (!game_->finished()) return;
-  helps_->hide();
+  ShowGameHelps(false);
+  WrapHelps();
   // Named only now, so that assistive technology cannot give the answer away early.
   solution_->setAccessibleName(solution_->text());
   solution_->show();
+  if (!reading_of_solution_.isEmpty()) {
+    reading_->setText(reading_of_solution_);
+    reading_->setAccessibleName(reading_of_solution_);
+    reading_->show();
+  }
   boxes_->Refresh();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -7,8 +8,13 @@
 #include "player/rebus_game.h"
 #include "player/work_file.h"
 
+class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QPushButton;
+class QStackedLayout;
+class QTextEdit;
+class QVBoxLayout;
 
 namespace player {
 
@@ -16,7 +22,8 @@ class AnswerBoxes;
 class FitLabel;
 
 // Shows one rebus with the boxes of its answer, or why there is nothing to show. The answer
-// is typed into the boxes; two helps give one letter or the whole solution.
+// is typed into the boxes; two helps give one letter or the whole solution, and a third, in
+// every state, opens a panel over the rebus that says how rebuses are read.
 class PlayerWindow : public QWidget {
  public:
   explicit PlayerWindow(const WorkFile& work_file, QWidget* parent = nullptr);
@@ -25,24 +32,48 @@ class PlayerWindow : public QWidget {
   void RevealLetter();
   void RevealSolution();
   void ToggleFullScreen();
+  // Opens the panel on reading, or closes it and gives the keyboard back where it was.
+  void ToggleReadingHelp();
+  void CloseReadingHelp();
+  bool ReadingHelpOpen() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ShowOutcome();
+  // F1 and F2 with their buttons, while the game goes on.
+  void ShowGameHelps(bool shown);
+  QWidget* BuildReadingHelp();
+  // The help on reading goes to a second row when one row is too wide for the window.
+  void WrapHelps();
   // Sizes margins, buttons and messages to the window.
   void FitChrome();
 
   std::optional<RebusGame> game_;
   QString solution_text_;
+  // How the rebus reads as its solution, shown with it.
+  QString reading_of_solution_;
   FitLabel* puzzle_;
   AnswerBoxes* boxes_ = nullptr;
   QLabel* result_;
   FitLabel* solution_;
+  QLabel* reading_;
   QWidget* helps_;
   QPushButton* help_;
   QPushButton* show_solution_;
+  QPushButton* reading_help_;
+  QHBoxLayout* help_row_ = nullptr;
+  QHBoxLayout* second_help_row_ = nullptr;
+  QLayout* reading_help_pair_ = nullptr;
+  // The rebus's page and the panel on reading, one at a time.
+  QStackedLayout* pages_;
+  QWidget* game_page_;
+  QVBoxLayout* column_;
+  QWidget* reading_panel_ = nullptr;
+  QLabel* reading_title_ = nullptr;
+  QTextEdit* reading_text_ = nullptr;
+  QPointer<QWidget> focus_before_help_;
   int chrome_step_ = -1;
 };
 

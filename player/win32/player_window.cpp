@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <system_error>
 #include <utility>
+#include <vector>
 
+#include "generator/conventions.h"
 #include "player/player_look.h"
+#include "player/reading_help.h"
 #include "player/win32/colour.h"
 #include "player/win32/wide_text.h"
 
@@ -23,14 +26,18 @@ constexpr WORD kFullScreenCommand = 202;
 
 // The keys act wherever the focus is inside the window, so they go through an accelerator
 // table rather than one control's key messages. Letters and the blank belong to the answer.
-constexpr std::array<ACCEL, 5> kKeys = {{
+constexpr std::array<ACCEL, 7> kKeys = {{
     {FVIRTKEY, VK_F1, kHelpId},
     {FVIRTKEY, VK_F2, kShowSolutionId},
+    {FVIRTKEY, VK_F3, kReadingHelpId},
+    // Before the dialog keys, which would make Escape in the help's text close the window.
+    {FVIRTKEY, VK_ESCAPE, kReadingHelpCloseId},
     {FVIRTKEY | FCONTROL, 'Q', kCloseCommand},
     {FVIRTKEY | FALT, VK_F4, kCloseCommand},
     {FVIRTKEY | FCONTROL, 'F', kFullScreenCommand},
 }};
-static_assert(kHelpKeyName[0] == 'F' && kHelpKeyName[1] == '1' && kShowKeyName[1] == '2',
+static_assert(kHelpKeyName[0] == 'F' && kHelpKeyName[1] == '1' && kShowKeyName[1] == '2' &&
+                  kReadingHelpKeyName[1] == '3',
               "the accelerators follow the help keys' names");
 
 HBRUSH BackgroundBrush() {
@@ -64,6 +71,16 @@ SIZE OuterSize(int client_width, int client_height, DWORD style) {
 }
 
 int FillWidth(int width) { return static_cast<int>(width * look::kFillShare); }
+
+// An edit control breaks lines only at CR LF.
+std::wstring WithCrLf(const std::wstring& text) {
+  std::wstring out;
+  for (const wchar_t c : text) {
+    if (c == L'\n') out += L'\r';
+    out += c;
+  }
+  return out;
+}
 
 int ScreenDpi() {
   HDC screen = GetDC(nullptr);
@@ -161,7 +178,24 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file)
                                  BS_OWNERDRAW | WS_TABSTOP | game_shown, kShowSolutionId);
   show_solution_key_ =
       CreateControl(L"STATIC", Widen(kShowKeyName), SS_OWNERDRAW | game_shown, kShowSolutionKeyId);
-  for (const HWND button : {help_, show_solution_}) {
+  reading_help_ = CreateControl(L"BUTTON", Widen(look::kReadingHelpCaption),
+                                BS_OWNERDRAW | WS_TABSTOP | WS_VISIBLE, kReadingHelpId);
+  reading_help_key_ = CreateControl(L"STATIC", Widen(kReadingHelpKeyName),
+                                    SS_OWNERDRAW | WS_VISIBLE, kReadingHelpKeyId);
+  // Named only once shown, like the solution.
+  reading_ = CreateControl(L"STATIC", L"", SS_CENTER | SS_NOPREFIX, kReadingId);
+
+  // The panel on reading. Screen readers name the text by the label just before it: the title.
+  reading_title_ = CreateControl(L"STATIC", Widen(rebus::kHelpTitle), SS_CENTER | SS_NOPREFIX,
+                                 kReadingHelpTitleId);
+  reading_text_ = CreateControl(
+      L"EDIT", WithCrLf(Widen(ReadingHelpText())),
+      ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP, kReadingHelpTextId);
+  reading_close_ = CreateControl(L"BUTTON", Widen(look::kCloseCaption), BS_OWNERDRAW | WS_TABSTOP,
+                                 kReadingHelpCloseId);
+  reading_close_key_ =
+      CreateControl(L"STATIC", Widen(kCloseKeyName), SS_OWNERDRAW, kReadingHelpCloseKeyId);
+  for (const HWND button : {help_, show_solution_, reading_help_, reading_close_}) {
     SetWindowSubclass(button, ButtonProc, 0, reinterpret_cast<DWORD_PTR>(this));
   }
   LayOut();
@@ -169,7 +203,8 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file)
 
 PlayerWindow::~PlayerWindow() {
   if (window_ != nullptr) DestroyWindow(window_);
-  for (const HFONT font : {puzzle_.font, solution_.font, button_font_, key_font_, result_font_}) {
+  for (const HFONT font : {puzzle_.font, solution_.font, button_font_, key_font_, result_font_,
+                           reading_font_, help_title_font_, help_text_font_}) {
     if (font != nullptr) DeleteObject(font);
   }
   if (keys_ != nullptr) DestroyAcceleratorTable(keys_);
@@ -215,16 +250,60 @@ void PlayerWindow::ShowOutcome() {
   if (window_ == nullptr || !screen_.game) return;
   SetWindowTextW(result_, Widen(screen_.game->Message()).c_str());
   InvalidateRect(result_, nullptr, TRUE);
-  if (!screen_.finished() || IsWindowVisible(solution_.control)) return;
+  if (!screen_.finished() || outcome_shown_) return;
+  outcome_shown_ = true;
   const HWND focus = GetFocus();
   if (focus == help_ || focus == show_solution_) SetFocus(boxes_->handle());
-  for (const HWND help : {help_, help_key_, show_solution_, show_solution_key_}) {
-    ShowWindow(help, SW_HIDE);
-  }
   SetWindowTextW(solution_.control, solution_.text.c_str());
+  SetWindowTextW(reading_, Widen(screen_.reading).c_str());
   LayOut();
-  ShowWindow(solution_.control, SW_SHOW);
+  ShowParts();
   boxes_->Refresh();
+}
+
+void PlayerWindow::ShowParts() {
+  const bool rebus = !reading_help_open_;
+  const auto show = [](HWND control, bool shown) {
+    if (control != nullptr) ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
+  };
+  show(puzzle_.control, rebus);
+  show(boxes_ != nullptr ? boxes_->handle() : nullptr, rebus);
+  show(result_, rebus && screen_.game);
+  show(solution_.control, rebus && screen_.finished());
+  show(reading_, rebus && ReadingShown());
+  for (const HWND help : {help_, help_key_, show_solution_, show_solution_key_}) {
+    show(help, rebus && HelpsShown());
+  }
+  for (const HWND help : {reading_help_, reading_help_key_}) show(help, rebus);
+  for (const HWND part : {reading_title_, reading_text_, reading_close_, reading_close_key_}) {
+    show(part, reading_help_open_);
+  }
+}
+
+void PlayerWindow::ToggleReadingHelp() {
+  if (window_ == nullptr) return;
+  if (reading_help_open_) {
+    CloseReadingHelp();
+    return;
+  }
+  // A click on the button has already taken the keyboard to it.
+  focus_before_help_ = focus_before_click_ != nullptr ? focus_before_click_ : GetFocus();
+  reading_help_open_ = true;
+  ShowParts();
+  SetFocus(reading_text_);
+  SendMessageW(reading_text_, EM_SETSEL, 0, 0);
+}
+
+void PlayerWindow::CloseReadingHelp() {
+  if (window_ == nullptr || !reading_help_open_) return;
+  reading_help_open_ = false;
+  ShowParts();
+  const HWND back = std::exchange(focus_before_help_, nullptr);
+  if (back != nullptr && IsWindow(back) && IsWindowVisible(back)) {
+    SetFocus(back);
+  } else if (boxes_ != nullptr) {
+    SetFocus(boxes_->handle());
+  }
 }
 
 void PlayerWindow::ToggleFullScreen() {
@@ -292,6 +371,9 @@ LRESULT CALLBACK PlayerWindow::WindowProc(HWND window, UINT message, WPARAM wpar
     self->result_ = nullptr;
     self->help_ = self->help_key_ = nullptr;
     self->show_solution_ = self->show_solution_key_ = nullptr;
+    self->reading_help_ = self->reading_help_key_ = self->reading_ = nullptr;
+    self->reading_title_ = self->reading_text_ = nullptr;
+    self->reading_close_ = self->reading_close_key_ = nullptr;
     return DefWindowProcW(window, message, wparam, lparam);
   }
   return self->OnMessage(message, wparam, lparam);
@@ -310,10 +392,19 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_SETFOCUS: {
       // The keyboard goes back where it was, or to the boxes.
-      HWND target = last_focus_ != nullptr && IsWindowVisible(last_focus_)
-                        ? last_focus_
-                        : (boxes_ != nullptr ? boxes_->handle() : nullptr);
+      HWND target = last_focus_ != nullptr && IsWindowVisible(last_focus_) ? last_focus_
+                    : reading_help_open_                                   ? reading_text_
+                    : boxes_ != nullptr                                    ? boxes_->handle()
+                                                                           : nullptr;
       if (target != nullptr) SetFocus(target);
+      return 0;
+    }
+    case WM_NEXTDLGCTL: {
+      // A multi-line edit control passes Tab on this way, as it would to a dialog.
+      const HWND next = LOWORD(lparam) != 0
+                            ? reinterpret_cast<HWND>(wparam)
+                            : GetNextDlgTabItem(window_, GetFocus(), wparam != 0 ? TRUE : FALSE);
+      if (next != nullptr) SetFocus(next);
       return 0;
     }
     case WM_GETMINMAXINFO:
@@ -325,16 +416,21 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_CTLCOLORSTATIC: {
       const auto dc = reinterpret_cast<HDC>(wparam);
+      const auto control = reinterpret_cast<HWND>(lparam);
       SetBkColor(dc, Colour(look::kBackground));
-      SetTextColor(dc, Colour(screen_.game ? look::ResultColour(screen_.game->state())
-                                           : look::kMessageColour));
+      SetTextColor(dc, Colour(control == reading_         ? look::kReadingColour
+                              : control == reading_title_ ? look::kHelpTitleColour
+                              : control == reading_text_  ? look::kRuleColour
+                              : screen_.game ? look::ResultColour(screen_.game->state())
+                                             : look::kMessageColour));
       return reinterpret_cast<LRESULT>(BackgroundBrush());
     }
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
       if (item.CtlType == ODT_BUTTON) {
         DrawButton(item);
-      } else if (item.CtlID == kHelpKeyId || item.CtlID == kShowSolutionKeyId) {
+      } else if (item.CtlID == kHelpKeyId || item.CtlID == kShowSolutionKeyId ||
+                 item.CtlID == kReadingHelpKeyId || item.CtlID == kReadingHelpCloseKeyId) {
         DrawKey(item);
       } else {
         DrawArea(item);
@@ -343,16 +439,26 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_COMMAND:
       switch (LOWORD(wparam)) {
+        // The game waits behind the panel on reading.
         case kHelpId:
-          RevealLetter();
+          if (!reading_help_open_) RevealLetter();
           return 0;
         case kShowSolutionId:
-          RevealSolution();
+          if (!reading_help_open_) RevealSolution();
+          return 0;
+        case kReadingHelpId:
+          ToggleReadingHelp();
+          return 0;
+        case kReadingHelpCloseId:
+          CloseReadingHelp();
           return 0;
         case IDOK: {
           // Enter on a button, as the dialog keys send it.
           const HWND focus = GetFocus();
-          if (focus == help_ || focus == show_solution_) SendMessageW(focus, BM_CLICK, 0, 0);
+          if (focus == help_ || focus == show_solution_ || focus == reading_help_ ||
+              focus == reading_close_) {
+            SendMessageW(focus, BM_CLICK, 0, 0);
+          }
           return 0;
         }
         case kCloseCommand:
@@ -437,55 +543,104 @@ void PlayerWindow::FitChrome(double scale) {
   ReplaceFont(button_font_, Chrome(look::kButtonPixelSize, 10));
   ReplaceFont(key_font_, Chrome(look::kKeyPixelSize, 10));
   ReplaceFont(result_font_, Chrome(look::kResultPixelSize, look::kMinResultPixelSize));
-  for (const HWND key : {help_key_, show_solution_key_}) {
+  ReplaceFont(reading_font_, Chrome(look::kReadingPixelSize, look::kMinResultPixelSize));
+  ReplaceFont(help_title_font_, Chrome(look::kHelpTitlePixelSize, look::kMinResultPixelSize));
+  ReplaceFont(help_text_font_, Chrome(look::kHelpTextPixelSize, look::kMinHelpTextPixelSize));
+  for (const HWND key : {help_key_, show_solution_key_, reading_help_key_, reading_close_key_}) {
     SendMessageW(key, WM_SETFONT, reinterpret_cast<WPARAM>(key_font_), FALSE);
   }
-  for (const HWND button : {help_, show_solution_}) {
+  for (const HWND button : {help_, show_solution_, reading_help_, reading_close_}) {
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(button_font_), FALSE);
   }
   SendMessageW(result_, WM_SETFONT, reinterpret_cast<WPARAM>(result_font_), TRUE);
+  SendMessageW(reading_, WM_SETFONT, reinterpret_cast<WPARAM>(reading_font_), TRUE);
+  SendMessageW(reading_title_, WM_SETFONT, reinterpret_cast<WPARAM>(help_title_font_), TRUE);
+  SendMessageW(reading_text_, WM_SETFONT, reinterpret_cast<WPARAM>(help_text_font_), TRUE);
 }
 
-int PlayerWindow::LayOutHelps(int left, int bottom, int width) {
-  struct Piece {
-    HWND control;
-    SIZE size;
-  };
-  std::array<Piece, 4> pieces{};
-  int row_height = 0;
+SIZE PlayerWindow::PieceSize(HWND control, bool key) const {
+  SIZE size = TextSize(control, key ? key_font_ : button_font_);
+  if (key) {
+    const int edge = Scaled(look::kKeyBorder);
+    size.cx += 2 * (Chrome(look::kKeyPaddingX, 2) + edge);
+    size.cy += 2 * (Chrome(look::kKeyPaddingY, 1) + edge);
+  } else {
+    size.cx += 2 * Chrome(look::kButtonPaddingX, 4);
+    size.cy += 2 * Chrome(look::kButtonPaddingY, 3);
+  }
+  return size;
+}
+
+int PlayerWindow::RowWidth(std::span<const HWND> pairs) const {
   int row_width = 0;
-  const int key_gap = Scaled(look::kKeyGap);
-  const int pair_gap = Chrome(look::kHelpSpacing);
-  const std::array<HWND, 4> controls = {help_, help_key_, show_solution_, show_solution_key_};
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    const bool key = i % 2 == 1;
-    SIZE size = TextSize(controls[i], key ? key_font_ : button_font_);
-    if (key) {
-      const int edge = Scaled(look::kKeyBorder);
-      size.cx += 2 * (Chrome(look::kKeyPaddingX, 2) + edge);
-      size.cy += 2 * (Chrome(look::kKeyPaddingY, 1) + edge);
-    } else {
-      size.cx += 2 * Chrome(look::kButtonPaddingX, 4);
-      size.cy += 2 * Chrome(look::kButtonPaddingY, 3);
-    }
-    pieces[i] = {controls[i], size};
-    row_height = std::max(row_height, static_cast<int>(size.cy));
-    row_width += size.cx + (i == 0 ? 0 : i % 2 == 1 ? key_gap : pair_gap);
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    row_width += PieceSize(pairs[i], i % 2 == 1).cx + (i == 0       ? 0
+                                                       : i % 2 == 1 ? Scaled(look::kKeyGap)
+                                                                    : Chrome(look::kHelpSpacing));
+  }
+  return row_width;
+}
+
+int PlayerWindow::PlaceRow(std::span<const HWND> pairs, int left, int bottom, int width) const {
+  std::vector<SIZE> sizes;
+  int row_height = 0;
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    sizes.push_back(PieceSize(pairs[i], i % 2 == 1));
+    row_height = std::max(row_height, static_cast<int>(sizes.back().cy));
   }
   const int top = bottom - row_height;
-  int x = left + std::max(0, width - row_width) / 2;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (i > 0) x += i % 2 == 1 ? key_gap : pair_gap;
-    MoveWindow(pieces[i].control, x, top + (row_height - pieces[i].size.cy) / 2, pieces[i].size.cx,
-               pieces[i].size.cy, TRUE);
-    x += pieces[i].size.cx;
+  int x = left + std::max(0, width - RowWidth(pairs)) / 2;
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (i > 0) x += i % 2 == 1 ? Scaled(look::kKeyGap) : Chrome(look::kHelpSpacing);
+    MoveWindow(pairs[i], x, top + (row_height - sizes[i].cy) / 2, sizes[i].cx, sizes[i].cy, TRUE);
+    x += sizes[i].cx;
   }
   return top;
 }
 
+int PlayerWindow::LayOutHelps(int left, int bottom, int width) {
+  const std::array<HWND, 6> all = {
+      help_, help_key_, show_solution_, show_solution_key_, reading_help_, reading_help_key_};
+  // The game's helps only while it goes on; the help on reading always.
+  const std::span<const HWND> pairs =
+      HelpsShown() ? std::span<const HWND>(all) : std::span<const HWND>(all).last(2);
+  if (pairs.size() == 2 || RowWidth(pairs) <= width) return PlaceRow(pairs, left, bottom, width);
+  const int second = PlaceRow(pairs.last(2), left, bottom, width);
+  return PlaceRow(pairs.first(pairs.size() - 2), left, second - Chrome(look::kHelpRowGap, 2),
+                  width);
+}
+
+int PlayerWindow::WrappedHeight(HWND control, HFONT font, int width) const {
+  const std::wstring text = WindowText(control);
+  HDC dc = GetDC(control);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  RECT box{0, 0, std::max(1, width), 0};
+  DrawTextW(dc, text.empty() ? L" " : text.c_str(),
+            text.empty() ? 1 : static_cast<int>(text.size()), &box,
+            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_CENTER);
+  SelectObject(dc, previous);
+  ReleaseDC(control, dc);
+  return box.bottom;
+}
+
+void PlayerWindow::LayOutReadingHelp(const RECT& client) {
+  const int left = Chrome(look::kMarginX);
+  const int width = std::max(0, static_cast<int>(client.right) - 2 * left);
+  const int top = Chrome(look::kMarginY);
+  const int spacing = Chrome(look::kSpacing);
+  const int title_height = static_cast<int>(TextSize(reading_title_, help_title_font_).cy);
+  MoveWindow(reading_title_, left, top, width, title_height, TRUE);
+  const std::array<HWND, 2> close = {reading_close_, reading_close_key_};
+  const int close_top =
+      PlaceRow(close, left, std::max(top, static_cast<int>(client.bottom) - top), width);
+  const int text_top = top + title_height + spacing;
+  MoveWindow(reading_text_, left, text_top, width, std::max(0, close_top - spacing - text_top),
+             TRUE);
+}
+
 void PlayerWindow::LayOut() {
   // Messages arrive while the window is being created, before its controls exist.
-  if (show_solution_key_ == nullptr) return;
+  if (reading_close_key_ == nullptr) return;
   RECT client;
   GetClientRect(window_, &client);
   FitChrome(look::ChromeScale(MulDiv(client.right, USER_DEFAULT_SCREEN_DPI, dpi_),
@@ -496,7 +651,8 @@ void PlayerWindow::LayOut() {
   const int spacing = Chrome(look::kSpacing);
   int bottom = std::max(top, static_cast<int>(client.bottom) - top);
 
-  if (HelpsShown()) bottom = std::max(top, LayOutHelps(left, bottom, width) - spacing);
+  LayOutReadingHelp(client);
+  bottom = std::max(top, LayOutHelps(left, bottom, width) - spacing);
 
   // The column's stretching parts share what the fixed ones leave.
   struct Part {
@@ -504,7 +660,7 @@ void PlayerWindow::LayOut() {
     int stretch;
     int fixed;
   };
-  std::array<Part, 4> parts{};
+  std::array<Part, 5> parts{};
   std::size_t count = 0;
   parts[count++] = {puzzle_.control, look::kPuzzleStretch, 0};
   if (boxes_ != nullptr) {
@@ -512,6 +668,7 @@ void PlayerWindow::LayOut() {
     parts[count++] = {result_, 0, static_cast<int>(TextSize(result_, result_font_).cy)};
   }
   if (screen_.finished()) parts[count++] = {solution_.control, look::kSolutionStretch, 0};
+  if (ReadingShown()) parts[count++] = {reading_, 0, WrappedHeight(reading_, reading_font_, width)};
   int shared = bottom - top - static_cast<int>(count - 1) * spacing;
   int stretches = 0;
   for (std::size_t i = 0; i < count; ++i) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "player/rebus_screen.h"
@@ -21,9 +22,19 @@ inline constexpr int kAnswerId = 105;
 inline constexpr int kResultId = 106;
 inline constexpr int kHelpKeyId = 107;
 inline constexpr int kShowSolutionKeyId = 108;
+inline constexpr int kReadingHelpId = 109;
+inline constexpr int kReadingHelpKeyId = 110;
+// The rebus's reading, under its solution once finished.
+inline constexpr int kReadingId = 111;
+// The panel on reading: its title, its text and its close button.
+inline constexpr int kReadingHelpTitleId = 112;
+inline constexpr int kReadingHelpTextId = 113;
+inline constexpr int kReadingHelpCloseId = 114;
+inline constexpr int kReadingHelpCloseKeyId = 115;
 
 // Shows one rebus with the boxes of its answer, or why there is nothing to show. The answer
-// is typed into the boxes; two helps give one letter or the whole solution.
+// is typed into the boxes; two helps give one letter or the whole solution, and a third, in
+// every state, opens a panel over the rebus that says how rebuses are read.
 class PlayerWindow {
  public:
   // The window starts hidden; Show() shows it.
@@ -46,6 +57,10 @@ class PlayerWindow {
   void RevealLetter();
   void RevealSolution();
   void ToggleFullScreen();
+  // Opens the panel on reading, or closes it and gives the keyboard back where it was.
+  void ToggleReadingHelp();
+  void CloseReadingHelp();
+  bool ReadingHelpOpen() const { return reading_help_open_; }
 
   // Passes one queued message of this thread on, the window's keys first; false when none
   // was queued.
@@ -73,11 +88,22 @@ class PlayerWindow {
   void Dispatch(MSG& message);
   HWND CreateControl(const wchar_t* kind, const std::wstring& text, DWORD style, int id);
   void ShowOutcome();
+  // Shows what the state calls for: the rebus's parts, or the panel on reading over them.
+  void ShowParts();
   void LayOut();
+  void LayOutReadingHelp(const RECT& client);
   // Sizes the fonts of buttons, key caps and result to the window.
   void FitChrome(double scale);
-  // Places the buttons with their key caps in a centred row ending at bottom; returns its top.
+  // Places the buttons with their key caps in a centred row ending at bottom, or two rows when
+  // one is too wide; returns the top.
   int LayOutHelps(int left, int bottom, int width);
+  // A button or a key cap with its padding, in its font.
+  SIZE PieceSize(HWND control, bool key) const;
+  // Buttons, each followed by its key cap, in a centred row ending at bottom; returns its top.
+  int RowWidth(std::span<const HWND> pairs) const;
+  int PlaceRow(std::span<const HWND> pairs, int left, int bottom, int width) const;
+  // The height of a control's text wrapped at width.
+  int WrappedHeight(HWND control, HFONT font, int width) const;
   void Fit(TextArea& area);
   void DrawArea(const DRAWITEMSTRUCT& item) const;
   void DrawButton(const DRAWITEMSTRUCT& item) const;
@@ -88,6 +114,7 @@ class PlayerWindow {
   // A chrome size at the window's scale, in this screen's pixels.
   int Chrome(int pixels, int minimum = 0) const;
   bool HelpsShown() const { return screen_.game && !screen_.finished(); }
+  bool ReadingShown() const { return screen_.finished() && !screen_.reading.empty(); }
 
   RebusScreen screen_;
   int dpi_;
@@ -100,9 +127,24 @@ class PlayerWindow {
   HWND help_key_ = nullptr;
   HWND show_solution_ = nullptr;
   HWND show_solution_key_ = nullptr;
+  HWND reading_help_ = nullptr;
+  HWND reading_help_key_ = nullptr;
+  HWND reading_ = nullptr;
+  HWND reading_title_ = nullptr;
+  HWND reading_text_ = nullptr;
+  HWND reading_close_ = nullptr;
+  HWND reading_close_key_ = nullptr;
   HFONT button_font_ = nullptr;
   HFONT key_font_ = nullptr;
   HFONT result_font_ = nullptr;
+  HFONT reading_font_ = nullptr;
+  HFONT help_title_font_ = nullptr;
+  HFONT help_text_font_ = nullptr;
+  bool reading_help_open_ = false;
+  // Where the keyboard was when the panel on reading opened: it goes back there.
+  HWND focus_before_help_ = nullptr;
+  // The outcome of a finished game has been shown.
+  bool outcome_shown_ = false;
   double scale_ = 1;
   int chrome_step_ = -1;
   HWND hot_button_ = nullptr;

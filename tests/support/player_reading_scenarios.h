@@ -1,0 +1,246 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "generator/conventions.h"
+#include "player/work_file.h"
+
+// How both players tell how a rebus is read: the help on F3 or its button, in every state, and
+// the reading of the rebus once it is finished. Written once, run over each front end's real
+// window through a driver.
+namespace testing_support {
+
+// The parts of the player's window that the scenarios look at.
+enum class PlayerPart {
+  kBoxes,
+  kHelpButton,  // AIUTO
+  kReadingHelpButton,
+  kReadingHelp,  // the help's text, which takes the keyboard
+  kReadingHelpClose,
+  kSolution,
+  kReading,  // the rebus's reading, under its solution
+};
+
+enum class PlayerKey { kF2, kF3, kEscape, kEnter, kTab };
+
+// One front end's real player window, driven as a user drives it.
+class PlayerDriver {
+ public:
+  virtual ~PlayerDriver() = default;
+  // Shows a new window on the work file, in place of any shown before, ready for keys.
+  virtual void Open(const player::WorkFile& work_file) = 0;
+  // A key pressed and released where the keyboard is.
+  virtual void Press(PlayerKey key) = 0;
+  // Characters typed where the keyboard is.
+  virtual void Type(const std::string& text) = 0;
+  virtual void Click(PlayerPart part) = 0;
+  virtual bool Shown(PlayerPart part) = 0;
+  virtual bool Focused(PlayerPart part) = 0;
+  // What assistive tools read of the part, in UTF-8, lines apart by "\n": for the help, the
+  // name it is read by and then its text.
+  virtual std::string Read(PlayerPart part) = 0;
+};
+
+inline player::WorkFile RebusFile(const std::string& puzzle, const std::string& solution) {
+  player::WorkFile work_file;
+  work_file.rebus = player::ParseRebus(puzzle + "\n---\n" + solution);
+  return work_file;
+}
+
+// Rebus 0012, with its diagram line.
+inline player::WorkFile SampleTwelve() {
+  return RebusFile("QUALC 1   3 MA\n\n(8 5)", "QUALCUNO TREMA");
+}
+
+inline std::vector<std::string> DrawingLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t begin = 0;
+  while (begin <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', begin), text.size());
+    lines.push_back(text.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  return lines;
+}
+
+// Screen readers may hear a caption in capitals or not.
+inline std::string Upper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+// The help holds its title, its introduction and every rule of the table with its example,
+// each line of the drawing, and the example's reading.
+inline void ExpectTheWholeHelp(const std::string& read) {
+  EXPECT_NE(read.find(rebus::kHelpTitle), std::string::npos) << read;
+  EXPECT_NE(read.find(rebus::HelpIntroduction()), std::string::npos) << read;
+  for (const rebus::HelpRow& row : rebus::HelpRows()) {
+    EXPECT_NE(read.find(row.name), std::string::npos) << row.name;
+    EXPECT_NE(read.find(row.rule), std::string::npos) << row.name;
+    EXPECT_NE(read.find(row.example_reading), std::string::npos) << row.name;
+    for (const std::string& line : DrawingLines(row.example)) {
+      EXPECT_NE(read.find(line), std::string::npos) << row.name << ": " << line;
+    }
+  }
+}
+
+inline void HelpKeyShowsEveryRuleAndEscapeGivesTheKeyboardBack(PlayerDriver& player) {
+  player.Open(SampleTwelve());
+  ASSERT_TRUE(player.Focused(PlayerPart::kBoxes));
+  EXPECT_TRUE(player.Shown(PlayerPart::kReadingHelpButton));
+  EXPECT_EQ(Upper(player.Read(PlayerPart::kReadingHelpButton)), rebus::kHelpTitle);
+  EXPECT_FALSE(player.Shown(PlayerPart::kReadingHelp));
+
+  player.Press(PlayerKey::kF3);
+  ASSERT_TRUE(player.Shown(PlayerPart::kReadingHelp));
+  EXPECT_TRUE(player.Focused(PlayerPart::kReadingHelp));
+  EXPECT_TRUE(player.Shown(PlayerPart::kReadingHelpClose));
+  // Over the rebus: the boxes are out of sight and out of the keyboard's way.
+  EXPECT_FALSE(player.Shown(PlayerPart::kBoxes));
+  ExpectTheWholeHelp(player.Read(PlayerPart::kReadingHelp));
+
+  player.Press(PlayerKey::kEscape);
+  EXPECT_FALSE(player.Shown(PlayerPart::kReadingHelp));
+  EXPECT_TRUE(player.Shown(PlayerPart::kBoxes));
+  EXPECT_TRUE(player.Focused(PlayerPart::kBoxes));
+  player.Type("q");
+  EXPECT_EQ(player.Read(PlayerPart::kBoxes), "Q_______ _____");
+}
+
+// Escape, F3 again, or the close button, by mouse or by Enter: the keyboard goes back to where
+// it was before the help opened, the boxes or a button.
+inline void EveryWayOfClosingGivesTheKeyboardBackWhereItWas(PlayerDriver& player) {
+  enum class Close { kEscape, kF3, kClick, kEnterOnTheButton };
+  for (const PlayerPart before : {PlayerPart::kBoxes, PlayerPart::kHelpButton}) {
+    for (const Close close :
+         {Close::kEscape, Close::kF3, Close::kClick, Close::kEnterOnTheButton}) {
+      SCOPED_TRACE(testing::Message() << "focus on part " << static_cast<int>(before)
+                                      << ", closed by way " << static_cast<int>(close));
+      player.Open(SampleTwelve());
+      if (before == PlayerPart::kHelpButton) player.Press(PlayerKey::kTab);
+      ASSERT_TRUE(player.Focused(before));
+      player.Press(PlayerKey::kF3);
+      ASSERT_TRUE(player.Shown(PlayerPart::kReadingHelp));
+      switch (close) {
+        case Close::kEscape:
+          player.Press(PlayerKey::kEscape);
+          break;
+        case Close::kF3:
+          player.Press(PlayerKey::kF3);
+          break;
+        case Close::kClick:
+          player.Click(PlayerPart::kReadingHelpClose);
+          break;
+        case Close::kEnterOnTheButton:
+          // Tab goes from the text to its close button, and stays in the panel.
+          player.Press(PlayerKey::kTab);
+          ASSERT_TRUE(player.Focused(PlayerPart::kReadingHelpClose));
+          player.Press(PlayerKey::kEnter);
+          break;
+      }
+      EXPECT_FALSE(player.Shown(PlayerPart::kReadingHelp));
+      EXPECT_TRUE(player.Focused(before));
+      EXPECT_EQ(player.Read(PlayerPart::kBoxes), "________ _____");
+    }
+  }
+}
+
+inline void ButtonOpensTheHelp(PlayerDriver& player) {
+  player.Open(SampleTwelve());
+  player.Click(PlayerPart::kReadingHelpButton);
+  ASSERT_TRUE(player.Shown(PlayerPart::kReadingHelp));
+  EXPECT_TRUE(player.Focused(PlayerPart::kReadingHelp));
+  ExpectTheWholeHelp(player.Read(PlayerPart::kReadingHelp));
+  player.Click(PlayerPart::kReadingHelpClose);
+  EXPECT_FALSE(player.Shown(PlayerPart::kReadingHelp));
+  EXPECT_TRUE(player.Focused(PlayerPart::kBoxes));
+}
+
+// F2 behind the open help shows nothing; the game is as it was once the help is closed.
+inline void TheGameWaitsBehindTheHelp(PlayerDriver& player) {
+  player.Open(SampleTwelve());
+  player.Press(PlayerKey::kF3);
+  player.Press(PlayerKey::kF2);
+  player.Type("qualcuno");
+  player.Press(PlayerKey::kEscape);
+  EXPECT_FALSE(player.Shown(PlayerPart::kSolution));
+  EXPECT_EQ(player.Read(PlayerPart::kBoxes), "________ _____");
+}
+
+// The help is there whatever the player shows: no work file, no solution, a rebus solved or
+// shown.
+inline void TheHelpIsThereInEveryState(PlayerDriver& player) {
+  struct State {
+    const char* name;
+    player::WorkFile work_file;
+    std::vector<PlayerKey> keys;
+    std::string typed;
+  };
+  player::WorkFile missing;
+  missing.problem = player::WorkFileProblem::kMissing;
+  player::WorkFile puzzle_only;
+  puzzle_only.rebus = player::ParseRebus("DA S DA\n");
+  const std::vector<State> states = {
+      {"missing work file", missing, {}, ""},
+      {"no solution", puzzle_only, {}, ""},
+      {"solved", SampleTwelve(), {PlayerKey::kEnter}, "qualcuno trema"},
+      {"shown", SampleTwelve(), {PlayerKey::kF2}, ""},
+  };
+  for (const State& state : states) {
+    SCOPED_TRACE(state.name);
+    player.Open(state.work_file);
+    if (!state.typed.empty()) player.Type(state.typed);
+    for (const PlayerKey key : state.keys) player.Press(key);
+    EXPECT_TRUE(player.Shown(PlayerPart::kReadingHelpButton));
+    player.Press(PlayerKey::kF3);
+    ASSERT_TRUE(player.Shown(PlayerPart::kReadingHelp));
+    ExpectTheWholeHelp(player.Read(PlayerPart::kReadingHelp));
+    player.Press(PlayerKey::kEscape);
+    EXPECT_FALSE(player.Shown(PlayerPart::kReadingHelp));
+    player.Click(PlayerPart::kReadingHelpButton);
+    EXPECT_TRUE(player.Shown(PlayerPart::kReadingHelp));
+  }
+}
+
+// Solved by typing or shown with F2, rebus 0001 says how it reads, and not before.
+inline void SampleOneShowsItsReadingOnceFinished(PlayerDriver& player,
+                                                 const std::filesystem::path& samples) {
+  const player::WorkFile sample = player::LoadWorkFile(samples / "vozzalino_0001.txt");
+  ASSERT_EQ(sample.problem, player::WorkFileProblem::kNone);
+  for (const bool typed : {true, false}) {
+    SCOPED_TRACE(typed ? "solved" : "shown");
+    player.Open(sample);
+    EXPECT_FALSE(player.Shown(PlayerPart::kReading));
+    EXPECT_EQ(player.Read(PlayerPart::kReading), "");
+    if (typed) {
+      player.Type("strada strana");
+      player.Press(PlayerKey::kEnter);
+    } else {
+      player.Press(PlayerKey::kF2);
+    }
+    ASSERT_TRUE(player.Shown(PlayerPart::kSolution));
+    EXPECT_EQ(player.Read(PlayerPart::kSolution), "STRADA STRANA");
+    EXPECT_TRUE(player.Shown(PlayerPart::kReading));
+    EXPECT_EQ(player.Read(PlayerPart::kReading), "S TRA DA \u00b7 S TRA NA");
+  }
+}
+
+// A puzzle that the conventions do not read as its solution: the solution alone.
+inline void NoSingleReadingMeansNoReadingLine(PlayerDriver& player) {
+  player.Open(RebusFile("CA NE", "STRADA"));
+  player.Press(PlayerKey::kF2);
+  ASSERT_TRUE(player.Shown(PlayerPart::kSolution));
+  EXPECT_EQ(player.Read(PlayerPart::kSolution), "STRADA");
+  EXPECT_FALSE(player.Shown(PlayerPart::kReading));
+  EXPECT_EQ(player.Read(PlayerPart::kReading), "");
+}
+
+}  // namespace testing_support
