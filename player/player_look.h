@@ -129,6 +129,8 @@ inline constexpr int kHelpTitlePixelSize = 30;
 inline constexpr int kHelpTextPixelSize = 17;
 inline constexpr int kHelpExamplePixelSize = 22;
 inline constexpr int kMinHelpTextPixelSize = 11;
+// Around each cell of the help's table, where the front end draws one.
+inline constexpr int kHelpCellPadding = 8;
 
 // Buttons, key caps, margins and the result are sized for a kWidth by kHeight window and scale
 // with it, so that a small window still leaves room for the rebus.

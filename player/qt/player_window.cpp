@@ -124,7 +124,7 @@ QString ReadingHelpHtml(double scale) {
           .arg(look::ChromePixels(look::kHelpExamplePixelSize, scale, look::kMinHelpTextPixelSize));
   QString html = QStringLiteral("<p>%1</p><table cellspacing=\"0\" cellpadding=\"%2\">")
                      .arg(Html(rebus::HelpIntroduction()))
-                     .arg(look::ChromePixels(8, scale, 3));
+                     .arg(look::ChromePixels(look::kHelpCellPadding, scale, 3));
   html += QStringLiteral(
               "<tr><th></th><th></th><th style=\"%1\">%2</th><th style=\"%1\">%3</th>"
               "</tr>")
