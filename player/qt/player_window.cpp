@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStackedLayout>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -150,7 +149,6 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
       solution_(new FitLabel(this)),
       reading_(new QLabel(this)),
       helps_(new QWidget(this)),
-      pages_(new QStackedLayout(this)),
       game_page_(new QWidget(this)),
       column_(new QVBoxLayout(game_page_)) {
   static const bool accessible_installed = [] {
@@ -250,8 +248,12 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
   layout->addWidget(reading_);
   layout->addWidget(helps_);
   ShowGameHelps(game_.has_value());
-  pages_->addWidget(game_page_);
-  pages_->addWidget(BuildReadingHelp());
+  // The rebus's page, or the panel on reading in its place; in this order for assistive tools.
+  auto* pages = new QVBoxLayout(this);
+  pages->setContentsMargins(0, 0, 0, 0);
+  pages->addWidget(game_page_);
+  pages->addWidget(BuildReadingHelp());
+  reading_panel_->hide();
 
   if (game_) {
     // The game waits behind the panel on reading.
@@ -318,7 +320,7 @@ QWidget* PlayerWindow::BuildReadingHelp() {
   return reading_panel_;
 }
 
-bool PlayerWindow::ReadingHelpOpen() const { return pages_->currentWidget() == reading_panel_; }
+bool PlayerWindow::ReadingHelpOpen() const { return !reading_panel_->isHidden(); }
 
 void PlayerWindow::ToggleReadingHelp() {
   if (ReadingHelpOpen()) {
@@ -326,13 +328,16 @@ void PlayerWindow::ToggleReadingHelp() {
     return;
   }
   focus_before_help_ = QApplication::focusWidget();
-  pages_->setCurrentWidget(reading_panel_);
+  // The keyboard moves before the page goes, so that it never lands anywhere else.
+  reading_panel_->show();
   reading_text_->setFocus(Qt::ShortcutFocusReason);
+  game_page_->hide();
 }
 
 void PlayerWindow::CloseReadingHelp() {
   if (!ReadingHelpOpen()) return;
-  pages_->setCurrentWidget(game_page_);
+  game_page_->show();
+  reading_panel_->hide();
   if (focus_before_help_ != nullptr && focus_before_help_->isVisible()) {
     focus_before_help_->setFocus(Qt::OtherFocusReason);
   } else if (boxes_ != nullptr) {

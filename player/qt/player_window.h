@@ -12,7 +12,6 @@ class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QPushButton;
-class QStackedLayout;
 class QTextEdit;
 class QVBoxLayout;
 
@@ -67,7 +66,6 @@ class PlayerWindow : public QWidget {
   QHBoxLayout* second_help_row_ = nullptr;
   QLayout* reading_help_pair_ = nullptr;
   // The rebus's page and the panel on reading, one at a time.
-  QStackedLayout* pages_;
   QWidget* game_page_;
   QVBoxLayout* column_;
   QWidget* reading_panel_ = nullptr;
