@@ -75,6 +75,9 @@ class Drawer {
     return std::nullopt;
   }
 
+  // The last Draw looked at every drawing there is and found none: another order won't either.
+  bool Exhausted() const { return steps_ <= kMaxSteps; }
+
   bool AtWordBoundary(std::size_t at) const {
     return at == 0 || std::find(boundaries_.begin(), boundaries_.end(), at) != boundaries_.end();
   }
@@ -328,12 +331,23 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     bool drawn = false;
     std::optional<GeneratedRebus> best;
     int best_score = 0;
+    std::array<bool, 2> impossible{};  // by whether lone letters are named
     for (int attempt = 0; attempt < kAttemptsPerSolution; ++attempt) {
       const bool letter_names = attempt % 2 == 1;
+      if (impossible[letter_names]) continue;
       Drawer drawer(letters, lengths, letter_names, random);
       auto items = drawer.Draw();
-      if (!items) continue;
+      if (!items) {
+        impossible[letter_names] = drawer.Exhausted();
+        continue;
+      }
       drawn = true;
+      std::array<bool, 6> devices{};
+      for (const Item& item : *items)
+        if (item.kind == ItemKind::kDevice || item.kind == ItemKind::kLineOver)
+          devices[static_cast<std::size_t>(item.device)] = true;
+      // Only a better drawing is worth the reader's time.
+      if (best && Score(devices) <= best_score) continue;
       std::string puzzle = PuzzleText(*items, drawer);
       Readings readings = ReadPuzzle(puzzle, lengths, in_dictionary, 2);
       if (!readings.complete || readings.fitting.size() != 1 ||
@@ -341,16 +355,8 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
         ++tally.not_one_reading;
         continue;
       }
-      GeneratedRebus rebus;
-      rebus.puzzle = std::move(puzzle);
-      for (const Item& item : *items)
-        if (item.kind == ItemKind::kDevice || item.kind == ItemKind::kLineOver)
-          rebus.devices[static_cast<std::size_t>(item.device)] = true;
-      const int score = Score(rebus.devices);
-      if (!best || score > best_score) {
-        best = std::move(rebus);
-        best_score = score;
-      }
+      best = GeneratedRebus{std::move(puzzle), {}, {}, devices};
+      best_score = Score(devices);
     }
     if (!drawn) ++tally.undrawable;
     if (!best) continue;

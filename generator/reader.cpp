@@ -12,8 +12,8 @@
 namespace rebus {
 namespace {
 
-// Beyond these the puzzle is no rebus anyone could read, and the search says it stopped.
-constexpr std::size_t kMaxPlans = 4096;
+// Beyond these the puzzle is no rebus anyone could read, and the search says it stopped. Every
+// reading built, of a group or of the whole, is a step.
 constexpr std::size_t kMaxAlternatives = 256;
 constexpr std::uint64_t kMaxSteps = 2'000'000;
 
@@ -114,144 +114,214 @@ std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names
   return out;
 }
 
-// Every way to read a group: each token's readings, one after another.
-std::vector<Alternative> GroupAlternatives(const Group& group, bool letter_names) {
-  std::vector<Alternative> out = {{}};
-  for (const Token& token : group) {
-    std::vector<Alternative> next;
-    for (const auto& head : out)
-      for (const auto& tail : TokenAlternatives(token, letter_names)) {
-        if (next.size() >= kMaxAlternatives) break;
-        next.push_back({head.letters + tail.letters,
-                        head.shown.empty() ? tail.shown : head.shown + " " + tail.shown});
-      }
-    out = std::move(next);
-  }
-  return out;
-}
-
 bool SameGroup(const Group& a, const Group& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](auto& x, auto& y) {
            return x.kind == y.kind && x.text == y.text;
          });
 }
 
-// One choice among readings, with what stands before it when shown.
-struct Slot {
-  std::string before;
-  std::vector<Alternative> alternatives;
+// After a line is read: the boundary before another line, or, inside a "sotto" pair, the
+// upper line still to read.
+struct After {
+  enum Kind { kBoundary, kSottoThenUpper, kBoundaryAfterPair } kind;
+  std::size_t line;  // the next line to read
 };
-using Plan = std::vector<Slot>;
 
-// The ways to read one line: each Y X Y triple of groups may be read "X tra Y" or as drawn.
-void LineReadings(const Line& line, bool letter_names, std::size_t at, std::vector<Slot>& so_far,
-                  std::vector<std::vector<Slot>>& out) {
-  if (out.size() >= kMaxPlans) return;
-  if (at == line.size()) {
-    out.push_back(so_far);
-    return;
+class Search {
+ public:
+  Search(const std::vector<Line>& lines, const std::vector<int>& word_lengths,
+         const WordCheck& word_check, std::size_t max_readings)
+      : lines_(lines),
+        word_check_(word_check),
+        max_readings_(std::max<std::size_t>(max_readings, 1)) {
+    for (int length : word_lengths) {
+      total_ += static_cast<std::size_t>(length);
+      word_ends_.push_back(total_);
+    }
   }
-  const std::string before = at == 0 ? "" : " ";
-  so_far.push_back({before, GroupAlternatives(line[at], letter_names)});
-  LineReadings(line, letter_names, at + 1, so_far, out);
-  so_far.pop_back();
-  if (at + 2 < line.size() && SameGroup(line[at], line[at + 2]) &&
-      !SameGroup(line[at], line[at + 1])) {
-    Slot between{before, {}};
-    for (const auto& x : GroupAlternatives(line[at + 1], letter_names))
-      for (const auto& y : GroupAlternatives(line[at], letter_names))
-        for (auto word : BetweenWords())
-          if (between.alternatives.size() < kMaxAlternatives)
-            between.alternatives.push_back({x.letters + std::string(word) + y.letters,
-                                            x.shown + " " + std::string(word) + " " + y.shown});
-    so_far.push_back(std::move(between));
-    LineReadings(line, letter_names, at + 3, so_far, out);
-    so_far.pop_back();
+
+  // Reads every line, lone letters as drawn or by their names.
+  void Run(bool letter_names) {
+    alternatives_.assign(lines_.size(), {});
+    for (std::size_t l = 0; l < lines_.size() && !Stopped(); ++l)
+      for (const Group& group : lines_[l])
+        alternatives_[l].push_back(GroupAlternatives(group, letter_names));
+    if (!Stopped()) Boundary(0, false);
   }
-}
 
-// How two neighbouring lines are joined: the lower one simply follows, or is read under the
-// upper one ("X su Y"), or the pair is read upside down ("Y sotto X").
-enum class Joint { kFollows, kOver, kUnder };
+  Readings Result() && { return std::move(result_); }
 
-struct Search {
-  const std::vector<int>& word_lengths;
-  const WordCheck& word_check;
-  std::size_t max_readings;
-  std::vector<std::size_t> word_ends;
-  std::size_t total = 0;
-  std::uint64_t steps = 0;
-  Readings result;
-  std::unordered_map<std::string, std::size_t> found;
+ private:
+  bool Stopped() const { return !result_.complete; }
 
-  bool Stopped() const { return !result.complete; }
+  bool Step() {
+    if (++steps_ > kMaxSteps) result_.complete = false;
+    return !Stopped();
+  }
 
-  // Checks every word that letters now complete, from word `checked` on.
-  bool WordsHold(const std::string& letters, std::size_t& checked) const {
-    while (checked < word_ends.size() && word_ends[checked] <= letters.size()) {
-      std::size_t begin = checked == 0 ? 0 : word_ends[checked - 1];
-      if (!word_check(std::string_view(letters).substr(begin, word_ends[checked] - begin), checked))
+  // Every way to read a group: each token's readings, one after another.
+  std::vector<Alternative> GroupAlternatives(const Group& group, bool letter_names) {
+    std::vector<Alternative> out = {{}};
+    for (const Token& token : group) {
+      std::vector<Alternative> next;
+      const auto tails = TokenAlternatives(token, letter_names);
+      for (const auto& head : out)
+        for (const auto& tail : tails) {
+          if (next.size() == kMaxAlternatives || !Step()) {
+            result_.complete = false;
+            return next;
+          }
+          next.push_back({head.letters + tail.letters,
+                          head.shown.empty() ? tail.shown : head.shown + " " + tail.shown});
+        }
+      out = std::move(next);
+    }
+    return out;
+  }
+
+  // Checks every word that the letters now complete, from word `checked` on.
+  bool WordsHold(std::size_t& checked) const {
+    while (checked < word_ends_.size() && word_ends_[checked] <= letters_.size()) {
+      const std::size_t begin = checked == 0 ? 0 : word_ends_[checked - 1];
+      if (!word_check_(std::string_view(letters_).substr(begin, word_ends_[checked] - begin),
+                       checked))
         return false;
       ++checked;
     }
     return true;
   }
 
-  void Walk(const Plan& plan, std::size_t at, std::string& letters, std::string& shown,
-            std::size_t checked) {
-    if (Stopped()) return;
-    if (++steps > kMaxSteps) {
-      result.complete = false;
-      return;
-    }
-    if (at == plan.size()) {
-      if (letters.size() != total) return;
-      auto [it, fresh] = found.try_emplace(letters, result.fitting.size());
-      if (!fresh) {
-        ++result.fitting[it->second].derivations;
-        return;
-      }
-      if (result.fitting.size() == max_readings) {
-        found.erase(it);
-        result.complete = false;
-        return;
-      }
-      result.fitting.push_back({letters, shown, 1});
-      return;
-    }
-    for (const auto& alternative : plan[at].alternatives) {
-      if (letters.size() + alternative.letters.size() > total) continue;
-      std::size_t letters_size = letters.size(), shown_size = shown.size();
-      letters += alternative.letters;
-      shown += plan[at].before;
-      shown += alternative.shown;
-      std::size_t now_checked = checked;
-      if (WordsHold(letters, now_checked)) Walk(plan, at + 1, letters, shown, now_checked);
-      letters.resize(letters_size);
-      shown.resize(shown_size);
-      if (Stopped()) return;
+  // Adds a piece to the reading and goes on with `next` while it can still fit.
+  template <typename Next>
+  void With(const std::string& letters, std::string_view joiner, const std::string& shown,
+            Next&& next) {
+    if (!Step() || letters_.size() + letters.size() > total_) return;
+    const std::size_t letters_size = letters_.size(), shown_size = shown_.size(),
+                      checked = checked_;
+    letters_ += letters;
+    shown_ += joiner;
+    shown_ += shown;
+    if (WordsHold(checked_)) next();
+    letters_.resize(letters_size);
+    shown_.resize(shown_size);
+    checked_ = checked;
+  }
+
+  void Finish() {
+    if (letters_.size() != total_) return;
+    auto [it, fresh] = found_.try_emplace(letters_, result_.fitting.size());
+    if (!fresh) {
+      ++result_.fitting[it->second].derivations;
+    } else if (result_.fitting.size() == max_readings_) {
+      found_.erase(it);
+      result_.complete = false;
+    } else {
+      result_.fitting.push_back({letters_, shown_, 1});
     }
   }
+
+  // Before line `line`: how it joins the one above. It may follow, or be read under it ("X su
+  // Y"), or it and the line below may be read upside down ("Y sotto X"), a pair standing
+  // alone, which the line after it simply follows.
+  void Boundary(std::size_t line, bool after_pair) {
+    if (line == lines_.size()) return Finish();
+    const std::string_view joiner = line == 0 ? "" : " · ";
+    ReadLine(line, 0, {After::kBoundary, line + 1}, joiner);
+    if (line > 0 && !after_pair)
+      for (auto word : OverWords())
+        With(std::string(word), " ", std::string(word), [&] {
+          ReadLine(line, 0, {After::kBoundary, line + 1}, " ");
+        });
+    if (line + 1 < lines_.size()) ReadLine(line + 1, 0, {After::kSottoThenUpper, line}, joiner);
+  }
+
+  // Reads line `line` from group `group` on, each Y X Y triple "X tra Y" or as drawn.
+  void ReadLine(std::size_t line, std::size_t group, After after, std::string_view joiner) {
+    if (Stopped()) return;
+    const Line& groups = lines_[line];
+    if (group == groups.size()) {
+      switch (after.kind) {
+        case After::kBoundary:
+          return Boundary(after.line, false);
+        case After::kSottoThenUpper:
+          return With(std::string(kUnderWord), " ", std::string(kUnderWord), [&] {
+            ReadLine(after.line, 0, {After::kBoundaryAfterPair, after.line + 2}, " ");
+          });
+        case After::kBoundaryAfterPair:
+          return Boundary(after.line, true);
+      }
+    }
+    const auto& here = alternatives_[line];
+    for (const auto& alternative : here[group])
+      With(alternative.letters, joiner, alternative.shown,
+           [&] { ReadLine(line, group + 1, after, " "); });
+    if (group + 2 < groups.size() && SameGroup(groups[group], groups[group + 2]) &&
+        !SameGroup(groups[group], groups[group + 1]))
+      for (const auto& inner : here[group + 1])
+        With(inner.letters, joiner, inner.shown, [&] {
+          for (auto word : BetweenWords())
+            With(std::string(word), " ", std::string(word), [&] {
+              for (const auto& outer : here[group])
+                With(outer.letters, " ", outer.shown,
+                     [&] { ReadLine(line, group + 3, after, " "); });
+            });
+        });
+  }
+
+  const std::vector<Line>& lines_;
+  const WordCheck& word_check_;
+  const std::size_t max_readings_;
+  std::vector<std::size_t> word_ends_;
+  std::size_t total_ = 0;
+  std::uint64_t steps_ = 0;
+  // Each line's groups, each with every way to read it.
+  std::vector<std::vector<std::vector<Alternative>>> alternatives_;
+  std::string letters_, shown_;
+  std::size_t checked_ = 0;
+  Readings result_;
+  std::unordered_map<std::string, std::size_t> found_;
 };
 
-// Every arrangement of the lines: joints between neighbours, a "sotto" pair standing alone.
-void Arrangements(std::size_t lines, std::vector<Joint>& so_far,
-                  std::vector<std::vector<Joint>>& out) {
-  if (out.size() >= kMaxPlans) return;
-  if (so_far.size() + 1 >= lines) {
-    out.push_back(so_far);
-    return;
+std::optional<std::vector<Line>> TokenizePuzzle(std::string_view puzzle) {
+  std::vector<Line> lines;
+  std::size_t begin = 0;
+  while (begin <= puzzle.size()) {
+    std::size_t end = std::min(puzzle.find('\n', begin), puzzle.size());
+    auto line = Tokenize(puzzle.substr(begin, end - begin));
+    if (!line) return std::nullopt;
+    if (!line->empty()) lines.push_back(std::move(*line));
+    begin = end + 1;
   }
-  for (Joint joint : {Joint::kFollows, Joint::kOver, Joint::kUnder}) {
-    if (joint == Joint::kUnder && !so_far.empty() && so_far.back() != Joint::kFollows) continue;
-    if (joint != Joint::kFollows && !so_far.empty() && so_far.back() == Joint::kUnder) continue;
-    so_far.push_back(joint);
-    Arrangements(lines, so_far, out);
-    so_far.pop_back();
-  }
+  return lines;
 }
 
 }  // namespace
+
+Readings ReadPuzzle(std::string_view puzzle, const std::vector<int>& word_lengths,
+                    const WordCheck& word_check, std::size_t max_readings) {
+  if (word_lengths.empty() ||
+      std::any_of(word_lengths.begin(), word_lengths.end(), [](int n) { return n <= 0; }))
+    return {};
+  auto lines = TokenizePuzzle(puzzle);
+  if (!lines || lines->empty()) return {};
+
+  // Lone letters are all read as drawn or all by their names; the names only count as another
+  // reading when some lone letter is not a vowel, whose name is itself.
+  bool names_differ = false, all_named = true;
+  for (const auto& line : *lines)
+    for (const auto& group : line)
+      for (const auto& token : group)
+        if (token.kind == TokenKind::kLetters && token.text.size() == 1) {
+          auto name = LetterNameOf(token.text[0]);
+          if (name.empty()) all_named = false;
+          if (name.size() > 1) names_differ = true;
+        }
+
+  Search search(*lines, word_lengths, word_check, max_readings);
+  search.Run(false);
+  if (all_named && names_differ) search.Run(true);
+  return std::move(search).Result();
+}
 
 bool FollowsConventions(std::string_view puzzle) {
   bool any = false;
@@ -268,94 +338,6 @@ bool FollowsConventions(std::string_view puzzle) {
     begin = end + 1;
   }
   return any;
-}
-
-Readings ReadPuzzle(std::string_view puzzle, const std::vector<int>& word_lengths,
-                    const WordCheck& word_check, std::size_t max_readings) {
-  Search search{word_lengths, word_check, std::max<std::size_t>(max_readings, 1), {}, 0, 0, {}, {}};
-  for (int length : word_lengths) {
-    if (length <= 0) return {};
-    search.total += static_cast<std::size_t>(length);
-    search.word_ends.push_back(search.total);
-  }
-  if (search.total == 0) return {};
-
-  std::vector<Line> lines;
-  std::size_t begin = 0;
-  while (begin <= puzzle.size()) {
-    std::size_t end = std::min(puzzle.find('\n', begin), puzzle.size());
-    auto line = Tokenize(puzzle.substr(begin, end - begin));
-    if (!line) return {};
-    if (!line->empty()) lines.push_back(std::move(*line));
-    begin = end + 1;
-  }
-  if (lines.empty()) return {};
-
-  // Lone letters are all read as drawn or all by their names; the names only count as another
-  // reading when some lone letter is not a vowel, whose name is itself.
-  bool names_differ = false, all_named = true;
-  for (const auto& line : lines)
-    for (const auto& group : line)
-      for (const auto& token : group)
-        if (token.kind == TokenKind::kLetters && token.text.size() == 1) {
-          auto name = LetterNameOf(token.text[0]);
-          if (name.empty()) all_named = false;
-          if (name.size() > 1) names_differ = true;
-        }
-
-  std::vector<std::vector<Joint>> arrangements;
-  std::vector<Joint> joints;
-  Arrangements(lines.size(), joints, arrangements);
-
-  for (bool letter_names : {false, true}) {
-    if (letter_names && !(all_named && names_differ)) break;
-    std::vector<std::vector<std::vector<Slot>>> line_readings(lines.size());
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-      std::vector<Slot> so_far;
-      LineReadings(lines[l], letter_names, 0, so_far, line_readings[l]);
-    }
-    for (const auto& arrangement : arrangements) {
-      // The lines in reading order, each with the slot of the words that join it to the
-      // line before, if any.
-      std::vector<std::pair<std::size_t, std::optional<Slot>>> order;
-      auto joint_words = [](std::span<const std::string_view> words) {
-        Slot slot{" ", {}};
-        for (auto word : words) slot.alternatives.push_back({std::string(word), std::string(word)});
-        return slot;
-      };
-      static constexpr std::string_view kUnder[] = {kUnderWord};
-      for (std::size_t l = 0; l < lines.size(); ++l) {
-        std::optional<Slot> joint;
-        if (l > 0 && arrangement[l - 1] == Joint::kOver) joint = joint_words(OverWords());
-        if (l + 1 < lines.size() && arrangement[l] == Joint::kUnder) {
-          order.push_back({l + 1, std::nullopt});
-          order.push_back({l, joint_words(kUnder)});
-          ++l;
-          continue;
-        }
-        order.push_back({l, std::move(joint)});
-      }
-      // Every choice of how each line reads, walked as soon as it is made.
-      std::vector<std::size_t> pick(order.size(), 0);
-      while (!search.Stopped()) {
-        Plan plan;
-        for (std::size_t k = 0; k < order.size(); ++k) {
-          if (order[k].second) plan.push_back(*order[k].second);
-          const auto& slots = line_readings[order[k].first][pick[k]];
-          for (std::size_t s = 0; s < slots.size(); ++s) {
-            plan.push_back(slots[s]);
-            if (s == 0 && k > 0) plan.back().before = order[k].second ? " " : " · ";
-          }
-        }
-        std::string letters, shown;
-        search.Walk(plan, 0, letters, shown, 0);
-        std::size_t k = 0;
-        while (k < order.size() && ++pick[k] == line_readings[order[k].first].size()) pick[k++] = 0;
-        if (k == order.size()) break;
-      }
-    }
-  }
-  return search.result;
 }
 
 std::string ReadingOfSolution(std::string_view puzzle, std::string_view solution) {

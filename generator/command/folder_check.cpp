@@ -52,6 +52,10 @@ void CheckReadings(const std::string& name, const RebusFile& file,
         return word == words[index] || dictionary.Has(word);
       },
       3);
+  if (readings.fitting.empty() && !readings.complete) {
+    report.push_back(name + ": è troppo intricato per leggerlo fino in fondo");
+    return;
+  }
   if (readings.fitting.empty()) {
     report.push_back(name + ": nessuna lettura secondo le regole dà parole di senso compiuto");
     return;
