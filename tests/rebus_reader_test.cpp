@@ -91,6 +91,17 @@ TEST(Reader, StopsOnATangleAndSaysSo) {
   EXPECT_FALSE(capped.complete);
 }
 
+TEST(Reader, ReadsALongLineOfTriplesThrough) {
+  // A B A B ...: every third group may start a "tra", so the ways to read the line multiply;
+  // the one that reads as the solution is still found.
+  std::string puzzle, rest;
+  for (int i = 0; i < 26; ++i) {
+    puzzle += i % 2 ? "B " : "A ";
+    if (i >= 3) rest += i % 2 ? "B" : "A";
+  }
+  EXPECT_FALSE(rebus::ReadingOfSolution(puzzle, "BTRAA" + rest).empty());
+}
+
 TEST(Reader, ShowsTheReadingOfASolutionOnlyWhenThereIsOne) {
   EXPECT_EQ(rebus::ReadingOfSolution("DA S DA\nNA S NA", "STRADA STRANA"), "S TRA DA · S TRA NA");
   EXPECT_EQ(rebus::ReadingOfSolution("ABITO\nMI\nRA", "ABITO SU MISURA"), "ABITO SU MI SU RA");
