@@ -15,6 +15,8 @@ namespace {
 // Beyond these the puzzle is no rebus anyone could read, and the search says it stopped. Every
 // reading built, of a group or of the whole, is a step.
 constexpr std::size_t kMaxAlternatives = 256;
+// More letters than any rebus has; the search goes one call deeper for each group.
+constexpr std::size_t kMaxLetters = 400;
 constexpr std::uint64_t kMaxSteps = 2'000'000;
 
 // One way to read a piece of the drawing.
@@ -302,8 +304,16 @@ Readings ReadPuzzle(std::string_view puzzle, const std::vector<int>& word_length
   if (word_lengths.empty() ||
       std::any_of(word_lengths.begin(), word_lengths.end(), [](int n) { return n <= 0; }))
     return {};
+  std::size_t total = 0;
+  for (int length : word_lengths) total += static_cast<std::size_t>(length);
+  if (total > kMaxLetters) return {{}, false};
   auto lines = TokenizePuzzle(puzzle);
   if (!lines || lines->empty()) return {};
+  // Every group reads as one letter at least, so more groups than letters read as nothing;
+  // this also bounds how deep the search goes.
+  std::size_t groups = 0;
+  for (const auto& line : *lines) groups += line.size();
+  if (groups > total) return {};
 
   // Lone letters are all read as drawn or all by their names; the names only count as another
   // reading when some lone letter is not a vowel, whose name is itself.
