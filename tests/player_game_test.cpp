@@ -77,6 +77,25 @@ TEST_F(GameWindowTest, OpensReadyToTypeWithTheDiagramInsteadOfItsLine) {
   EXPECT_TRUE(Find<QLabel>("ShowSolutionKey")->isVisible());
 }
 
+// Until the rebus is finished, nothing that assistive technology reads holds the answer.
+TEST_F(GameWindowTest, NothingReadsOutTheSolutionBeforeTheEnd) {
+  auto says_solution = [&] {
+    for (QWidget* widget : window_.findChildren<QWidget*>()) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+      if (!accessible) continue;
+      for (QAccessible::Text kind :
+           {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        if (accessible->text(kind).contains(QStringLiteral("TREMA"))) return true;
+      if (auto* label = qobject_cast<QLabel*>(widget); label && label->text().contains("TREMA"))
+        return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(says_solution());
+  Press(Qt::Key_F2);
+  EXPECT_TRUE(says_solution());
+}
+
 TEST_F(GameWindowTest, TypingTheAnswerSolvesIt) {
   Type(QStringLiteral("qualcuno trema"));
   EXPECT_EQ(BoxesText(), "QUALCUNO TREMA");

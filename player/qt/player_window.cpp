@@ -188,9 +188,10 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
   result_->setWordWrap(true);
   result_->setTextFormat(Qt::PlainText);
 
+  // The solution's text goes in only once it is shown: a label's text is what assistive
+  // technology reads of it, hidden or not.
   solution_text_ = QString::fromStdString(screen.solution);
   SetTextColour(solution_, look::kSolutionColour);
-  solution_->SetFittedText(solution_text_);
   solution_->hide();
 
   // Named, like the solution, only once it is shown.
@@ -442,7 +443,8 @@ void PlayerWindow::ShowOutcome() {
   if (!game_->finished()) return;
   ShowGameHelps(false);
   WrapHelps();
-  // Named only now, so that assistive technology cannot give the answer away early.
+  // Written and named only now, so that assistive technology cannot give the answer away.
+  solution_->SetFittedText(solution_text_);
   solution_->setAccessibleName(solution_->text());
   solution_->show();
   if (!reading_of_solution_.isEmpty()) {
