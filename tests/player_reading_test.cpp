@@ -25,6 +25,8 @@ using testing_support::PlayerPart;
 
 class QtPlayer : public testing_support::PlayerDriver {
  public:
+  static std::filesystem::path Samples() { return VOZZALINI_SAMPLES; }
+
   void Open(const player::WorkFile& work_file) override {
     window_.reset();
     window_ = std::make_unique<player::PlayerWindow>(work_file);
@@ -107,32 +109,6 @@ class ReadingTest : public testing::Test {
   QtPlayer player_;
 };
 
-TEST_F(ReadingTest, HelpKeyShowsEveryRuleAndEscapeGivesTheKeyboardBack) {
-  testing_support::HelpKeyShowsEveryRuleAndEscapeGivesTheKeyboardBack(player_);
-}
-
-TEST_F(ReadingTest, EveryWayOfClosingGivesTheKeyboardBackWhereItWas) {
-  testing_support::EveryWayOfClosingGivesTheKeyboardBackWhereItWas(player_);
-}
-
-TEST_F(ReadingTest, ButtonOpensTheHelp) { testing_support::ButtonOpensTheHelp(player_); }
-
-TEST_F(ReadingTest, TheGameWaitsBehindTheHelp) {
-  testing_support::TheGameWaitsBehindTheHelp(player_);
-}
-
-TEST_F(ReadingTest, TheHelpIsThereInEveryState) {
-  testing_support::TheHelpIsThereInEveryState(player_);
-}
-
-TEST_F(ReadingTest, SampleOneShowsItsReadingOnceFinished) {
-  testing_support::SampleOneShowsItsReadingOnceFinished(player_, VOZZALINI_SAMPLES);
-}
-
-TEST_F(ReadingTest, NoSingleReadingMeansNoReadingLine) {
-  testing_support::NoSingleReadingMeansNoReadingLine(player_);
-}
-
 // What only Qt has to say: the help's text is selectable from the keyboard and described.
 TEST_F(ReadingTest, HelpTextIsReadOnlySelectableAndDescribed) {
   player_.Open(testing_support::SampleTwelve());
@@ -149,3 +125,7 @@ TEST_F(ReadingTest, HelpTextIsReadOnlySelectableAndDescribed) {
 }
 
 }  // namespace
+
+namespace testing_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, ReadingScenarios, QtPlayer);
+}  // namespace testing_support

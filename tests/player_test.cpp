@@ -367,26 +367,13 @@ testing_support::ShownPuzzle ShowPuzzle(const player::WorkFile& work_file, int w
 
 const std::filesystem::path kSamples = VOZZALINI_SAMPLES;
 
-TEST(PuzzleLinesTest, SampleSevenIsOneLine) {
-  testing_support::ShowsSampleSevenAsOneLine(ShowPuzzle, kSamples / "vozzalino_0007.txt");
-}
-
-TEST(PuzzleLinesTest, EverySampleShowsItsLinesOneForOne) {
-  int seen = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(kSamples)) {
-    testing_support::ShowsTheSampleLineByLine(ShowPuzzle, entry.path());
-    ++seen;
+struct QtPuzzleLines {
+  static testing_support::ShownPuzzle Show(const player::WorkFile& work_file, int width,
+                                           int height) {
+    return ShowPuzzle(work_file, width, height);
   }
-  EXPECT_GE(seen, 12);
-}
-
-TEST(PuzzleLinesTest, LongLineShrinksRatherThanWraps) {
-  testing_support::LongLineShrinksRatherThanWraps(ShowPuzzle);
-}
-
-TEST(PuzzleLinesTest, LineTooLongForTheSmallestSizeWrapsWithTheMark) {
-  testing_support::LineTooLongForTheSmallestSizeWrapsWithTheMark(ShowPuzzle);
-}
+  static std::filesystem::path Samples() { return kSamples; }
+};
 
 TEST_F(PlayerWindowTest, CtrlFTogglesFullScreenAndBack) {
   player::PlayerWindow window(Rebus("DA S DA", "", false));
@@ -428,3 +415,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, CloseKeyTest,
                          });
 
 }  // namespace
+
+// The suites live in the scenarios' namespace; the front end is this file's.
+namespace testing_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, PuzzleLinesTest, QtPuzzleLines);
+}  // namespace testing_support

@@ -43,6 +43,8 @@ std::string Read(HWND control) {
 
 class Win32Player : public testing_support::PlayerDriver {
  public:
+  static std::filesystem::path Samples();
+
   void Open(const player::WorkFile& work_file) override {
     window_.reset();
     window_ = std::make_unique<PlayerWindow>(work_file);
@@ -125,41 +127,10 @@ class Win32Player : public testing_support::PlayerDriver {
 };
 
 // The shipped rebuses, copied beside the test program by the build.
-std::filesystem::path Samples() {
+std::filesystem::path Win32Player::Samples() {
   std::array<wchar_t, MAX_PATH> program{};
   GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
   return std::filesystem::path(program.data()).parent_path() / L"samples";
-}
-
-class ReadingTest : public testing::Test {
- protected:
-  Win32Player player_;
-};
-
-TEST_F(ReadingTest, HelpKeyShowsEveryRuleAndEscapeGivesTheKeyboardBack) {
-  testing_support::HelpKeyShowsEveryRuleAndEscapeGivesTheKeyboardBack(player_);
-}
-
-TEST_F(ReadingTest, EveryWayOfClosingGivesTheKeyboardBackWhereItWas) {
-  testing_support::EveryWayOfClosingGivesTheKeyboardBackWhereItWas(player_);
-}
-
-TEST_F(ReadingTest, ButtonOpensTheHelp) { testing_support::ButtonOpensTheHelp(player_); }
-
-TEST_F(ReadingTest, TheGameWaitsBehindTheHelp) {
-  testing_support::TheGameWaitsBehindTheHelp(player_);
-}
-
-TEST_F(ReadingTest, TheHelpIsThereInEveryState) {
-  testing_support::TheHelpIsThereInEveryState(player_);
-}
-
-TEST_F(ReadingTest, SampleOneShowsItsReadingOnceFinished) {
-  testing_support::SampleOneShowsItsReadingOnceFinished(player_, Samples());
-}
-
-TEST_F(ReadingTest, NoSingleReadingMeansNoReadingLine) {
-  testing_support::NoSingleReadingMeansNoReadingLine(player_);
 }
 
 // What only Win32 has to say: the help's text is a read-only edit control that takes the
@@ -180,3 +151,7 @@ TEST(ReadingHelpControlTest, IsAReadOnlyEditThatTakesTheKeyboard) {
 }
 
 }  // namespace
+
+namespace testing_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, ReadingScenarios, Win32Player);
+}  // namespace testing_support

@@ -649,26 +649,13 @@ std::filesystem::path Samples() {
   return std::filesystem::path(program.data()).parent_path() / L"samples";
 }
 
-TEST(PuzzleLinesTest, SampleSevenIsOneLine) {
-  testing_support::ShowsSampleSevenAsOneLine(ShowPuzzle, Samples() / L"vozzalino_0007.txt");
-}
-
-TEST(PuzzleLinesTest, EverySampleShowsItsLinesOneForOne) {
-  int seen = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(Samples())) {
-    testing_support::ShowsTheSampleLineByLine(ShowPuzzle, entry.path());
-    ++seen;
+struct Win32PuzzleLines {
+  static testing_support::ShownPuzzle Show(const player::WorkFile& work_file, int width,
+                                           int height) {
+    return ShowPuzzle(work_file, width, height);
   }
-  EXPECT_GE(seen, 12);
-}
-
-TEST(PuzzleLinesTest, LongLineShrinksRatherThanWraps) {
-  testing_support::LongLineShrinksRatherThanWraps(ShowPuzzle);
-}
-
-TEST(PuzzleLinesTest, LineTooLongForTheSmallestSizeWrapsWithTheMark) {
-  testing_support::LineTooLongForTheSmallestSizeWrapsWithTheMark(ShowPuzzle);
-}
+  static std::filesystem::path Samples() { return ::Samples(); }
+};
 
 TEST_F(PlayerWindowTest, WindowKeepsItsSmallestSize) {
   PlayerWindow window(Load("DA S DA\n"));
@@ -1037,3 +1024,8 @@ TEST(ProgramTest, OpensMaximisedShowingTheWorkFileBesideIt) {
 }
 
 }  // namespace
+
+// The suites live in the scenarios' namespace; the front end is this file's.
+namespace testing_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, PuzzleLinesTest, Win32PuzzleLines);
+}  // namespace testing_support

@@ -97,4 +97,37 @@ inline void LineTooLongForTheSmallestSizeWrapsWithTheMark(const ShowPuzzle& show
   EXPECT_EQ(joined, long_line);
 }
 
+// The scenarios as one test suite; each front end instantiates it with a type that has
+// `static ShownPuzzle Show(const player::WorkFile&, int width, int height)` and
+// `static std::filesystem::path Samples()`.
+template <typename FrontEnd>
+class PuzzleLinesTest : public testing::Test {};
+TYPED_TEST_SUITE_P(PuzzleLinesTest);
+
+TYPED_TEST_P(PuzzleLinesTest, SampleSevenIsOneLine) {
+  testing_support::ShowsSampleSevenAsOneLine(&TypeParam::Show,
+                                             TypeParam::Samples() / "vozzalino_0007.txt");
+}
+
+TYPED_TEST_P(PuzzleLinesTest, EverySampleShowsItsLinesOneForOne) {
+  int seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(TypeParam::Samples())) {
+    testing_support::ShowsTheSampleLineByLine(&TypeParam::Show, entry.path());
+    ++seen;
+  }
+  EXPECT_GE(seen, 12);
+}
+
+TYPED_TEST_P(PuzzleLinesTest, LongLineShrinksRatherThanWraps) {
+  testing_support::LongLineShrinksRatherThanWraps(&TypeParam::Show);
+}
+
+TYPED_TEST_P(PuzzleLinesTest, LineTooLongForTheSmallestSizeWrapsWithTheMark) {
+  testing_support::LineTooLongForTheSmallestSizeWrapsWithTheMark(&TypeParam::Show);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(PuzzleLinesTest, SampleSevenIsOneLine,
+                            EverySampleShowsItsLinesOneForOne, LongLineShrinksRatherThanWraps,
+                            LineTooLongForTheSmallestSizeWrapsWithTheMark);
+
 }  // namespace testing_support

@@ -243,4 +243,47 @@ inline void NoSingleReadingMeansNoReadingLine(PlayerDriver& player) {
   EXPECT_EQ(player.Read(PlayerPart::kReading), "");
 }
 
+// The scenarios as one test suite; each front end instantiates it with its driver, a
+// PlayerDriver that also has `static std::filesystem::path Samples()`.
+template <typename Driver>
+class ReadingScenarios : public testing::Test {
+ protected:
+  Driver player_;
+};
+TYPED_TEST_SUITE_P(ReadingScenarios);
+
+TYPED_TEST_P(ReadingScenarios, HelpKeyShowsEveryRuleAndEscapeGivesTheKeyboardBack) {
+  testing_support::HelpKeyShowsEveryRuleAndEscapeGivesTheKeyboardBack(this->player_);
+}
+
+TYPED_TEST_P(ReadingScenarios, EveryWayOfClosingGivesTheKeyboardBackWhereItWas) {
+  testing_support::EveryWayOfClosingGivesTheKeyboardBackWhereItWas(this->player_);
+}
+
+TYPED_TEST_P(ReadingScenarios, ButtonOpensTheHelp) {
+  testing_support::ButtonOpensTheHelp(this->player_);
+}
+
+TYPED_TEST_P(ReadingScenarios, TheGameWaitsBehindTheHelp) {
+  testing_support::TheGameWaitsBehindTheHelp(this->player_);
+}
+
+TYPED_TEST_P(ReadingScenarios, TheHelpIsThereInEveryState) {
+  testing_support::TheHelpIsThereInEveryState(this->player_);
+}
+
+TYPED_TEST_P(ReadingScenarios, SampleOneShowsItsReadingOnceFinished) {
+  testing_support::SampleOneShowsItsReadingOnceFinished(this->player_, TypeParam::Samples());
+}
+
+TYPED_TEST_P(ReadingScenarios, NoSingleReadingMeansNoReadingLine) {
+  testing_support::NoSingleReadingMeansNoReadingLine(this->player_);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(ReadingScenarios, HelpKeyShowsEveryRuleAndEscapeGivesTheKeyboardBack,
+                            EveryWayOfClosingGivesTheKeyboardBackWhereItWas, ButtonOpensTheHelp,
+                            TheGameWaitsBehindTheHelp, TheHelpIsThereInEveryState,
+                            SampleOneShowsItsReadingOnceFinished,
+                            NoSingleReadingMeansNoReadingLine);
+
 }  // namespace testing_support
