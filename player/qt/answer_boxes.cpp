@@ -13,11 +13,10 @@
 
 #include "player/letters.h"
 #include "player/player_look.h"
+#include "player/qt/colour.h"
 
 namespace player {
 namespace {
-
-QColor Qolour(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
 const QColor kBoxFill = Qolour(look::kBoxFill);
 const QColor kLetterColour = Qolour(look::kLetterColour);

@@ -21,14 +21,13 @@
 #include "player/player_look.h"
 #include "player/qt/answer_accessible.h"
 #include "player/qt/answer_boxes.h"
+#include "player/qt/colour.h"
 #include "player/qt/fit_label.h"
 #include "player/reading_help.h"
 #include "player/rebus_screen.h"
 
 namespace player {
 namespace {
-
-QColor Qolour(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
 const QString kFaces = QStringLiteral("'Liberation Sans', 'DejaVu Sans', sans-serif");
 
