@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "generator/reader.h"
+#include "player/letters.h"
 
 namespace {
 
@@ -98,10 +99,8 @@ void CheckReadings(const rebus::Readings& readings, const std::vector<int>& leng
     // How it was read spells the same letters, accents as drawn, with nothing between them
     // but blanks and the mark that joins lines.
     Check(rebus::FoldLetters(reading.shown) == reading.letters);
-    for (std::size_t c = 0; c < reading.shown.size();) {
-      const char32_t point = rebus::NextCodePoint(reading.shown, c);
+    for (const char32_t point : player::ToCodePoints(reading.shown))
       Check(point == ' ' || point == 0xB7 || rebus::FoldCodePoint(point) > 1);
-    }
     for (std::size_t j = 0; j < i; ++j) Check(readings.fitting[j].letters != reading.letters);
   }
 }

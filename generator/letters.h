@@ -8,11 +8,8 @@
 // either, and only letters make a reading.
 namespace rebus {
 
-// Decodes one UTF-8 code point at i, moving i past it; U+FFFD for a malformed one.
-char32_t NextCodePoint(std::string_view text, std::size_t& i);
-
 // A code point as readings spell it: 'A' to 'Z', 0 for no letter, 1 for a mark that is
-// passed over inside words (apostrophes).
+// passed over inside words (apostrophes). Letters are the player's: what it takes in answers.
 char FoldCodePoint(char32_t c);
 
 // The blanks that part the groups of a drawing.

@@ -8,6 +8,7 @@
 
 #include "generator/conventions.h"
 #include "generator/letters.h"
+#include "player/letters.h"
 
 namespace rebus {
 namespace {
@@ -41,10 +42,7 @@ using Line = std::vector<Group>;
 std::optional<Line> Tokenize(std::string_view line) {
   Line groups;
   bool in_group = false;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    std::size_t start = i;
-    char32_t c = NextCodePoint(line, i);
+  for (const char32_t c : player::ToCodePoints(line)) {
     if (IsBlank(c)) {
       in_group = false;
       continue;
@@ -58,14 +56,14 @@ std::optional<Line> Tokenize(std::string_view line) {
       if (folded == 1) continue;
       kind = TokenKind::kLetters;
       piece = std::string(1, folded);
-      shown = UpperCase(line.substr(start, i - start));
+      shown = player::ToUtf8(std::u32string(1, player::UpperLetter(c)));
     } else if (c >= '0' && c <= '9') {
       kind = TokenKind::kDigits;
       piece = std::string(1, static_cast<char>(c));
     } else {
-      std::string_view sign = line.substr(start, i - start);
+      std::string sign = player::ToUtf8(std::u32string(1, c));
       if (SignWordOf(sign).empty()) return std::nullopt;
-      group.push_back({TokenKind::kSign, std::string(sign), {}});
+      group.push_back({TokenKind::kSign, std::move(sign), {}});
       continue;
     }
     if (!group.empty() && group.back().kind == kind) {
