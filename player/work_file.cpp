@@ -7,8 +7,8 @@
 
 namespace player {
 
-WorkFile LoadWorkFile(const std::filesystem::path& path) {
-  WorkFile result;
+FileBytes ReadRebusBytes(const std::filesystem::path& path) {
+  FileBytes result;
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   if (status.type() == std::filesystem::file_type::not_found) {
@@ -29,14 +29,23 @@ WorkFile LoadWorkFile(const std::filesystem::path& path) {
     result.problem = WorkFileProblem::kTooLarge;
     return result;
   }
-
   std::ifstream in(path, std::ios::binary);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+  result.bytes.assign(static_cast<std::size_t>(size), '\0');
+  if (!in || !in.read(result.bytes.data(), static_cast<std::streamsize>(result.bytes.size()))) {
     result.problem = WorkFileProblem::kUnreadable;
+    result.bytes.clear();
+  }
+  return result;
+}
+
+WorkFile LoadWorkFile(const std::filesystem::path& path) {
+  WorkFile result;
+  FileBytes file = ReadRebusBytes(path);
+  if (file.problem != WorkFileProblem::kNone) {
+    result.problem = file.problem;
     return result;
   }
-
+  const std::string& bytes = file.bytes;
   const std::optional<std::string> text = DecodeText(bytes);
   if (!text) {
     result.problem = WorkFileProblem::kUnreadable;

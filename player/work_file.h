@@ -21,6 +21,15 @@ inline constexpr char kWorkFileName[] = "vozzalino.txt";
 // A rebus is a few lines; anything much bigger is not one, and reading it would only stall.
 inline constexpr std::uintmax_t kMaxWorkFileBytes = 1 << 20;
 
+// A file's bytes, read as the player reads a rebus: what stops it is told instead.
+struct FileBytes {
+  WorkFileProblem problem = WorkFileProblem::kNone;  // kMissing, kUnreadable or kTooLarge
+  std::string bytes;
+};
+
+// Reads a plain file of at most kMaxWorkFileBytes; folders, pipes and devices are unreadable.
+FileBytes ReadRebusBytes(const std::filesystem::path& path);
+
 // Reads and parses the work file. A file whose puzzle is blank counts as empty, one that
 // looks binary (a picture renamed, say) as unreadable.
 WorkFile LoadWorkFile(const std::filesystem::path& path);

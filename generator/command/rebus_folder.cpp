@@ -1,8 +1,6 @@
 #include "generator/command/rebus_folder.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "player/diagram.h"
@@ -61,32 +59,24 @@ FolderScan ScanFolder(const std::filesystem::path& folder) {
 
 RebusFile ReadRebusFile(const std::filesystem::path& path) {
   RebusFile file;
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error || !std::filesystem::is_regular_file(path, error)) {
-    file.problem = FileProblem::kUnreadable;
-    return file;
+  const player::FileBytes read = player::ReadRebusBytes(path);
+  switch (read.problem) {
+    case player::WorkFileProblem::kNone:
+      break;
+    case player::WorkFileProblem::kTooLarge:
+      file.problem = FileProblem::kTooLarge;
+      return file;
+    default:  // missing (a dangling link) or not a plain file
+      file.problem = FileProblem::kUnreadable;
+      return file;
   }
-  if (size > player::kMaxWorkFileBytes) {
-    file.problem = FileProblem::kTooLarge;
-    return file;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    file.problem = FileProblem::kUnreadable;
-    return file;
-  }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    file.problem = FileProblem::kUnreadable;
-    return file;
-  }
-  if (player::LooksBinary(bytes)) {
+  const std::optional<std::string> decoded = player::DecodeText(read.bytes);
+  if (!decoded) {
     file.problem = FileProblem::kBinary;
     return file;
   }
-  player::RebusText text = player::ParseRebus(player::DecodeToUtf8(bytes));
-  if (text.puzzle.find_first_not_of(" \t\n") == std::string::npos) {
+  const player::RebusText text = player::ParseRebus(*decoded);
+  if (text.puzzle.empty()) {
     file.problem = FileProblem::kEmpty;
     return file;
   }
