@@ -635,7 +635,7 @@ testing_support::ShownPuzzle ShowPuzzle(const player::WorkFile& work_file, int w
   testing_support::ShownPuzzle shown;
   const HWND puzzle = GetDlgItem(handle, player::win32::kPuzzleId);
   const std::wstring text = Text(puzzle);
-  for (const player::win32::TextLine& line : window.puzzle_layout().lines) {
+  for (const player::TextRow& line : window.puzzle_layout().lines) {
     shown.rows.push_back(Narrow(player::win32::RowText(text, line)));
   }
   shown.pixel_size = PixelSize(puzzle);
@@ -687,7 +687,7 @@ class FitTextTest : public testing::TestWithParam<FitCase> {};
 // The characters the lines show, blanks left out, in order.
 std::wstring Shown(const std::wstring& text, const player::win32::TextLayout& layout) {
   std::wstring shown;
-  for (const player::win32::TextLine& line : layout.lines) {
+  for (const player::TextRow& line : layout.lines) {
     for (std::size_t i = line.begin; i < line.end; ++i) {
       if (text[i] != L' ') shown += text[i];
     }

@@ -130,9 +130,8 @@ TextLayout LayOutText(HDC dc, const std::wstring& text, int width, Breaking brea
   layout.complete = set.complete;
   layout.lines.reserve(set.rows.size());
   for (const TextRow& row : set.rows) {
-    const TextLine line{row.begin, row.end, static_cast<int>(row.width), row.marked};
-    layout.size.cx = std::max<LONG>(layout.size.cx, line.width);
-    layout.lines.push_back(line);
+    layout.size.cx = std::max(layout.size.cx, static_cast<LONG>(row.width));
+    layout.lines.push_back(row);
   }
   layout.size.cy =
       static_cast<LONG>(std::min<std::size_t>(layout.lines.size() * layout.line_height, INT_MAX));
@@ -158,7 +157,7 @@ TextLayout FitText(HDC dc, const std::wstring& text, SIZE area, int max_pixel_si
   return layout;
 }
 
-std::wstring RowText(const std::wstring& text, const TextLine& line) {
+std::wstring RowText(const std::wstring& text, const TextRow& line) {
   std::wstring row = text.substr(line.begin, line.end - line.begin);
   if (line.marked) row += Mark();
   return row;
@@ -169,11 +168,12 @@ void DrawLaidOutText(HDC dc, const std::wstring& text, const TextLayout& layout,
   if (GetClipBox(dc, &visible) == ERROR) visible = rect;
   const int centre = (rect.left + rect.right) / 2;
   int top = rect.top + (rect.bottom - rect.top - layout.size.cy) / 2;
-  for (const TextLine& line : layout.lines) {
+  for (const TextRow& line : layout.lines) {
     if (top >= visible.bottom) break;
     if (top + layout.line_height > visible.top && line.width > 0) {
       const std::wstring row = RowText(text, line);
-      TextOutW(dc, centre - line.width / 2, top, row.data(), static_cast<int>(row.size()));
+      TextOutW(dc, centre - static_cast<int>(line.width) / 2, top, row.data(),
+               static_cast<int>(row.size()));
     }
     top += layout.line_height;
   }

@@ -11,21 +11,13 @@
 
 namespace player::win32 {
 
-struct TextLine {
-  std::size_t begin = 0;
-  std::size_t end = 0;
-  // The continuation mark included.
-  int width = 0;
-  // The line goes on in the next row: the continuation mark ends this one.
-  bool marked = false;
-};
-
 // A text set at a width in one font: its rows, centred on each other.
 struct TextLayout {
   int pixel_size = 0;
   Breaking breaking = Breaking::kNone;
   int line_height = 0;
-  std::vector<TextLine> lines;
+  // Widths are whole pixels here: the advances they add up are.
+  std::vector<TextRow> lines;
   SIZE size{};
   // False when the setting stopped early, the text not all in the room.
   bool complete = true;
@@ -46,7 +38,7 @@ TextLayout LayOutText(HDC dc, const std::wstring& text, int width, Breaking brea
 TextLayout FitText(HDC dc, const std::wstring& text, SIZE area, int max_pixel_size, TextKind kind);
 
 // What one row shows: its part of the text, and the continuation mark when it has one.
-std::wstring RowText(const std::wstring& text, const TextLine& line);
+std::wstring RowText(const std::wstring& text, const TextRow& line);
 
 // Draws the laid-out text centred in rect, in the font selected into dc; only the lines
 // that rect shows are drawn.
