@@ -234,14 +234,14 @@ std::string PuzzleText(const std::vector<Item>& items, const Drawer& drawer) {
   return text;
 }
 
-bool OnlyNames(const std::array<bool, 6>& devices) {
+bool OnlyNames(const DeviceSet& devices) {
   for (std::size_t d = 0; d < devices.size(); ++d)
     if (devices[d] && d != static_cast<std::size_t>(Device::kLetterName)) return false;
   return true;
 }
 
 // Kinds of device other than names count most; names count a little.
-int Score(const std::array<bool, 6>& devices) {
+int Score(const DeviceSet& devices) {
   int score = 0;
   for (std::size_t d = 0; d < devices.size(); ++d)
     if (devices[d]) score += d == static_cast<std::size_t>(Device::kLetterName) ? 1 : 3;
@@ -342,7 +342,7 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
         continue;
       }
       drawn = true;
-      std::array<bool, 6> devices{};
+      DeviceSet devices{};
       for (const Item& item : *items)
         if (item.kind == ItemKind::kDevice || item.kind == ItemKind::kLineOver)
           devices[static_cast<std::size_t>(item.device)] = true;

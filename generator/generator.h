@@ -13,14 +13,17 @@ namespace rebus {
 
 // The devices a drawing may use, for the figures of a run.
 enum class Device { kNumber, kSign, kBetween, kOver, kCount, kLetterName };
-inline constexpr std::array<const char*, 6> kDeviceNames = {
+inline constexpr std::size_t kDeviceCount = static_cast<std::size_t>(Device::kLetterName) + 1;
+// Which devices a drawing uses, by Device.
+using DeviceSet = std::array<bool, kDeviceCount>;
+inline constexpr std::array<const char*, kDeviceCount> kDeviceNames = {
     "cifre", "segni", "tra", "su", "lettere ripetute", "nomi delle lettere"};
 
 struct GeneratedRebus {
   std::string puzzle;    // lines apart by "\n"
   std::string solution;  // upper case, accents kept: "NESSUNO È PERFETTO"
   std::vector<int> word_lengths;
-  std::array<bool, 6> devices{};  // which devices it uses, by Device
+  DeviceSet devices{};
 };
 
 // Whether every word of a solution (lower case) is common, decent and no proper noun.
@@ -32,7 +35,7 @@ struct Figures {
   std::size_t undrawable = 0;       // no drawing under the fairness rules
   std::size_t not_one_reading = 0;  // drawings the reader read otherwise, or more than one way
   std::size_t set_aside = 0;        // drawn with names alone, when those had their share
-  std::array<std::size_t, 6> by_device{};
+  std::array<std::size_t, kDeviceCount> by_device{};
 };
 
 // Makes up to `count` rebuses whose solutions are not among `used` (folded solutions, blanks
