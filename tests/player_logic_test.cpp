@@ -71,6 +71,31 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"OnlyBlanksAnswer", "   ", "QUALCUNO TREMA", false}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
+// Over every code point the table knows and a little past it: a letter's upper case and base
+// are letters again, and both are settled (a second step changes nothing), so an answer
+// shown in capitals is still the same answer.
+TEST(LettersTest, CaseAndBaseOfEveryLetterAreLettersAgain) {
+  int letters = 0;
+  for (char32_t c = 0; c < 0x300; ++c) {
+    if (!player::IsLetter(c)) {
+      EXPECT_EQ(player::UpperLetter(c), c) << std::hex << static_cast<unsigned>(c);
+      EXPECT_EQ(player::BaseLetter(c), c) << std::hex << static_cast<unsigned>(c);
+      continue;
+    }
+    ++letters;
+    const char32_t upper = player::UpperLetter(c);
+    EXPECT_TRUE(player::IsLetter(upper)) << std::hex << static_cast<unsigned>(c);
+    EXPECT_TRUE(player::IsLetter(player::BaseLetter(c))) << std::hex << static_cast<unsigned>(c);
+    EXPECT_EQ(player::UpperLetter(upper), upper) << std::hex << static_cast<unsigned>(c);
+    EXPECT_EQ(player::BaseLetter(upper), player::BaseLetter(c))
+        << std::hex << static_cast<unsigned>(c);
+    const std::string text = player::ToUtf8(std::u32string(1, c));
+    EXPECT_TRUE(player::SameAnswer(player::ToUtf8(std::u32string(1, upper)), text))
+        << std::hex << static_cast<unsigned>(c);
+  }
+  EXPECT_GT(letters, 52 + 300);
+}
+
 TEST(LettersTest, EveryAccentedVowelOfItalianIsItsPlainVowel) {
   // à è é ì í ò ó ù ú and their capitals.
   for (const char* pair : {"A\xC3\xA0\xC3\x80", "E\xC3\xA8\xC3\x88", "E\xC3\xA9\xC3\x89",
