@@ -7,6 +7,7 @@
 #include "platform/path.h"
 #include "tests/support/checks.h"
 #include "tests/support/files.h"
+#include "tests/support/recording_player.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -72,6 +73,12 @@ TEST(CopyFileStreamed, HardLinkAtTheWorkFileIsReplacedNotWrittenThrough) {
   EXPECT_EQ(std::filesystem::hard_link_count(dir.path() + "precious.txt"), 1u);
 }
 
-TEST(StartPlayer, EmptyPathStartsNothing) { EXPECT_NO_THROW(store::StartPlayer("", nullptr)); }
+TEST(StartPlayer, EmptyPathStartsNothingAndIsNoFailure) {
+  TempDir dir;
+  testing_support::InstallRecordingPlayer(dir.path());
+  EXPECT_EQ(FailureOf([] { store::StartPlayer("", nullptr); }), "");
+  EXPECT_FALSE(testing_support::PlayerRunning());
+  EXPECT_EQ(testing_support::RecordedStarts(dir.path()), std::vector<std::string>{});
+}
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "store/launch.h"
 #include "tests/support/checks.h"
@@ -39,20 +42,51 @@ TEST(CopyFileStreamed, NewWorkFileHasTheUsualPermissions) {
   EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
 }
 
+// What the action raises, run in a child process as an ordinary user would run it: root's
+// power to write past a file's bits is dropped there, so the bits decide for root too.
+std::string FailureOfUnprivileged(const std::function<void()>& action) {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child < 0) return "no child";
+  if (child == 0) {
+    close(pipe_fds[0]);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    std::string message = "cannot drop the capabilities";
+    if (syscall(SYS_capget, &header, data) == 0) {
+      for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        data[capability / 32].effective &= ~(1u << (capability % 32));
+        data[capability / 32].permitted &= ~(1u << (capability % 32));
+      }
+      if (syscall(SYS_capset, &header, data) == 0) message = FailureOf(action);
+    }
+    (void)!write(pipe_fds[1], message.data(), message.size());
+    _exit(0);
+  }
+  close(pipe_fds[1]);
+  std::string message;
+  char buffer[256];
+  ssize_t got;
+  while ((got = read(pipe_fds[0], buffer, sizeof buffer)) > 0) message.append(buffer, got);
+  close(pipe_fds[0]);
+  waitpid(child, nullptr, 0);
+  return message;
+}
+
 TEST(CopyFileStreamed, FolderThatCannotBeWrittenFailsAndStays) {
   TempDir dir;
   WriteFile(dir.path() + "rebus.txt", "new");
   // A folder the launcher may not write into.
   TempDir locked;
   WriteFile(locked.path() + "vozzalino.txt", "previous");
-  chmod(locked.path().c_str(), 0555);
-  if (access(locked.path().c_str(), W_OK) != 0) {  // root may write anywhere
-    EXPECT_EQ(FailureOf([&] {
-                store::CopyFileStreamed(dir.path() + "rebus.txt", locked.path() + "vozzalino.txt");
-              }),
-              "Cannot create file " + locked.path() + "vozzalino.txt");
-    EXPECT_EQ(ReadFile(locked.path() + "vozzalino.txt"), "previous");
-  }
+  ASSERT_EQ(chmod(locked.path().c_str(), 0555), 0);
+  EXPECT_EQ(FailureOfUnprivileged([&] {
+              store::CopyFileStreamed(dir.path() + "rebus.txt", locked.path() + "vozzalino.txt");
+            }),
+            "Cannot create file " + locked.path() + "vozzalino.txt");
+  EXPECT_EQ(ReadFile(locked.path() + "vozzalino.txt"), "previous");
+  EXPECT_EQ(Entries(locked.path()), (std::vector<std::string>{"vozzalino.txt"}));
 }
 
 mode_t ModeOf(const std::string& path) {
@@ -66,15 +100,19 @@ struct ModeCase {
   bool owned;  // else it belongs to another user and group
 };
 
-// A rebus "new" and a work file "previous" with the case's owner and bits; false when the
-// owner cannot be given (that needs root).
-bool MakeWorkFile(const TempDir& dir, const ModeCase& c) {
+// A rebus "new" and a work file "previous" with the case's owner and bits; false, with the
+// reason, when they cannot be given: another owner needs root.
+::testing::AssertionResult MakeWorkFile(const TempDir& dir, const ModeCase& c) {
   const std::string work_file = dir.path() + "vozzalino.txt";
   WriteFile(dir.path() + "rebus.txt", "new");
   WriteFile(work_file, "previous");
-  if (!c.owned && chown(work_file.c_str(), 65534, 65534) != 0) return false;
-  EXPECT_EQ(chmod(work_file.c_str(), c.mode), 0);
-  return true;
+  if (!c.owned && chown(work_file.c_str(), 65534, 65534) != 0) {
+    return ::testing::AssertionFailure() << "cannot give the work file another owner (run as root)";
+  }
+  if (chmod(work_file.c_str(), c.mode) != 0) {
+    return ::testing::AssertionFailure() << "cannot set the bits " << std::oct << c.mode;
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // Whoever runs the tests, root included: the file's bits decide, as its user set them.
@@ -84,7 +122,7 @@ TEST(CopyFileStreamed, ReadOnlyWorkFileFailsAndStays) {
   for (const ModeCase& c : cases) {
     TempDir dir;
     const std::string work_file = dir.path() + "vozzalino.txt";
-    if (!MakeWorkFile(dir, c)) continue;
+    ASSERT_TRUE(MakeWorkFile(dir, c)) << std::oct << c.mode;
     EXPECT_EQ(FailureOf([&] { store::CopyFileStreamed(dir.path() + "rebus.txt", work_file); }),
               "Cannot create file " + work_file)
         << std::oct << c.mode;
@@ -102,7 +140,7 @@ TEST(CopyFileStreamed, ReplacedWorkFileKeepsItsPermissions) {
   for (const ModeCase& c : cases) {
     TempDir dir;
     const std::string work_file = dir.path() + "vozzalino.txt";
-    if (!MakeWorkFile(dir, c)) continue;
+    ASSERT_TRUE(MakeWorkFile(dir, c)) << std::oct << c.mode;
     EXPECT_EQ(FailureOf([&] { store::CopyFileStreamed(dir.path() + "rebus.txt", work_file); }), "")
         << std::oct << c.mode;
     EXPECT_EQ(ReadFile(work_file), "new") << std::oct << c.mode;

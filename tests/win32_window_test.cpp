@@ -203,15 +203,14 @@ TEST_F(Win32Window, OpensInTheStateItWasStartedWithAndRecountsBeforeAppearing) {
   }
 }
 
-// Run on its own in a wine prefix set to a finer screen, whose resolution it is told;
-// skipped in the ordinary run.
+// On the ordinary screen of 96 pixels per inch, and again on its own in a wine prefix set to
+// a finer screen, whose resolution it is told.
 TEST_F(Win32Window, OnAFinerScreenTheFontKeepsItsPointSizeAndTheLayoutGrowsWithIt) {
   const char* told = std::getenv("VOZZALINI_TEST_PIXELS_PER_INCH");
-  if (told == nullptr) GTEST_SKIP() << "runs as win32_window_144dpi";
   HDC screen = GetDC(nullptr);
   const int pixels_per_inch = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
-  ASSERT_EQ(pixels_per_inch, std::atoi(told));
+  ASSERT_EQ(pixels_per_inch, told == nullptr ? 96 : std::atoi(told));
   const double resolution_ratio = pixels_per_inch / 96.0;
 
   Open(0);

@@ -1,11 +1,10 @@
 # The Win32 window in the test process, under wine64 on the wine session's display.
 add_executable(win32_window_test win32_window_test.cpp)
-target_link_libraries(win32_window_test PRIVATE launcher_window test_support GTest::gtest_main
+target_link_libraries(win32_window_test PRIVATE launcher_window test_support test_main
                                                 program_manifest)
 add_dependencies(win32_window_test recording_player)
 if(VOZZALINI_WINE_TESTS)
-  add_test(NAME win32_window_test COMMAND win32_window_test)
-  set_tests_properties(win32_window_test PROPERTIES TIMEOUT 180 FIXTURES_REQUIRED wine_prefix)
+  vozzalini_wine_cases(win32_window_test wine_prefix)
 
   # The window again on a screen of 144 pixels per inch: a prefix of its own set to that
   # resolution, which wine reads as each program starts.
@@ -33,5 +32,7 @@ if(VOZZALINI_WINE_TESTS)
                    --archive ${CMAKE_BINARY_DIR}/vozzalini-1.0-win64.zip --reader $<TARGET_FILE:window_reader>
                    --prefix ${CMAKE_BINARY_DIR}/e2e-wine-prefix --wine ${WINE64}
                    --wineserver ${WINESERVER})
-  set_tests_properties(win32_end_to_end PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+  set_tests_properties(win32_end_to_end PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
+                       ENVIRONMENT TMPDIR=${CMAKE_BINARY_DIR}/test-tmp)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-tmp)
 endif()
