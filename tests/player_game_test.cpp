@@ -160,7 +160,7 @@ TEST_F(GameWindowTest, HelpKeyAndButtonGiveOneLetterEach) {
   EXPECT_EQ(QApplication::focusWidget(), boxes_);  // the click left the keyboard in the boxes
   Type(QStringLiteral("LCUNO TREM"));
   Press(Qt::Key_F1);  // the last letter, given, solves it
-  EXPECT_EQ(Result(), "RISOLTO");
+  EXPECT_EQ(Result(), "RISOLTO con 3 aiuti");
 }
 
 TEST_F(GameWindowTest, KeyboardAloneReachesTheButtonsAndBack) {

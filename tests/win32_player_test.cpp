@@ -466,7 +466,7 @@ TEST_F(GameTest, HelpKeyAndButtonGiveOneLetterEach) {
   Type(L"LCUNO TREM");
   EXPECT_FALSE(SolutionShown());
   Press(VK_F1);  // the last letter, given, solves it
-  EXPECT_EQ(Result(), L"RISOLTO");
+  EXPECT_EQ(Result(), L"RISOLTO con 3 aiuti");
   EXPECT_EQ(BoxesText(), L"QUALCUNO TREMA");
   EXPECT_TRUE(SolutionShown());
 }
