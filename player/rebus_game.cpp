@@ -107,6 +107,7 @@ bool RebusGame::RevealOne() {
   for (int box = 0; box < static_cast<int>(boxes_.size()); ++box) {
     if (IsRight(box)) continue;
     boxes_[static_cast<std::size_t>(box)] = {solution_[static_cast<std::size_t>(box)], true};
+    ++given_letters_;
     const int next = NextOpenBox(box + 1);
     cursor_ = next < 0 ? box : next;
     Edited();
@@ -171,13 +172,19 @@ std::string RebusGame::Message() const {
     }
     case GameState::kWrong:
       return "Non è giusto: riprova.";
-    case GameState::kSolved:
-      return "RISOLTO";
+    case GameState::kSolved: {
+      // Owned, so that a rebus solved with helps does not read as one solved unaided.
+      const int given = GivenLetters();
+      if (given == 0) return "RISOLTO";
+      return "RISOLTO con " + std::to_string(given) + (given == 1 ? " aiuto" : " aiuti");
+    }
     case GameState::kShown:
       return "Ecco la soluzione.";
   }
   return {};
 }
+
+bool GoesToTheBoxes(char32_t typed) { return IsLetter(typed); }
 
 Play PreparePlay(const RebusText& rebus) {
   const int letters = static_cast<int>(AnswerLetters(rebus.solution).size());

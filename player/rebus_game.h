@@ -64,13 +64,16 @@ class RebusGame {
   bool RevealOne();
   // Fills every box with the solution.
   void RevealAll();
+  // How many letters RevealOne() has given; the solution shown in full is not counted.
+  int GivenLetters() const { return given_letters_; }
 
   // The boxes as one line of text, "_" for an empty box and the diagram's blanks, apostrophes
   // and hyphens between them: what screen readers read.
   std::string Text() const;
   // Where a box stands in Text().
   int TextOffset(int box) const;
-  // The Italian sentence for the state: "RISOLTO", what is wrong, or nothing.
+  // The Italian sentence for the state: "RISOLTO", with the helps it took ("RISOLTO con 2
+  // aiuti"), what is wrong, or nothing.
   std::string Message() const;
 
  private:
@@ -86,7 +89,12 @@ class RebusGame {
   // The last letter typed filled a word and the cursor went on into the next one.
   bool crossed_word_ = false;
   GameState state_ = GameState::kPlaying;
+  int given_letters_ = 0;
 };
+
+// A letter typed while one of the window's buttons has the keyboard is meant for the answer:
+// it goes into the boxes, and the keyboard goes back there with it.
+bool GoesToTheBoxes(char32_t typed);
 
 // What the player shows for a rebus: the puzzle text, and the game when the rebus has a
 // solution with letters (at most kMaxBoxes of them). The boxes follow the file's diagram line,

@@ -14,6 +14,8 @@
 #include "player/qt/answer_boxes.h"
 #include "player/qt/player_window.h"
 #include "player/work_file.h"
+#include "tests/support/player_game_scenarios.h"
+#include "tests/support/qt_player_driver.h"
 
 namespace {
 
@@ -160,7 +162,7 @@ TEST_F(GameWindowTest, HelpKeyAndButtonGiveOneLetterEach) {
   EXPECT_EQ(QApplication::focusWidget(), boxes_);  // the click left the keyboard in the boxes
   Type(QStringLiteral("LCUNO TREM"));
   Press(Qt::Key_F1);  // the last letter, given, solves it
-  EXPECT_EQ(Result(), "RISOLTO");
+  EXPECT_EQ(Result(), "RISOLTO con 3 aiuti");
 }
 
 TEST_F(GameWindowTest, KeyboardAloneReachesTheButtonsAndBack) {
@@ -243,3 +245,9 @@ TEST(PlayerTextTest, ProblemsReadAtAnOrdinarySize) {
 }
 
 }  // namespace
+
+// The keyboard among the boxes and the buttons, and the helps in the result, as the Windows
+// player has them.
+namespace testing_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, GameScenarios, QtPlayer);
+}  // namespace testing_support

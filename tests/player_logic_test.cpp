@@ -366,6 +366,71 @@ TEST(GameTest, ShowingTheSolutionFillsEveryBox) {
   EXPECT_EQ(game.Check(), GameState::kShown);
 }
 
+// The result owns the helps it took: each letter AIUTO gave is counted, in the singular for
+// one. Shown in full, the solution says so instead, whatever was given before.
+struct HelpedCase {
+  const char* name;
+  int helps;      // letters asked for before typing the rest
+  bool show_all;  // MOSTRA SOLUZIONE at the end instead of Enter
+  GameState state;
+  int given;
+  const char* message;
+};
+
+class HelpedSolveTest : public testing::TestWithParam<HelpedCase> {};
+
+TEST_P(HelpedSolveTest, SaysHowManyLettersWereGiven) {
+  const HelpedCase& c = GetParam();
+  RebusGame game({"########", "#####"}, "QUALCUNO TREMA");
+  for (int i = 0; i < c.helps; ++i) ASSERT_TRUE(game.RevealOne());
+  if (c.show_all) {
+    game.RevealAll();
+  } else {
+    // The helps gave the first boxes; the rest is typed.
+    for (const char32_t letter : std::u32string(U"qualcunotrema").substr(c.helps)) {
+      game.Type(letter);
+    }
+    game.Check();
+  }
+  EXPECT_EQ(game.state(), c.state);
+  EXPECT_EQ(game.GivenLetters(), c.given);
+  EXPECT_EQ(game.Message(), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Helps, HelpedSolveTest,
+    testing::Values(
+        HelpedCase{"Unaided", 0, false, GameState::kSolved, 0, "RISOLTO"},
+        HelpedCase{"OneHelp", 1, false, GameState::kSolved, 1, "RISOLTO con 1 aiuto"},
+        HelpedCase{"TwoHelps", 2, false, GameState::kSolved, 2, "RISOLTO con 2 aiuti"},
+        HelpedCase{"TwelveHelps", 12, false, GameState::kSolved, 12, "RISOLTO con 12 aiuti"},
+        HelpedCase{"ShownAfterHelps", 2, true, GameState::kShown, 2, "Ecco la soluzione."},
+        HelpedCase{"ShownUnaided", 0, true, GameState::kShown, 0, "Ecco la soluzione."}),
+    [](const testing::TestParamInfo<HelpedCase>& info) { return info.param.name; });
+
+// The last letter given by AIUTO solves the rebus, and the count includes it.
+TEST(GameTest, TheHelpThatFinishesCountsToo) {
+  RebusGame game({"###"}, "ORO");
+  for (const char32_t letter : std::u32string(U"OR")) game.Type(letter);
+  EXPECT_TRUE(game.RevealOne());
+  EXPECT_EQ(game.state(), GameState::kSolved);
+  EXPECT_EQ(game.Message(), "RISOLTO con 1 aiuto");
+  // Nothing more to give once solved: the count stays.
+  EXPECT_FALSE(game.RevealOne());
+  EXPECT_EQ(game.GivenLetters(), 1);
+}
+
+// Letters, accented ones included, go to the boxes from a button; the blank, Enter's
+// character, digits and apostrophes stay with the button.
+TEST(GameTest, OnlyLettersGoToTheBoxesFromAButton) {
+  for (const char32_t c : std::u32string(U"aZ\u00e8\u00c0")) {
+    EXPECT_TRUE(player::GoesToTheBoxes(c)) << static_cast<int>(c);
+  }
+  for (const char32_t c : std::u32string(U" \r\n7'-\t")) {
+    EXPECT_FALSE(player::GoesToTheBoxes(c)) << static_cast<int>(c);
+  }
+}
+
 TEST(LayoutTest, BoxesStayInsideTheAreaAndWordsStayWhole) {
   const Diagram diagram{"##", "#######", "####", "####", "##", "#####"};
   for (const auto& [width, height] : {std::pair{1800, 300}, {600, 300}, {300, 400}}) {

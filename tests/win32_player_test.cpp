@@ -15,7 +15,9 @@
 #include "player/win32/text_fit.h"
 #include "player/win32/wide_text.h"
 #include "player/work_file.h"
+#include "tests/support/player_game_scenarios.h"
 #include "tests/support/player_lines_scenarios.h"
+#include "tests/support/win32_player_driver.h"
 
 namespace {
 
@@ -466,7 +468,7 @@ TEST_F(GameTest, HelpKeyAndButtonGiveOneLetterEach) {
   Type(L"LCUNO TREM");
   EXPECT_FALSE(SolutionShown());
   Press(VK_F1);  // the last letter, given, solves it
-  EXPECT_EQ(Result(), L"RISOLTO");
+  EXPECT_EQ(Result(), L"RISOLTO con 3 aiuti");
   EXPECT_EQ(BoxesText(), L"QUALCUNO TREMA");
   EXPECT_TRUE(SolutionShown());
 }
@@ -1028,4 +1030,10 @@ TEST(ProgramTest, OpensMaximisedShowingTheWorkFileBesideIt) {
 // The suites live in the scenarios' namespace; the front end is this file's.
 namespace testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, PuzzleLinesTest, Win32PuzzleLines);
+}  // namespace testing_support
+
+// The keyboard among the boxes and the buttons, and the helps in the result, as the Qt player
+// has them.
+namespace testing_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, GameScenarios, Win32Player);
 }  // namespace testing_support

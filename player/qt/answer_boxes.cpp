@@ -134,8 +134,13 @@ void AnswerBoxes::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  game_.Type(typed[0]);
-  if (typed[0] == U' ') {
+  Type(typed[0]);
+}
+
+void AnswerBoxes::Type(char32_t c) {
+  if (!IsLetter(c) && c != U' ') return;
+  game_.Type(c);
+  if (c == U' ') {
     Refresh();
   } else {
     Edited();

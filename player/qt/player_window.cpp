@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QColor>
+#include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
@@ -14,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "dist/vozzalini.xpm"
@@ -224,6 +227,9 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
   help_row->addStretch();
   second_help_row_->addStretch();
   second_help_row_->addStretch();
+  for (QPushButton* button : {help_, show_solution_, reading_help_}) {
+    button->installEventFilter(this);
+  }
   connect(help_, &QPushButton::clicked, this, &PlayerWindow::RevealLetter);
   connect(show_solution_, &QPushButton::clicked, this, &PlayerWindow::RevealSolution);
   connect(reading_help_, &QPushButton::clicked, this, &PlayerWindow::ToggleReadingHelp);
@@ -353,6 +359,40 @@ void PlayerWindow::ShowGameHelps(bool shown) {
   }
 }
 
+bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
+  auto* button = qobject_cast<QPushButton*>(watched);
+  if (button == nullptr) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::FocusIn) {
+    switch (static_cast<QFocusEvent*>(event)->reason()) {
+      case Qt::TabFocusReason:
+      case Qt::BacktabFocusReason:
+      case Qt::MouseFocusReason:
+        chosen_button_ = button;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress || boxes_ == nullptr || ReadingHelpOpen()) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    if (button == chosen_button_) return false;
+    boxes_->setFocus(Qt::OtherFocusReason);
+    CheckAnswer();
+    return true;
+  }
+  const std::u32string typed = key->text().toStdU32String();
+  if (typed.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ||
+      !GoesToTheBoxes(typed[0])) {
+    return false;
+  }
+  chosen_button_ = nullptr;
+  boxes_->setFocus(Qt::OtherFocusReason);
+  boxes_->Type(typed[0]);
+  return true;
+}
+
 void PlayerWindow::resizeEvent(QResizeEvent* event) {
   FitChrome();
   WrapHelps();
@@ -440,6 +480,8 @@ void PlayerWindow::ShowOutcome() {
   result_->setText(message);
   result_->setAccessibleName(message);
   if (!game_->finished()) return;
+  // Before its button goes, or the keyboard would move on to the next one by itself.
+  if (help_->hasFocus() || show_solution_->hasFocus()) boxes_->setFocus(Qt::OtherFocusReason);
   ShowGameHelps(false);
   WrapHelps();
   // Written and named only now, so that assistive technology cannot give the answer away.

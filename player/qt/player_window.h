@@ -38,6 +38,9 @@ class PlayerWindow : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The game's buttons: letters typed on them go to the boxes, and Enter checks the answer
+  // unless the user went to the button on purpose.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowOutcome();
@@ -72,6 +75,9 @@ class PlayerWindow : public QWidget {
   QLabel* reading_title_ = nullptr;
   QTextEdit* reading_text_ = nullptr;
   QPointer<QWidget> focus_before_help_;
+  // The button the user last took the keyboard to with Tab, Shift+Tab or a click: Enter
+  // presses it. On any other button the keyboard got to by itself, Enter checks the answer.
+  QPointer<QPushButton> chosen_button_;
   int chrome_step_ = -1;
 };
 

@@ -125,7 +125,7 @@ LRESULT AnswerBoxes::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         c = 0x10000 + ((static_cast<char32_t>(high_surrogate_) - 0xD800) << 10) + (unit - 0xDC00);
       }
       high_surrogate_ = 0;
-      OnCharacter(c);
+      Type(c);
       return 0;
     }
     case WM_LBUTTONDOWN: {
@@ -205,7 +205,7 @@ bool AnswerBoxes::OnKey(WPARAM key) {
   return true;
 }
 
-void AnswerBoxes::OnCharacter(char32_t c) {
+void AnswerBoxes::Type(char32_t c) {
   // Control characters come with Ctrl and with the editing keys, handled as keys.
   if (!IsLetter(c) && c != U' ') return;
   game_.Type(c);

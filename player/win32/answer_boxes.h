@@ -28,12 +28,13 @@ class AnswerBoxes {
 
   // Redraws and gives the window the text of the boxes.
   void Refresh();
+  // A letter or the blank, as if typed here; anything else is ignored.
+  void Type(char32_t c);
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   bool OnKey(WPARAM key);
-  void OnCharacter(char32_t c);
   void Edited();
   void PlaceCaret() const;
   void Paint(HDC dc, const RECT& area) const;

@@ -348,10 +348,29 @@ void PlayerWindow::Dispatch(MSG& message) {
   const bool ours =
       window_ != nullptr && (message.hwnd == window_ || IsChild(window_, message.hwnd));
   if (ours && TranslateAcceleratorW(window_, keys_, &message)) return;
+  const bool tab = ours && message.message == WM_KEYDOWN && message.wParam == VK_TAB;
+  if (tab) {
+    // The keyboard is in use: from now on the focused button shows its frame, as Windows shows
+    // focus cues once Tab has been pressed, even where it hid them for the mouse.
+    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  }
   // Tab and Shift+Tab move between the boxes and the buttons, Enter presses a button.
-  if (ours && IsDialogMessageW(window_, &message)) return;
-  TranslateMessage(&message);
-  DispatchMessageW(&message);
+  if (!ours || !IsDialogMessageW(window_, &message)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  if (tab && window_ != nullptr && IsButton(GetFocus())) chosen_button_ = GetFocus();
+}
+
+bool PlayerWindow::TypeIntoBoxes(HWND button, wchar_t unit) {
+  if (boxes_ == nullptr || reading_help_open_ || button == reading_close_ ||
+      !GoesToTheBoxes(unit)) {
+    return false;
+  }
+  chosen_button_ = nullptr;
+  SetFocus(boxes_->handle());
+  boxes_->Type(unit);
+  return true;
 }
 
 LRESULT CALLBACK PlayerWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -453,10 +472,14 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
           CloseReadingHelp();
           return 0;
         case IDOK: {
-          // Enter on a button, as the dialog keys send it.
+          // Enter on a button, as the dialog keys send it: the button presses only when the
+          // user went to it on purpose; otherwise Enter checks the answer, as in the boxes.
           const HWND focus = GetFocus();
-          if (focus == help_ || focus == show_solution_ || focus == reading_help_ ||
-              focus == reading_close_) {
+          if (!IsButton(focus)) return 0;
+          if (focus != chosen_button_ && boxes_ != nullptr && !reading_help_open_) {
+            SetFocus(boxes_->handle());
+            CheckAnswer();
+          } else {
             SendMessageW(focus, BM_CLICK, 0, 0);
           }
           return 0;
@@ -493,6 +516,9 @@ LRESULT CALLBACK PlayerWindow::ButtonProc(HWND button, UINT message, WPARAM wpar
     case WM_SETCURSOR:
       SetCursor(LoadCursorW(nullptr, IDC_HAND));
       return TRUE;
+    case WM_CHAR:
+      if (self->TypeIntoBoxes(button, static_cast<wchar_t>(wparam))) return 0;
+      break;
     case WM_LBUTTONDOWN:
       self->focus_before_click_ = GetFocus();
       break;
@@ -502,6 +528,9 @@ LRESULT CALLBACK PlayerWindow::ButtonProc(HWND button, UINT message, WPARAM wpar
       const HWND before = std::exchange(self->focus_before_click_, nullptr);
       if (before != nullptr && before != button && IsWindow(before) && IsWindowVisible(before)) {
         SetFocus(before);
+      } else if (GetFocus() == button) {
+        // Kept by the button, the keyboard is there because the user put it there.
+        self->chosen_button_ = button;
       }
       return result;
     }
@@ -732,7 +761,8 @@ void PlayerWindow::DrawArea(const DRAWITEMSTRUCT& item) const {
 
 void PlayerWindow::DrawButton(const DRAWITEMSTRUCT& item) const {
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-  const bool focused = (item.itemState & ODS_FOCUS) != 0;
+  // Windows hides focus cues until the keyboard is used; Tab shows them.
+  const bool focused = (item.itemState & ODS_FOCUS) != 0 && (item.itemState & ODS_NOFOCUSRECT) == 0;
   const std::uint32_t fill = pressed                        ? look::kButtonPressedColour
                              : hot_button_ == item.hwndItem ? look::kButtonHoverColour
                                                             : look::kButtonColour;

@@ -113,6 +113,13 @@ class PlayerWindow {
   int Scaled(int pixels) const;
   // A chrome size at the window's scale, in this screen's pixels.
   int Chrome(int pixels, int minimum = 0) const;
+  bool IsButton(HWND control) const {
+    return control != nullptr && (control == help_ || control == show_solution_ ||
+                                  control == reading_help_ || control == reading_close_);
+  }
+  // A letter typed on one of the rebus's buttons goes to the boxes, and the keyboard with it;
+  // false when the character stays with the button.
+  bool TypeIntoBoxes(HWND button, wchar_t unit);
   bool HelpsShown() const { return screen_.game && !screen_.finished(); }
   bool ReadingShown() const { return screen_.finished() && !screen_.reading.empty(); }
 
@@ -148,6 +155,9 @@ class PlayerWindow {
   double scale_ = 1;
   int chrome_step_ = -1;
   HWND hot_button_ = nullptr;
+  // The button the user last took the keyboard to with Tab, Shift+Tab or a click: Enter presses
+  // it. On any other button the keyboard got to by itself, Enter checks the answer.
+  HWND chosen_button_ = nullptr;
   // Where the keyboard was when a button was pressed with the mouse: it goes back there.
   HWND focus_before_click_ = nullptr;
   // The control that had the keyboard when the window was last left.

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "player/work_file.h"
+
+// What the scenarios shared by both players need of a player window: a small driver over the
+// real window of each front end, which presses, types, clicks and reads as a user or an
+// assistive tool would.
+namespace testing_support {
+
+// The parts of the player's window that the scenarios look at.
+enum class PlayerPart {
+  kBoxes,
+  kHelpButton,  // AIUTO
+  kShowSolutionButton,
+  kReadingHelpButton,
+  kReadingHelp,  // the help's text, which takes the keyboard
+  kReadingHelpClose,
+  kResult,  // the sentence under the boxes
+  kSolution,
+  kReading,  // the rebus's reading, under its solution
+};
+
+enum class PlayerKey { kF1, kF2, kF3, kEscape, kEnter, kSpace, kTab, kShiftTab };
+
+// One front end's real player window, driven as a user drives it.
+class PlayerDriver {
+ public:
+  virtual ~PlayerDriver() = default;
+  // Shows a new window on the work file, in place of any shown before, ready for keys.
+  virtual void Open(const player::WorkFile& work_file) = 0;
+  // A key pressed and released where the keyboard is.
+  virtual void Press(PlayerKey key) = 0;
+  // Characters typed where the keyboard is.
+  virtual void Type(const std::string& text) = 0;
+  virtual void Click(PlayerPart part) = 0;
+  virtual bool Shown(PlayerPart part) = 0;
+  virtual bool Focused(PlayerPart part) = 0;
+  // What assistive tools read of the part, in UTF-8, lines apart by "\n": for the help, the
+  // name it is read by and then its text.
+  virtual std::string Read(PlayerPart part) = 0;
+  // The colour the part is drawn in just inside its left edge, halfway down, as 0xRRGGBB.
+  virtual std::uint32_t EdgeColour(PlayerPart part) = 0;
+};
+
+inline player::WorkFile RebusFile(const std::string& puzzle, const std::string& solution) {
+  player::WorkFile work_file;
+  work_file.rebus = player::ParseRebus(puzzle + "\n---\n" + solution);
+  return work_file;
+}
+
+// Rebus 0012, with its diagram line.
+inline player::WorkFile SampleTwelve() {
+  return RebusFile("QUALC 1   3 MA\n\n(8 5)", "QUALCUNO TREMA");
+}
+
+}  // namespace testing_support
