@@ -45,6 +45,9 @@ export DISPLAY=":$(cat "$scratch/display")"
 if [ ! -f "$prefix/system.reg" ]; then
   mkdir -p "$prefix"
   "$wine" wineboot -i >/dev/null 2>&1
+  # The system colours of a new Windows user, not wine's own.
+  colours=$(cd "$(dirname "$0")/../cmake" && pwd)/windows-colours.reg
+  "$wine" regedit /S "$("$wine" winepath -w "$colours" 2>/dev/null)" >/dev/null 2>&1
   # Windows inside one wine desktop: their sizes and states are wine's alone, not a window
   # manager's (or, without one, the X server's) answers arriving later.
   "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1

@@ -276,6 +276,25 @@ TEST_F(Win32Window, EveryCaptionFitsItsControlInTheFaceItWasDrawnFor) {
   EXPECT_EQ(testing_support::CaptionProblems(shown, extent), std::vector<std::string>{});
 }
 
+// The window asks for system colours; the test prefix has those of a new Windows user, which
+// the form's standard colours are.
+TEST_F(Win32Window, PaintsItsTextsOnTheSystemsColourOfAnActiveCaptionsGradient) {
+  Open(0);
+  HDC dc = GetDC(Form().Label1);
+  const auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageA(Form().Handle, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                   reinterpret_cast<LPARAM>(Form().Label1)));
+  const COLORREF behind_text = GetBkColor(dc);
+  ReleaseDC(Form().Label1, dc);
+  LOGBRUSH painted{};
+  ASSERT_NE(GetObjectA(brush, sizeof painted, &painted), 0);
+  const app::Colour standard = app::StandardColour(app::kBackground);
+  const COLORREF expected = RGB(standard.red, standard.green, standard.blue);
+  EXPECT_EQ(GetSysColor(COLOR_GRADIENTACTIVECAPTION), expected);
+  EXPECT_EQ(painted.lbColor, expected);
+  EXPECT_EQ(behind_text, expected);
+}
+
 TEST_F(Win32Window, OpensInTheStateItWasStartedWithAndRecountsBeforeAppearing) {
   testing_support::MakeDataFolder(Dir(), 3);
   const struct {
