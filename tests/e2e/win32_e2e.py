@@ -130,7 +130,8 @@ def unzip_installation(archive, folder):
     with zipfile.ZipFile(archive) as z:
         z.extractall(folder)
     install = os.path.join(folder, "vozzalini-1.0")
-    for name in ("vozzalini.exe", "vozzalino.exe", "LEGGIMI.txt", "LICENZA-CARATTERI.txt", "GPL-2.txt"):
+    for name in ("vozzalini.exe", "vozzalino.exe", "LEGGIMI.txt", "LICENZA-CARATTERI.txt",
+                 "GPL-2.txt"):
         assert os.path.isfile(os.path.join(install, name)), name + " is not in the archive"
     return install, len(os.listdir(os.path.join(install, "vozzalini")))
 
