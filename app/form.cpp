@@ -58,6 +58,10 @@ int WindowFontPixelsAt(int pixels_per_inch) {
   return static_cast<int>((scaled + kDesignPixelsPerInch / 2) / kDesignPixelsPerInch);
 }
 
+const char* SubstituteFace(const char* face) {
+  return std::strcmp(face, "Arial Narrow") == 0 ? "Liberation Sans Narrow" : "Liberation Sans";
+}
+
 Colour StandardColour(SystemColour colour) {
   switch (colour) {
     case SystemColour::GradientActiveCaption:

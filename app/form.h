@@ -75,12 +75,18 @@ inline constexpr Font kWindowFont{"MS Sans Serif", 11, false};
 inline constexpr SystemColour kBackground = SystemColour::GradientActiveCaption;
 // The controls' extent; a smaller client area scrolls.
 inline constexpr Size kClientExtent{513, 256};
-// The window font's text height the layout was drawn for; another height scales the layout.
+// The window font's text height the layout was drawn for, in the design's face; another
+// height in the same face scales the layout.
 inline constexpr int kDesignTextHeight = 13;
 // The screen resolution the layout was drawn for. The window font's 11 pixels are 8 points
 // there; a finer screen draws those 8 points with more pixels, and the layout scales with
 // the text height they give.
 inline constexpr int kDesignPixelsPerInch = 96;
+
+// The face that stands in for a design face where that face is not installed: the
+// Liberation faces have Arial's and Arial Narrow's metrics, and the plain one is near enough
+// MS Sans Serif's at the window font's size.
+const char* SubstituteFace(const char* face);
 
 // The window font's character height on a screen of that many pixels per inch; the design's
 // height when the resolution is unknown (0 or less).

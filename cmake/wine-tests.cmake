@@ -11,6 +11,7 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   function(vozzalini_wine_prefix fixture runner)
     set(WINE_PREFIX ${CMAKE_BINARY_DIR}/${runner}-prefix)
     set(WINE_DESKTOP "${ARGN}")
+    set(WINDOWS_COLOURS ${PROJECT_SOURCE_DIR}/cmake/windows-colours.reg)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/run-wine.in ${CMAKE_BINARY_DIR}/run-${runner} @ONLY
                    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
                                     GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,6 +43,22 @@ TEST(Form, WindowFontKeepsItsPointSizeOnFinerScreens) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(app::WindowFontPixelsAt(c.pixels_per_inch), c.pixels) << c.pixels_per_inch;
+  }
+}
+
+// Each face the window uses has the substitute with its metrics, the one both front ends ask
+// for and the Windows program carries.
+TEST(Form, EveryFaceOfTheWindowHasItsMetricCompatibleSubstitute) {
+  const std::map<std::string, std::string> substitutes = {
+      {"Arial Narrow", "Liberation Sans Narrow"},
+      {"Arial", "Liberation Sans"},
+      {"MS Sans Serif", "Liberation Sans"},
+  };
+  std::set<std::string> used = {app::kWindowFont.face};
+  for (const app::Control& control : app::Controls()) used.insert(control.font.face);
+  for (const std::string& face : used) {
+    ASSERT_TRUE(substitutes.contains(face)) << face << " has no substitute in this table";
+    EXPECT_EQ(app::SubstituteFace(face.c_str()), substitutes.at(face)) << face;
   }
 }
 

@@ -16,6 +16,7 @@
 #include "app/win32/Unit1.h"
 #include "app/win32/digit_field.h"
 #include "platform/own_path.h"
+#include "tests/support/caption_room.h"
 #include "tests/support/files.h"
 #include "tests/support/recording_player.h"
 #include "tests/support/temp_dir.h"
@@ -179,6 +180,119 @@ TEST_F(Win32Window, HasTheOuterSizeCaptionAndEveryControlWhereTheLayoutPutsIt) {
   for (const auto& [name, text] : testing_support::kCaptions) {
     EXPECT_EQ(TextOf(texts.at(name)), text) << name;
   }
+}
+
+RECT InForm(HWND window, HWND form) {
+  RECT box;
+  GetWindowRect(window, &box);
+  MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&box), 2);
+  return box;
+}
+
+app::Rect ToRect(const RECT& r) {
+  return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right - r.left),
+          static_cast<int>(r.bottom - r.top)};
+}
+
+std::string FaceOf(HWND window) {
+  HDC dc = GetDC(window);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+  char face[LF_FACESIZE] = {};
+  GetTextFaceA(dc, LF_FACESIZE, face);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return face;
+}
+
+// A control of the form as the window shows it: its caption measured in the font the control
+// draws with, wrapped and aligned as its style has it.
+testing_support::ShownControl Measure(const TForm1& form, const app::Control& control) {
+  HWND window = form.WindowOf(control);
+  if (window == nullptr) {
+    return {&control, ToRect(form.PlaceOf(control.geometry)), {}, false, {}};
+  }
+  const RECT box = InForm(window, form.Handle);
+  RECT room;
+  GetClientRect(window, &room);
+  MapWindowPoints(window, form.Handle, reinterpret_cast<POINT*>(&room), 2);
+  char kind[16] = {};
+  GetClassNameA(window, kind, sizeof kind);
+  const LONG style = GetWindowLongA(window, GWL_STYLE);
+  bool wraps = false;
+  bool centred_across = false;
+  bool centred_down = false;
+  if (lstrcmpiA(kind, "Button") == 0) {
+    // A push button draws its caption within its raised edge.
+    InflateRect(&room, -2 * GetSystemMetrics(SM_CXEDGE), -2 * GetSystemMetrics(SM_CYEDGE));
+    wraps = (style & BS_MULTILINE) != 0;
+    centred_across = (style & BS_CENTER) == BS_CENTER;
+    centred_down = (style & BS_VCENTER) == BS_VCENTER;
+  } else if (lstrcmpiA(kind, "Static") == 0) {
+    // A static text wraps at its width unless it centres its one line down the control.
+    centred_down = (style & SS_CENTERIMAGE) != 0;
+    wraps = !centred_down;
+    centred_across = (style & SS_TYPEMASK) == SS_CENTER;
+  } else {
+    RECT format;
+    SendMessageW(window, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    MapWindowPoints(window, form.Handle, reinterpret_cast<POINT*>(&format), 2);
+    room = format;
+    centred_across = (style & ES_CENTER) != 0;
+  }
+  wchar_t text[512] = {};
+  const int length = GetWindowTextW(window, text, 512);
+  HDC dc = GetDC(window);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+  RECT laid{0, 0, room.right - room.left, 0};
+  DrawTextW(dc, text, length, &laid,
+            DT_CALCRECT | DT_NOPREFIX | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return {&control, ToRect(box), ToRect(room), true,
+          testing_support::PlaceText(ToRect(room), laid.right - laid.left, laid.bottom - laid.top,
+                                     centred_across, centred_down)};
+}
+
+// Each control draws in its design face where that face is installed, otherwise in the
+// substitute the program carries, and every caption fits its control without reaching under
+// another, with the widest texts the count can give.
+TEST_F(Win32Window, EveryCaptionFitsItsControlInTheFaceItWasDrawnFor) {
+  Open(25);
+  Form().SetButton2Caption("9999");
+  Form().SetPanel1Caption("9999 REBUS PRESENTI");
+  std::vector<testing_support::ShownControl> shown;
+  int captions = 0;
+  for (const app::Control& control : app::Controls()) {
+    shown.push_back(Measure(Form(), control));
+    if (!shown.back().has_text) continue;
+    ++captions;
+    const std::string face = FaceOf(Form().WindowOf(control));
+    EXPECT_TRUE(face == control.font.face || face == app::SubstituteFace(control.font.face))
+        << control.name << " draws in " << face;
+  }
+  EXPECT_EQ(captions, 12);
+  const app::Size extent{Form().Scaled(app::kClientExtent.width),
+                         Form().Scaled(app::kClientExtent.height)};
+  EXPECT_EQ(testing_support::CaptionProblems(shown, extent), std::vector<std::string>{});
+}
+
+// The window asks for system colours; the test prefix has those of a new Windows user, which
+// the form's standard colours are.
+TEST_F(Win32Window, PaintsItsTextsOnTheSystemsColourOfAnActiveCaptionsGradient) {
+  Open(0);
+  HDC dc = GetDC(Form().Label1);
+  const auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageA(Form().Handle, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                   reinterpret_cast<LPARAM>(Form().Label1)));
+  const COLORREF behind_text = GetBkColor(dc);
+  ReleaseDC(Form().Label1, dc);
+  LOGBRUSH painted{};
+  ASSERT_NE(GetObjectA(brush, sizeof painted, &painted), 0);
+  const app::Colour standard = app::StandardColour(app::kBackground);
+  const COLORREF expected = RGB(standard.red, standard.green, standard.blue);
+  EXPECT_EQ(GetSysColor(COLOR_GRADIENTACTIVECAPTION), expected);
+  EXPECT_EQ(painted.lbColor, expected);
+  EXPECT_EQ(behind_text, expected);
 }
 
 TEST_F(Win32Window, OpensInTheStateItWasStartedWithAndRecountsBeforeAppearing) {

@@ -1,10 +1,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -12,6 +17,7 @@
 #include "app/guard.h"
 #include "app/qt/digit_field.h"
 #include "app/qt/failure_box.h"
+#include "tests/support/caption_room.h"
 #include "tests/support/files.h"
 #include "tests/support/launcher_fixture.h"
 #include "tests/support/window_cases.h"
@@ -61,6 +67,73 @@ TEST_F(Window, KeepsTheApplicationsFontForEverythingElse) {
   EXPECT_EQ(Form().SpinEdit1->font().families().value(1), "Arial Narrow");
   EXPECT_EQ(Form().SpinEdit1->font().pixelSize(), 16);
   EXPECT_EQ(Form().StaticText1->font().families().value(1), "MS Sans Serif");
+}
+
+app::Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// A control of the form as the window shows it: its caption measured in the font the widget
+// draws with, wrapped and aligned as the widget has it, in the client area's pixels.
+testing_support::ShownControl Measure(QWidget* widget, const app::Control& control) {
+  const QRect box = widget->geometry();
+  QRect room;
+  QString text;
+  Qt::Alignment alignment = Qt::AlignCenter;
+  bool wraps = false;
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    text = button->text();
+  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    room = label->contentsRect();
+    text = label->text();
+    alignment = label->alignment();
+    wraps = label->wordWrap();
+  } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    room = field->style()
+               ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+               .marginsRemoved(field->textMargins());
+    text = field->text();
+    alignment = field->alignment();
+  } else {
+    return {&control, ToRect(box), {}, false, {}};
+  }
+  room.translate(box.topLeft());
+  const QFontMetrics metrics(widget->font());
+  const QRect laid = metrics.boundingRect(QRect(0, 0, room.width(), 0),
+                                          wraps ? Qt::TextWordWrap : Qt::TextSingleLine, text);
+  return {&control, ToRect(box), ToRect(room), true,
+          testing_support::PlaceText(ToRect(room), laid.width(), laid.height(),
+                                     (alignment & Qt::AlignHCenter) != 0,
+                                     (alignment & Qt::AlignVCenter) != 0)};
+}
+
+// Each control draws in its design face's substitute (or the design face itself), and every
+// caption fits its control without reaching under another, with the widest texts the count
+// can give.
+TEST_F(Window, EveryCaptionFitsItsControlInTheFaceItWasDrawnFor) {
+  Open(25);
+  Form().SetButton2Caption("9999");
+  Form().SetPanel1Caption("9999 REBUS PRESENTI");
+  std::vector<testing_support::ShownControl> shown;
+  int captions = 0;
+  for (const app::Control& control : app::Controls()) {
+    auto* widget = Form().findChild<QWidget*>(control.name);
+    ASSERT_NE(widget, nullptr) << control.name;
+    shown.push_back(Measure(widget, control));
+    if (!shown.back().has_text) continue;
+    ++captions;
+    const std::string face = QFontInfo(widget->font()).family().toStdString();
+    EXPECT_TRUE(face == control.font.face || face == app::SubstituteFace(control.font.face))
+        << control.name << " draws in " << face;
+  }
+  EXPECT_EQ(captions, 12);
+  EXPECT_EQ(testing_support::CaptionProblems(shown, app::kClientExtent),
+            std::vector<std::string>{});
 }
 
 TEST_F(Window, TabCyclesThroughTheControlsInOrderBothWays) {

@@ -25,17 +25,12 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The faces the window was drawn with rarely exist outside Windows. Debian's Liberation faces
-// have Arial's metrics, and the plain one stands in for MS Sans Serif as well. Asking for them
-// first spares the toolkit a fallback search for each missing face, a good part of the
-// start-up time.
-const char* MetricCompatibleFace(const std::string& face) {
-  return face == "Arial Narrow" ? "Liberation Sans Narrow" : "Liberation Sans";
-}
-
 QFont MakeFont(const app::Font& choice) {
   QFont font;
-  font.setFamilies({MetricCompatibleFace(choice.face), choice.face});
+  // The faces the window was drawn with rarely exist outside Windows. Asking for their
+  // substitutes first spares the toolkit a fallback search for each missing face, a good part
+  // of the start-up time.
+  font.setFamilies({app::SubstituteFace(choice.face), choice.face});
   font.setPixelSize(choice.pixels);
   font.setBold(choice.bold);
   // Every caption is in these faces; not preparing fallback faces for other scripts saves

@@ -5,6 +5,7 @@
 #include "app/digit_rules.h"
 #include "app/guard.h"
 #include "app/win32/digit_field.h"
+#include "app/win32/faces.h"
 #include "app/win32/failure_box.h"
 #include "app/win32/subclass.h"
 #include "commands/digit_range.h"
@@ -135,25 +136,31 @@ TForm1::~TForm1() {
   for (HFONT font : fonts_) DeleteObject(font);
 }
 
-// The window font's text height on this screen decides the scale of the whole layout.
+// The window font's text height on this screen, against its height at the design's
+// resolution, decides the scale of the whole layout. Both are measured in the face the window
+// draws with: a substitute's lines are not as tall as the design face's.
 void TForm1::MeasureTextHeight() {
   HDC screen = GetDC(nullptr);
+  const auto height_at = [screen](int pixels, int fallback) {
+    HFONT font = CreateFontA(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, app::FaceToUse(app::kWindowFont.face));
+    HGDIOBJ old = SelectObject(screen, font);
+    TEXTMETRICA metrics{};
+    const int height =
+        GetTextMetricsA(screen, &metrics) && metrics.tmHeight > 0 ? metrics.tmHeight : fallback;
+    SelectObject(screen, old);
+    DeleteObject(font);
+    return height;
+  };
+  design_text_height_ = height_at(app::kWindowFont.pixels, app::kDesignTextHeight);
   // The window font is 8 points: its pixels follow the screen's resolution.
-  const int pixels = app::WindowFontPixelsAt(GetDeviceCaps(screen, LOGPIXELSY));
-  HFONT font = CreateFontA(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH | FF_DONTCARE, app::kWindowFont.face);
-  HGDIOBJ old = SelectObject(screen, font);
-  TEXTMETRICA metrics{};
-  if (GetTextMetricsA(screen, &metrics) && metrics.tmHeight > 0) text_height_ = metrics.tmHeight;
-  SelectObject(screen, old);
-  DeleteObject(font);
+  text_height_ =
+      height_at(app::WindowFontPixelsAt(GetDeviceCaps(screen, LOGPIXELSY)), design_text_height_);
   ReleaseDC(nullptr, screen);
 }
 
-int TForm1::Scaled(int length) const {
-  return MulDiv(length, text_height_, app::kDesignTextHeight);
-}
+int TForm1::Scaled(int length) const { return MulDiv(length, text_height_, design_text_height_); }
 
 RECT TForm1::PlaceOf(const app::Rect& design) const {
   const int left = Scaled(design.left) - scroll_.x;
@@ -164,7 +171,7 @@ RECT TForm1::PlaceOf(const app::Rect& design) const {
 HFONT TForm1::FontFor(const app::Font& font) {
   HFONT made = CreateFontA(-Scaled(font.pixels), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,
                            FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.face);
+                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, app::FaceToUse(font.face));
   fonts_.push_back(made);
   return made;
 }
@@ -227,7 +234,7 @@ void TForm1::CreateControls() {
   for (const app::Control& control : app::Controls()) {
     HWND window = CreateControl(control);
     if (windows[index] != nullptr) *windows[index] = window;
-    if (app::TakesFocus(control.kind)) tab_stops_.emplace_back(&control, window);
+    windows_.emplace_back(&control, window);
     ++index;
   }
   SpinEdit1 = fields_[0].get();
@@ -299,9 +306,9 @@ app::DigitField* TForm1::Field(int field) const {
   return fields[std::clamp(field, 1, 4) - 1];
 }
 
-HWND TForm1::TabStop(const app::Control& control) const {
-  for (const auto& [stop, window] : tab_stops_) {
-    if (stop == &control) return window;
+HWND TForm1::WindowOf(const app::Control& control) const {
+  for (const auto& [shown, window] : windows_) {
+    if (shown == &control) return window;
   }
   return nullptr;
 }
@@ -311,10 +318,10 @@ void TForm1::FocusNext(HWND from, bool backwards) {
   const auto count = static_cast<int>(chain.size());
   int at = 0;
   for (int i = 0; i < count; ++i) {
-    if (TabStop(*chain[static_cast<std::size_t>(i)]) == from) at = i;
+    if (WindowOf(*chain[static_cast<std::size_t>(i)]) == from) at = i;
   }
   const int next = (at + (backwards ? count - 1 : 1)) % count;
-  HWND target = TabStop(*chain[static_cast<std::size_t>(next)]);
+  HWND target = WindowOf(*chain[static_cast<std::size_t>(next)]);
   SetFocus(target);
   // An edit box entered by Tab has its text selected, ready to be typed over.
   if (chain[static_cast<std::size_t>(next)]->kind == app::ControlKind::DigitField) {

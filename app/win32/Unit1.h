@@ -58,7 +58,8 @@ class TForm1 : public commands::LauncherWindow {
   // maximised, minimised without activation, or normal.
   void Show(int show_command);
 
-  // The window font's measured text height; the layout scales by it against the design's.
+  // The window font's measured text height; the layout scales by it against the same face's
+  // height at the design's resolution.
   int TextHeight() const { return text_height_; }
   // A design length in this screen's pixels.
   int Scaled(int length) const;
@@ -76,6 +77,10 @@ class TForm1 : public commands::LauncherWindow {
   void ClickButton2() override;
   platform::WindowHandle OwnerWindow() const override { return Handle; }
 
+  // The window that shows a control of the form (a digit field's edit box); nullptr for a
+  // bevel, which the form draws itself.
+  HWND WindowOf(const app::Control& control) const;
+
   // Moves the focus along the Tab chain from the given control, wrapping at either end.
   void FocusNext(HWND from, bool backwards);
 
@@ -92,17 +97,16 @@ class TForm1 : public commands::LauncherWindow {
   void ScrollTo(int x, int y);
   void OnScroll(int bar, WORD request);
   app::DigitField* Field(int field) const;
-  HWND TabStop(const app::Control& control) const;
 
   int text_height_ = app::kDesignTextHeight;
+  int design_text_height_ = app::kDesignTextHeight;
   bool first_show_ = false;
   POINT scroll_{0, 0};
   HWND last_focus_ = nullptr;
   bool focus_given_ = false;
   std::vector<HFONT> fonts_;
   std::vector<std::unique_ptr<app::DigitField>> fields_;
-  // The window that takes the focus for each control Tab visits.
-  std::vector<std::pair<const app::Control*, HWND>> tab_stops_;
+  std::vector<std::pair<const app::Control*, HWND>> windows_;
 };
 
 extern TForm1* Form1;

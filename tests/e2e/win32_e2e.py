@@ -87,6 +87,10 @@ class Wine:
                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
         self.run("wineboot", "-i")
+        # The system colours of a new Windows user, not wine's own, which no Windows shows.
+        colours = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cmake",
+                               "windows-colours.reg")
+        self.run("regedit", "/S", self.run("winepath", "-w", os.path.abspath(colours)).strip())
 
     def end(self):
         for option in ("-k", "-w"):
@@ -126,7 +130,8 @@ def unzip_installation(archive, folder):
     with zipfile.ZipFile(archive) as z:
         z.extractall(folder)
     install = os.path.join(folder, "vozzalini-1.0")
-    for name in ("vozzalini.exe", "vozzalino.exe", "LEGGIMI.txt"):
+    for name in ("vozzalini.exe", "vozzalino.exe", "LEGGIMI.txt", "LICENZA-CARATTERI.txt",
+                 "GPL-2.txt"):
         assert os.path.isfile(os.path.join(install, name)), name + " is not in the archive"
     return install, len(os.listdir(os.path.join(install, "vozzalini")))
 
