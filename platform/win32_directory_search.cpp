@@ -16,10 +16,7 @@ DirectorySearch::~DirectorySearch() { Close(); }
 
 bool DirectorySearch::FindFirst(const std::string& pattern) {
   Close();
-  // Without the short names, which nothing here reads, and in large batches: a folder of
-  // thousands of rebuses is listed in fewer trips to the file system.
-  state_->handle = FindFirstFileExA(pattern.c_str(), FindExInfoBasic, &state_->entry,
-                                    FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  state_->handle = FindFirstFileA(pattern.c_str(), &state_->entry);
   return state_->handle != INVALID_HANDLE_VALUE;
 }
 
