@@ -317,6 +317,22 @@ TEST_F(Win32Window, OpensInTheStateItWasStartedWithAndRecountsBeforeAppearing) {
   }
 }
 
+TEST_F(Win32Window, ShowingAgainRecountsButRestoringFromMinimisedDoesNot) {
+  Open(25);
+  ShowWindow(Form().Handle, SW_MINIMIZE);
+  Pump();
+  testing_support::WriteFile(Dir() + "vozzalini\\extra", "");
+  ShowWindow(Form().Handle, SW_RESTORE);
+  Pump();
+  EXPECT_EQ(TextOf(Form().Button2), "25");
+  ShowWindow(Form().Handle, SW_HIDE);
+  Pump();
+  ShowWindow(Form().Handle, SW_SHOW);
+  Pump();
+  EXPECT_EQ(TextOf(Form().Button2), "26");
+  EXPECT_EQ(TextOf(Form().Panel1), "26 REBUS PRESENTI");
+}
+
 // On the ordinary screen of 96 pixels per inch, and again on its own in a wine prefix set to
 // a finer screen, whose resolution it is told.
 TEST_F(Win32Window, OnAFinerScreenTheFontKeepsItsPointSizeAndTheLayoutGrowsWithIt) {
