@@ -78,6 +78,19 @@ Colour StandardColour(SystemColour colour) {
   return {};
 }
 
+std::array<Band, 4> LoweredOutline(const Rect& box) {
+  const int x = box.left;
+  const int y = box.top;
+  const int w = box.width;
+  const int h = box.height;
+  return {{
+      {{x, y, w - 1, 1}, SystemColour::ButtonShadow},
+      {{x, y + 1, 1, h - 2}, SystemColour::ButtonShadow},
+      {{x, y + h - 1, w, 1}, SystemColour::ButtonHighlight},
+      {{x + w - 1, y, 1, h - 1}, SystemColour::ButtonHighlight},
+  }};
+}
+
 std::span<const Control> Controls() { return kControls; }
 
 const Control* FindControl(const char* name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -50,6 +51,17 @@ constexpr bool TakesFocus(ControlKind kind) {
   return kind == ControlKind::PushButton || kind == ControlKind::DigitField;
 }
 
+// Labels and static texts are as wide as their caption in their own font, at the stated left,
+// top and height: the substitute faces run a little wider than the design's.
+constexpr bool SizedToCaption(ControlKind kind) {
+  return kind == ControlKind::Label || kind == ControlKind::StaticText;
+}
+
+// Bevels and panels draw a lowered outline around themselves.
+constexpr bool HasLoweredOutline(ControlKind kind) {
+  return kind == ControlKind::Bevel || kind == ControlKind::Panel;
+}
+
 struct Control {
   const char* name;
   ControlKind kind;
@@ -62,6 +74,17 @@ struct Control {
 
 // The window's fourteen controls, in the order they are declared.
 std::span<const Control> Controls();
+// A band of one colour, painted as a filled rectangle.
+struct Band {
+  Rect box;
+  SystemColour colour;
+};
+
+// The lowered outline just inside `box`, one pixel wide on every screen: the shadow along the
+// top and left, the highlight along the bottom and right, which take the two corners they
+// share with the shadow. The four bands do not overlap.
+std::array<Band, 4> LoweredOutline(const Rect& box);
+
 // The control of that name; nullptr for none.
 const Control* FindControl(const char* name);
 // The controls that Tab visits, in Tab order.
@@ -92,7 +115,10 @@ const char* SubstituteFace(const char* face);
 // height when the resolution is unknown (0 or less).
 int WindowFontPixelsAt(int pixels_per_inch);
 
-// The digit fields' arrow buttons.
+// The digit fields' arrow buttons: one above the other at the field's right, each this wide
+// at the design's scale. A third of the field, as the window was drawn: a wider arrow leaves
+// the system's entry box, with the margins it keeps for its font, no room for a digit.
+inline constexpr int kDigitArrowWidth = 11;
 inline constexpr char kUpArrowName[] = "Aumenta";
 inline constexpr char kDownArrowName[] = "Diminuisci";
 

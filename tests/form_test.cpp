@@ -62,6 +62,54 @@ TEST(Form, EveryFaceOfTheWindowHasItsMetricCompatibleSubstitute) {
   }
 }
 
+// Every pixel of the box's edge is painted once, the inside not at all: shadow on the top and
+// left, highlight on the bottom and right and on the two corners they share.
+TEST(Form, LoweredOutlinePaintsEachEdgePixelOnceInItsColour) {
+  using enum app::SystemColour;
+  for (const app::Rect box : {app::Rect{0, 0, 193, 41}, app::Rect{8, 192, 345, 64},
+                              app::Rect{-3, 5, 2, 2}, app::Rect{10, 20, 3, 4}}) {
+    const auto bands = app::LoweredOutline(box);
+    const auto painted = [&](int x, int y) {
+      std::vector<app::SystemColour> colours;
+      for (const app::Band& band : bands) {
+        const app::Rect& r = band.box;
+        if (x >= r.left && x < r.right() && y >= r.top && y < r.bottom()) {
+          colours.push_back(band.colour);
+        }
+      }
+      return colours;
+    };
+    const int right = box.right() - 1;
+    const int bottom = box.bottom() - 1;
+    for (int y = box.top - 1; y <= box.bottom(); ++y) {
+      for (int x = box.left - 1; x <= box.right(); ++x) {
+        const bool edge = (x == box.left || x == right || y == box.top || y == bottom) &&
+                          x >= box.left && x <= right && y >= box.top && y <= bottom;
+        const auto colours = painted(x, y);
+        ASSERT_EQ(colours.size(), edge ? 1u : 0u)
+            << x << "," << y << " of " << box.width << "x" << box.height;
+        if (!edge) continue;
+        const bool shadow = (y == box.top && x < right) || (x == box.left && y < bottom);
+        EXPECT_EQ(colours[0], shadow ? ButtonShadow : ButtonHighlight) << x << "," << y;
+      }
+    }
+  }
+}
+
+// Only a digit field's entry box keeps the room for its text: the arrows take a part of the
+// field's width, leaving the box more than half.
+TEST(Form, DigitFieldArrowsLeaveTheEntryBoxMostOfTheField) {
+  int fields = 0;
+  for (const app::Control& control : app::Controls()) {
+    if (control.kind != app::ControlKind::DigitField) continue;
+    ++fields;
+    EXPECT_GT(app::kDigitArrowWidth, 0);
+    EXPECT_GT(control.geometry.width - app::kDigitArrowWidth, control.geometry.width / 2)
+        << control.name;
+  }
+  EXPECT_EQ(fields, 4);
+}
+
 TEST(DigitRules, ReadingIsStrictAndNeverClamped) {
   const struct {
     const char* text;

@@ -149,37 +149,17 @@ TEST_F(Win32Window, OpensWithTheCountAndTheFocusOnTheRandomButton) {
   EXPECT_TRUE(failures_.empty());
 }
 
-TEST_F(Win32Window, HasTheOuterSizeCaptionAndEveryControlWhereTheLayoutPutsIt) {
+app::Rect ToRect(const RECT& r) {
+  return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right - r.left),
+          static_cast<int>(r.bottom - r.top)};
+}
+
+TEST_F(Win32Window, HasTheOuterGeometryAndCaptionOfTheForm) {
   Open(0);
   RECT outer;
   GetWindowRect(Form().Handle, &outer);
-  EXPECT_EQ(outer.left, 190);
-  EXPECT_EQ(outer.top, 124);
-  EXPECT_EQ(outer.right - outer.left, 544);
-  EXPECT_EQ(outer.bottom - outer.top, 307);
-  EXPECT_EQ(TextOf(Form().Handle).substr(0, 19), "Vozzalini 1.0  -  V");
-
-  const std::pair<const char*, HWND> windows[] = {
-      {"Button1", Form().Button1}, {"Button2", Form().Button2}, {"Button3", Form().Button3},
-      {"Button4", Form().Button4}, {"Panel1", Form().Panel1},
-  };
-  for (const auto& [name, window] : windows) {
-    const app::Rect expected = testing_support::kLayout.at(name);
-    RECT box;
-    GetWindowRect(window, &box);
-    MapWindowPoints(nullptr, Form().Handle, reinterpret_cast<POINT*>(&box), 2);
-    EXPECT_EQ(box.left, Form().Scaled(expected.left)) << name;
-    EXPECT_EQ(box.top, Form().Scaled(expected.top)) << name;
-    EXPECT_EQ(box.right - box.left, Form().Scaled(expected.width)) << name;
-    EXPECT_EQ(box.bottom - box.top, Form().Scaled(expected.height)) << name;
-  }
-  const std::map<std::string, HWND> texts = {
-      {"Button1", Form().Button1},         {"Button3", Form().Button3},
-      {"Button4", Form().Button4},         {"Label1", Form().Label1},
-      {"StaticText1", Form().StaticText1}, {"StaticText2", Form().StaticText2}};
-  for (const auto& [name, text] : testing_support::kCaptions) {
-    EXPECT_EQ(TextOf(texts.at(name)), text) << name;
-  }
+  EXPECT_EQ(ToRect(outer), app::kOuterGeometry);
+  EXPECT_EQ(TextOf(Form().Handle), app::kCaption);
 }
 
 RECT InForm(HWND window, HWND form) {
@@ -189,9 +169,92 @@ RECT InForm(HWND window, HWND form) {
   return box;
 }
 
-app::Rect ToRect(const RECT& r) {
-  return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right - r.left),
-          static_cast<int>(r.bottom - r.top)};
+// The caption's width in the font the control draws with.
+int CaptionWidth(HWND window) {
+  char text[512] = {};
+  const int length = GetWindowTextA(window, text, sizeof text);
+  HDC dc = GetDC(window);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32A(dc, text, length, &extent);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return extent.cx;
+}
+
+// Each control the form describes is the member of TForm1 of its name, where the form puts it
+// at this screen's scale: a label as wide as its caption, a digit field's entry box with its
+// arrows at its right, a bevel drawn by the form itself.
+TEST_F(Win32Window, EveryControlOfTheFormIsTheMemberOfItsNameWhereTheFormPutsIt) {
+  Open(0);
+  struct Member {
+    HWND window;
+    app::DigitField* field = nullptr;
+    const app::Control* drawn = nullptr;
+  };
+  const auto field = [](app::DigitField* f) { return Member{f->Edit(), f}; };
+  const std::map<std::string, Member> members = {
+      {"Button1", {Form().Button1}},
+      {"Button2", {Form().Button2}},
+      {"Label1", {Form().Label1}},
+      {"Button3", {Form().Button3}},
+      {"SpinEdit1", field(Form().SpinEdit1)},
+      {"SpinEdit2", field(Form().SpinEdit2)},
+      {"SpinEdit3", field(Form().SpinEdit3)},
+      {"SpinEdit4", field(Form().SpinEdit4)},
+      {"Button4", {Form().Button4}},
+      {"Bevel1", {nullptr, nullptr, Form().Bevel1}},
+      {"Panel1", {Form().Panel1}},
+      {"Bevel2", {nullptr, nullptr, Form().Bevel2}},
+      {"StaticText1", {Form().StaticText1}},
+      {"StaticText2", {Form().StaticText2}},
+  };
+  EXPECT_EQ(members.size(), app::Controls().size());
+  const int arrows = Form().Scaled(app::kDigitArrowWidth);
+  for (const app::Control& control : app::Controls()) {
+    const auto found = members.find(control.name);
+    ASSERT_NE(found, members.end()) << control.name << " has no member";
+    const Member& member = found->second;
+    EXPECT_EQ(Form().WindowOf(control), member.window) << control.name;
+    const app::Rect stated = ToRect(Form().PlaceOf(control.geometry));
+    if (member.window == nullptr) {
+      EXPECT_EQ(member.drawn, &control) << control.name;
+      continue;
+    }
+    ASSERT_TRUE(IsWindow(member.window)) << control.name;
+    const app::Rect box = ToRect(InForm(member.window, Form().Handle));
+    if (app::SizedToCaption(control.kind)) {
+      EXPECT_EQ(box.left, stated.left) << control.name;
+      EXPECT_EQ(box.top, stated.top) << control.name;
+      EXPECT_EQ(box.height, stated.height) << control.name;
+      EXPECT_EQ(box.width, CaptionWidth(member.window)) << control.name;
+    } else if (member.field != nullptr) {
+      EXPECT_EQ(box, (app::Rect{stated.left, stated.top, stated.width - arrows, stated.height}))
+          << control.name;
+      const int half = stated.height / 2;
+      EXPECT_EQ(ToRect(InForm(member.field->UpButton(), Form().Handle)),
+                (app::Rect{box.right(), stated.top, arrows, half}))
+          << control.name;
+      EXPECT_EQ(ToRect(InForm(member.field->DownButton(), Form().Handle)),
+                (app::Rect{box.right(), stated.top + half, arrows, stated.height - half}))
+          << control.name;
+    } else {
+      EXPECT_EQ(box, stated) << control.name;
+    }
+  }
+}
+
+// Built and not yet shown, nothing has run: every control shows the form's caption.
+TEST_F(Win32Window, ShowsEveryCaptionOfTheFormUntilItsFirstShow) {
+  TForm1 form;
+  int shown = 0;
+  for (const app::Control& control : app::Controls()) {
+    HWND window = form.WindowOf(control);
+    if (window == nullptr) continue;
+    ++shown;
+    EXPECT_EQ(TextOf(window), control.caption) << control.name;
+  }
+  EXPECT_EQ(shown, 12);
 }
 
 std::string FaceOf(HWND window) {

@@ -6,8 +6,9 @@ add_dependencies(win32_window_test recording_player)
 if(VOZZALINI_WINE_TESTS)
   vozzalini_wine_cases(win32_window_test wine_prefix)
 
-  # The window again on a screen of 144 pixels per inch, its captions measured there too: a
-  # prefix of its own set to that resolution, which wine reads as each program starts.
+  # The window again on a screen of 144 pixels per inch, its captions and controls measured
+  # there too: a prefix of its own set to that resolution, which wine reads as each program
+  # starts.
   vozzalini_wine_prefix(wine_prefix_144dpi wine-144dpi)
   add_test(NAME wine_prefix_144dpi_set
            COMMAND ${CMAKE_BINARY_DIR}/run-wine-144dpi reg add "HKCU\\Control Panel\\Desktop"
@@ -16,7 +17,7 @@ if(VOZZALINI_WINE_TESTS)
                        DEPENDS wine_prefix_144dpi_start TIMEOUT 60)
   add_test(NAME win32_window_144dpi
            COMMAND ${CMAKE_BINARY_DIR}/run-wine-144dpi $<TARGET_FILE:win32_window_test>
-                   --gtest_filter=*OnAFinerScreen*:*EveryCaptionFits*)
+                   --gtest_filter=*OnAFinerScreen*:*EveryCaptionFits*:*EveryControlOfTheForm*)
   set_tests_properties(win32_window_144dpi PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED
                        wine_prefix_144dpi ENVIRONMENT VOZZALINI_TEST_PIXELS_PER_INCH=144)
 endif()

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,10 +14,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <map>
+#include <string>
 
 #include "app/guard.h"
 #include "app/qt/digit_field.h"
 #include "app/qt/failure_box.h"
+#include "app/qt/lowered_outline.h"
+#include "app/qt/system_colours.h"
 #include "tests/support/caption_room.h"
 #include "tests/support/files.h"
 #include "tests/support/launcher_fixture.h"
@@ -39,24 +44,74 @@ TEST_F(Window, OpensWithTheCountAndTheFocusOnTheRandomButton) {
   EXPECT_TRUE(failures_.empty());
 }
 
-TEST_F(Window, HasEveryControlWhereTheLayoutPutsIt) {
+QRect ToQRect(const app::Rect& r) { return {r.left, r.top, r.width, r.height}; }
+
+// Each control the form describes is the member of TForm1 of its name, where the form puts it:
+// a label as wide as its caption, a digit field with its arrows at its right, an outline in
+// the form's colours around a bevel or a panel.
+TEST_F(Window, EveryControlOfTheFormIsTheMemberOfItsNameWhereTheFormPutsIt) {
   Open(0);
-  for (const auto& [name, r] : testing_support::kLayout) {
-    auto* control = Form().findChild<QWidget*>(QString::fromStdString(name));
-    ASSERT_NE(control, nullptr) << name;
-    EXPECT_EQ(control->geometry(), QRect(r.left, r.top, r.width, r.height)) << name;
+  const std::map<std::string, QWidget*> members = {
+      {"Button1", Form().Button1},         {"Button2", Form().Button2},
+      {"Label1", Form().Label1},           {"Button3", Form().Button3},
+      {"SpinEdit1", Form().SpinEdit1},     {"SpinEdit2", Form().SpinEdit2},
+      {"SpinEdit3", Form().SpinEdit3},     {"SpinEdit4", Form().SpinEdit4},
+      {"Button4", Form().Button4},         {"Bevel1", Form().Bevel1},
+      {"Panel1", Form().Panel1},           {"Bevel2", Form().Bevel2},
+      {"StaticText1", Form().StaticText1}, {"StaticText2", Form().StaticText2},
+  };
+  EXPECT_EQ(members.size(), app::Controls().size());
+  for (const app::Control& control : app::Controls()) {
+    const auto member = members.find(control.name);
+    ASSERT_NE(member, members.end()) << control.name << " has no member";
+    QWidget* widget = member->second;
+    ASSERT_NE(widget, nullptr) << control.name;
+    EXPECT_EQ(widget->objectName(), control.name);
+    EXPECT_EQ(Form().findChild<QWidget*>(control.name), widget) << control.name;
+    const QRect stated = ToQRect(control.geometry);
+    if (app::SizedToCaption(control.kind)) {
+      EXPECT_EQ(widget->pos(), stated.topLeft()) << control.name;
+      EXPECT_EQ(widget->height(), stated.height()) << control.name;
+      const int caption = QFontMetrics(widget->font()).horizontalAdvance(control.caption);
+      EXPECT_NEAR(widget->width(), caption, 1) << control.name;
+    } else {
+      EXPECT_EQ(widget->geometry(), stated) << control.name;
+    }
+    if (auto* field = dynamic_cast<app::DigitField*>(widget)) {
+      const QRect inside = field->contentsRect();
+      for (QToolButton* arrow : {field->UpButton(), field->DownButton()}) {
+        EXPECT_EQ(arrow->width(), app::kDigitArrowWidth) << control.name;
+        EXPECT_EQ(arrow->geometry().right(), inside.right()) << control.name;
+      }
+      EXPECT_EQ(field->UpButton()->y(), inside.top()) << control.name;
+      EXPECT_EQ(field->DownButton()->geometry().bottom(), inside.bottom()) << control.name;
+    }
+    if (app::HasLoweredOutline(control.kind)) {
+      const QImage shown = widget->grab().toImage();
+      for (const app::Band& band : app::LoweredOutline({0, 0, stated.width(), stated.height()})) {
+        const QRect r = ToQRect(band.box);
+        for (const QPoint& at : {r.topLeft(), r.bottomRight()}) {
+          EXPECT_EQ(shown.pixelColor(at), app::ToQColor(band.colour))
+              << control.name << " at " << at.x() << "," << at.y();
+        }
+      }
+    }
   }
   EXPECT_EQ(Form().objectName(), "Form1");
-  EXPECT_EQ(Form().windowTitle().left(19), "Vozzalini 1.0  -  V");
-  for (const auto& [name, caption] : testing_support::kCaptions) {
-    auto* control = Form().findChild<QWidget*>(QString::fromStdString(name));
-    ASSERT_NE(control, nullptr) << name;
-    const QVariant text = control->property("text");
-    EXPECT_EQ(text.toString().toStdString(), caption) << name;
+  EXPECT_EQ(Form().windowTitle().toStdString(), app::kCaption);
+}
+
+// Built and not yet shown, nothing has run: every control shows the form's caption.
+TEST_F(Window, ShowsEveryCaptionOfTheFormUntilItsFirstShow) {
+  TForm1 form;
+  for (const app::Control& control : app::Controls()) {
+    auto* widget = form.findChild<QWidget*>(control.name);
+    ASSERT_NE(widget, nullptr) << control.name;
+    EXPECT_EQ(widget->property("text").toString().toStdString(), control.caption) << control.name;
+    if (control.accessible_name != nullptr) {
+      EXPECT_EQ(widget->accessibleName().toStdString(), control.accessible_name) << control.name;
+    }
   }
-  EXPECT_EQ(Form().SpinEdit4->accessibleName(), QString::fromUtf8("Unità"));
-  EXPECT_EQ(Form().Label1->pos(), QPoint(209, 138));
-  EXPECT_EQ(Form().StaticText2->pos(), QPoint(10, 96));
 }
 
 TEST_F(Window, KeepsTheApplicationsFontForEverythingElse) {

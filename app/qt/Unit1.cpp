@@ -7,6 +7,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "app/digit_rules.h"
 #include "app/form.h"
@@ -64,12 +66,12 @@ QWidget* MakeControl(QWidget* client, const app::Control& control) {
     case app::ControlKind::Label:
       return MakeText(client, control);
     case app::ControlKind::Panel: {
-      auto* panel = new app::Panel(client);
+      auto* panel = new app::Panel(client, app::HasLoweredOutline(control.kind));
       panel->setText(control.caption);
       return panel;
     }
     case app::ControlKind::Bevel:
-      return new app::Bevel(client);
+      return new app::Bevel(client, app::HasLoweredOutline(control.kind));
     case app::ControlKind::DigitField:
       return new app::DigitField(client, app::digit::Reading(control.caption));
   }
@@ -127,13 +129,16 @@ void TForm1::CreateControls(QWidget* client) {
     if (control.accessible_name != nullptr) {
       widget->setAccessibleName(QString::fromUtf8(control.accessible_name));
     }
-    if (auto* label = qobject_cast<QLabel*>(widget);
-        label != nullptr && control.kind != app::ControlKind::Panel) {
-      // Sized to the text: the substitute faces run a little wider than the original one.
-      label->resize(label->sizeHint().width(), control.geometry.height);
+    if (app::SizedToCaption(control.kind)) {
+      widget->resize(widget->sizeHint().width(), control.geometry.height);
     }
   }
-  const auto find = [client](const char* name) { return client->findChild<QWidget*>(name); };
+  const auto find = [client](const char* name) {
+    auto* widget = client->findChild<QWidget*>(name);
+    // A member whose name the form does not have is the program's own mistake.
+    if (widget == nullptr) throw std::logic_error(std::string("The form has no control ") + name);
+    return widget;
+  };
   Button1 = static_cast<QPushButton*>(find("Button1"));
   Button2 = static_cast<QPushButton*>(find("Button2"));
   Label1 = static_cast<QLabel*>(find("Label1"));

@@ -13,8 +13,6 @@
 namespace app {
 namespace {
 
-constexpr int kArrowWidth = 15;
-
 std::function<void()>& Beep() {
   static std::function<void()> beep = [] { QApplication::beep(); };
   return beep;
@@ -38,7 +36,7 @@ DigitField::DigitField(QWidget* parent, std::int32_t initial_value)
     : QLineEdit(parent), up_(MakeArrow(this, Qt::UpArrow)), down_(MakeArrow(this, Qt::DownArrow)) {
   setText(QString::number(initial_value));
   last_text_ = text();
-  setTextMargins(0, 0, kArrowWidth, 0);
+  setTextMargins(0, 0, kDigitArrowWidth, 0);
   // The arrows take the focus to the field, as a press on the field itself would, and step
   // at once on the press; a held arrow presses again at each repeat, and letting go steps
   // no more.
@@ -146,8 +144,8 @@ void DigitField::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
   const QRect box = contentsRect();
   const int half = box.height() / 2;
-  up_->setGeometry(box.right() - kArrowWidth + 1, box.top(), kArrowWidth, half);
-  down_->setGeometry(box.right() - kArrowWidth + 1, box.top() + half, kArrowWidth,
+  up_->setGeometry(box.right() - kDigitArrowWidth + 1, box.top(), kDigitArrowWidth, half);
+  down_->setGeometry(box.right() - kDigitArrowWidth + 1, box.top() + half, kDigitArrowWidth,
                      box.height() - half);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "app/form.h"
 #include "app/qt/system_colours.h"
 
 namespace app {
@@ -9,25 +10,24 @@ namespace {
 
 void DrawLoweredOutline(QWidget& widget) {
   QPainter painter(&widget);
-  const QRect r = widget.rect();
-  painter.setPen(ToQColor(SystemColour::ButtonShadow));
-  painter.drawLine(r.topLeft(), r.topRight());
-  painter.drawLine(r.topLeft(), r.bottomLeft());
-  painter.setPen(ToQColor(SystemColour::ButtonHighlight));
-  painter.drawLine(r.bottomLeft(), r.bottomRight());
-  painter.drawLine(r.topRight(), r.bottomRight());
+  for (const Band& band : LoweredOutline({0, 0, widget.width(), widget.height()})) {
+    const Rect& r = band.box;
+    painter.fillRect(QRect(r.left, r.top, r.width, r.height), ToQColor(band.colour));
+  }
 }
 
 }  // namespace
 
-Bevel::Bevel(QWidget* parent) : QWidget(parent) {
+Bevel::Bevel(QWidget* parent, bool outlined) : QWidget(parent), outlined_(outlined) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
 }
 
-void Bevel::paintEvent(QPaintEvent*) { DrawLoweredOutline(*this); }
+void Bevel::paintEvent(QPaintEvent*) {
+  if (outlined_) DrawLoweredOutline(*this);
+}
 
-Panel::Panel(QWidget* parent) : QLabel(parent) {
+Panel::Panel(QWidget* parent, bool outlined) : QLabel(parent), outlined_(outlined) {
   setAlignment(Qt::AlignCenter);
   setTextFormat(Qt::PlainText);
   setAutoFillBackground(true);
@@ -36,7 +36,7 @@ Panel::Panel(QWidget* parent) : QLabel(parent) {
 
 void Panel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
-  DrawLoweredOutline(*this);
+  if (outlined_) DrawLoweredOutline(*this);
 }
 
 }  // namespace app

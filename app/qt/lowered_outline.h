@@ -5,23 +5,30 @@
 
 namespace app {
 
-// A bevel: a 1-pixel lowered rectangle outline over an unpainted inside, beneath the
+// A bevel: an unpainted inside, with the form's lowered outline when it has one, beneath the
 // controls it frames and transparent to the mouse.
 class Bevel : public QWidget {
  public:
-  explicit Bevel(QWidget* parent);
+  Bevel(QWidget* parent, bool outlined);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool outlined_;
 };
 
-// A panel: the same outline around a one-line centred caption on the window's colour.
+// A panel: a one-line centred caption on the window's colour, in the form's lowered outline
+// when it has one.
 class Panel : public QLabel {
  public:
-  explicit Panel(QWidget* parent);
+  Panel(QWidget* parent, bool outlined);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool outlined_;
 };
 
 }  // namespace app

@@ -1,6 +1,9 @@
 #include "app/win32/Unit1.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <variant>
 
 #include "app/digit_rules.h"
 #include "app/guard.h"
@@ -42,18 +45,45 @@ COLORREF ColourOf(app::SystemColour colour) { return GetSysColor(SystemColourInd
 HBRUSH BrushOf(app::SystemColour colour) { return GetSysColorBrush(SystemColourIndex(colour)); }
 
 void DrawLoweredOutline(HDC dc, const RECT& r) {
-  HPEN shadow = CreatePen(PS_SOLID, 1, ColourOf(app::SystemColour::ButtonShadow));
-  HPEN highlight = CreatePen(PS_SOLID, 1, ColourOf(app::SystemColour::ButtonHighlight));
-  HGDIOBJ old = SelectObject(dc, shadow);
-  MoveToEx(dc, r.left, r.bottom - 1, nullptr);
-  LineTo(dc, r.left, r.top);
-  LineTo(dc, r.right - 1, r.top);
-  SelectObject(dc, highlight);
-  LineTo(dc, r.right - 1, r.bottom - 1);
-  LineTo(dc, r.left - 1, r.bottom - 1);
-  SelectObject(dc, old);
-  DeleteObject(shadow);
-  DeleteObject(highlight);
+  for (const app::Band& band :
+       app::LoweredOutline({r.left, r.top, r.right - r.left, r.bottom - r.top})) {
+    const RECT box{band.box.left, band.box.top, band.box.right(), band.box.bottom()};
+    FillRect(dc, &box, BrushOf(band.colour));
+  }
+}
+
+// Each member of TForm1 that shows a control, by the control's name in the form. A window of
+// the system's own holds most of them; a digit field its own object; a bevel, drawn by the
+// form, just its description.
+using Member =
+    std::variant<HWND TForm1::*, app::DigitField * TForm1::*, const app::Control * TForm1::*>;
+struct Binding {
+  const char* name;
+  Member member;
+};
+// clang-format off
+const Binding kBindings[] = {
+    {"Button1", &TForm1::Button1},         {"Button2", &TForm1::Button2},
+    {"Label1", &TForm1::Label1},           {"Button3", &TForm1::Button3},
+    {"SpinEdit1", &TForm1::SpinEdit1},     {"SpinEdit2", &TForm1::SpinEdit2},
+    {"SpinEdit3", &TForm1::SpinEdit3},     {"SpinEdit4", &TForm1::SpinEdit4},
+    {"Button4", &TForm1::Button4},         {"Bevel1", &TForm1::Bevel1},
+    {"Panel1", &TForm1::Panel1},           {"Bevel2", &TForm1::Bevel2},
+    {"StaticText1", &TForm1::StaticText1}, {"StaticText2", &TForm1::StaticText2},
+};
+// clang-format on
+
+// A control with no member, a member with no control, or a member of the wrong sort for its
+// control's kind is the program's own mistake: it stops the window being built at all.
+[[noreturn]] void Mismatch(const char* what, const char* name) {
+  throw std::logic_error(std::string(what) + name);
+}
+
+const Binding& BindingOf(const app::Control& control) {
+  for (const Binding& binding : kBindings) {
+    if (std::strcmp(binding.name, control.name) == 0) return binding;
+  }
+  Mismatch("TForm1 has no member for the form's control ", control.name);
 }
 
 // Tab and Enter on a push button: Tab walks the form's chain, and Enter clicks the
@@ -203,18 +233,18 @@ HWND TForm1::CreateControl(const app::Control& control) {
                                WS_CHILD | WS_VISIBLE | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX,
                                place.left, place.top, width, height, Handle, nullptr, Instance(),
                                nullptr);
-      app::Subclass(window, PanelProc, 0);
+      if (app::HasLoweredOutline(control.kind)) app::Subclass(window, PanelProc, 0);
       break;
     case app::ControlKind::Bevel:
       return nullptr;
     case app::ControlKind::DigitField:
-      fields_.push_back(std::make_unique<app::DigitField>(Handle, place, font, control.caption,
-                                                          control.accessible_name));
+      fields_.push_back(
+          std::make_unique<app::DigitField>(Handle, place, Scaled(app::kDigitArrowWidth), font,
+                                            control.caption, control.accessible_name));
       return fields_.back()->Edit();
   }
   SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  if (control.kind == app::ControlKind::Label || control.kind == app::ControlKind::StaticText) {
-    // Sized to the text in its font, as labels are.
+  if (app::SizedToCaption(control.kind)) {
     HDC dc = GetDC(window);
     HGDIOBJ old = SelectObject(dc, font);
     SIZE extent{};
@@ -227,22 +257,29 @@ HWND TForm1::CreateControl(const app::Control& control) {
 }
 
 void TForm1::CreateControls() {
-  HWND* const windows[] = {&Button1, &Button2, &Label1,      &Button3,    nullptr,
-                           nullptr,  nullptr,  nullptr,      &Button4,    nullptr,
-                           &Panel1,  nullptr,  &StaticText1, &StaticText2};
-  std::size_t index = 0;
+  for (const Binding& binding : kBindings) {
+    if (app::FindControl(binding.name) == nullptr) {
+      Mismatch("The form has no control for TForm1's member ", binding.name);
+    }
+  }
+  // Declared in the form's order, so later controls lie above earlier ones.
   for (const app::Control& control : app::Controls()) {
     HWND window = CreateControl(control);
-    if (windows[index] != nullptr) *windows[index] = window;
     windows_.emplace_back(&control, window);
-    ++index;
+    const Member& member = BindingOf(control).member;
+    if (const auto* shown = std::get_if<HWND TForm1::*>(&member);
+        shown != nullptr && window != nullptr && control.kind != app::ControlKind::DigitField) {
+      this->*(*shown) = window;
+    } else if (const auto* field = std::get_if<app::DigitField * TForm1::*>(&member);
+               field != nullptr && control.kind == app::ControlKind::DigitField) {
+      this->*(*field) = fields_.back().get();
+    } else if (const auto* drawn = std::get_if<const app::Control * TForm1::*>(&member);
+               drawn != nullptr && window == nullptr) {
+      this->*(*drawn) = &control;
+    } else {
+      Mismatch("TForm1's member is not of the sort its control needs: ", control.name);
+    }
   }
-  SpinEdit1 = fields_[0].get();
-  SpinEdit2 = fields_[1].get();
-  SpinEdit3 = fields_[2].get();
-  SpinEdit4 = fields_[3].get();
-  Bevel1 = app::FindControl("Bevel1");
-  Bevel2 = app::FindControl("Bevel2");
   SpinEdit1->SetChangeHandler([this] { SpinEdit1Change(SpinEdit1->Edit()); });
   SpinEdit2->SetChangeHandler([this] { SpinEdit2Change(SpinEdit2->Edit()); });
   SpinEdit3->SetChangeHandler([this] { SpinEdit3Change(SpinEdit3->Edit()); });
@@ -346,8 +383,11 @@ void TForm1::OnCommand(HWND control, WORD code) {
 void TForm1::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(Handle, &paint);
-  for (const app::Control* bevel : {Bevel1, Bevel2}) {
-    DrawLoweredOutline(dc, PlaceOf(bevel->geometry));
+  // What has no window of its own, the form draws beneath its controls.
+  for (const app::Control& control : app::Controls()) {
+    if (app::HasLoweredOutline(control.kind) && WindowOf(control) == nullptr) {
+      DrawLoweredOutline(dc, PlaceOf(control.geometry));
+    }
   }
   EndPaint(Handle, &paint);
 }

@@ -23,17 +23,11 @@ char32_t DecimalSeparator() {
   return static_cast<unsigned char>(separator[0]);
 }
 
-int ArrowWidth(const RECT& place) {
-  return GetSystemMetrics(SM_CXVSCROLL) < (place.right - place.left) / 2
-             ? GetSystemMetrics(SM_CXVSCROLL)
-             : (place.right - place.left) / 3;
-}
-
 }  // namespace
 
-DigitField::DigitField(HWND form, const RECT& place, HFONT font, const std::string& text,
-                       const char* name)
-    : form_(form), last_text_(text) {
+DigitField::DigitField(HWND form, const RECT& place, int arrow_width, HFONT font,
+                       const std::string& text, const char* name)
+    : form_(form), arrow_width_(arrow_width), last_text_(text) {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(form, GWLP_HINSTANCE));
   // A screen reader names an edit box by the label just before it; this one is never shown.
   CreateWindowExA(0, "STATIC", name, WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, form, nullptr, instance,
@@ -85,7 +79,7 @@ void DigitField::SetTextFromCode(const std::string& text) {
 }
 
 void DigitField::Move(const RECT& place) {
-  const int arrows = ArrowWidth(place);
+  const int arrows = arrow_width_;
   const int width = place.right - place.left;
   const int height = place.bottom - place.top;
   MoveWindow(edit_, place.left, place.top, width - arrows, height, TRUE);

@@ -13,9 +13,10 @@ namespace app {
 // change made from code runs it before the setting returns.
 class DigitField {
  public:
-  // Builds the edit box and its arrows at `place` (client pixels), hidden until the form
-  // shows. `name` is what screen readers call it.
-  DigitField(HWND form, const RECT& place, HFONT font, const std::string& text, const char* name);
+  // Builds the edit box and its arrows at `place` (client pixels), the arrows `arrow_width`
+  // pixels wide, hidden until the form shows. `name` is what screen readers call it.
+  DigitField(HWND form, const RECT& place, int arrow_width, HFONT font, const std::string& text,
+             const char* name);
   DigitField(const DigitField&) = delete;
   DigitField& operator=(const DigitField&) = delete;
 
@@ -52,6 +53,7 @@ class DigitField {
   void FireChange();
 
   HWND form_;
+  int arrow_width_;
   HWND edit_;
   HWND up_;
   HWND down_;
