@@ -79,6 +79,14 @@ inline constexpr std::uint32_t kSolvedFill = 0x3db36b;
 inline constexpr std::uint32_t kSolvedLetter = 0xffffff;
 inline constexpr std::uint32_t kMarkColour = 0xfbf6e9;
 inline constexpr int kMaxBoxSize = 72;
+// What a box of this size draws: its letter, its rounded corners, the frame of the box under the
+// cursor, and the line under a given letter, which is told by more than its colour.
+inline int BoxLetterPixelSize(int box_size) { return std::max(8, box_size * 6 / 10); }
+inline int BoxRadius(int box_size) { return std::max(2, box_size / 8); }
+inline int CursorPenWidth(int box_size) { return std::max(3, box_size / 12); }
+inline int GivenLineInset(int box_size) { return box_size / 4; }
+inline int GivenLineRise(int box_size) { return box_size / 8; }
+inline constexpr int kGivenLineWidth = 2;
 
 // The colour the result sentence is written in.
 inline std::uint32_t ResultColour(GameState state) {
@@ -92,7 +100,8 @@ inline std::uint32_t ResultColour(GameState state) {
   }
 }
 
-// Faces in order of preference; the texts are bold.
+// Faces in order of preference, for every text the player draws; the texts are bold. A front end
+// ends the list with its toolkit's own sans-serif face.
 inline constexpr const char* kFontFaces[] = {"Liberation Sans", "DejaVu Sans", "Arial"};
 
 // The column: puzzle, boxes, result, solution, helps, with these margins and gaps; puzzle,
@@ -119,6 +128,17 @@ inline constexpr int kKeyGap = 6;
 inline constexpr int kHelpSpacing = 24;
 // Between the two rows the helps take in a window too narrow for one.
 inline constexpr int kHelpRowGap = 10;
+// How small the helps may get in a small window.
+inline constexpr int kMinButtonPixelSize = 10;
+inline constexpr int kMinButtonPaddingX = 4;
+inline constexpr int kMinButtonPaddingY = 3;
+inline constexpr int kMinButtonRadius = 3;
+inline constexpr int kMinKeyPixelSize = 10;
+inline constexpr int kMinKeyPaddingX = 2;
+inline constexpr int kMinKeyPaddingY = 1;
+inline constexpr int kMinKeyRadius = 3;
+inline constexpr int kMinHelpRowGap = 2;
+inline constexpr int kMinHelpCellPadding = 3;
 // The result sentence.
 inline constexpr int kResultPixelSize = 28;
 inline constexpr int kMinResultPixelSize = 11;
@@ -144,6 +164,10 @@ inline double ChromeScale(int width, int height) {
 inline int ChromePixels(int pixels, double scale, int minimum = 0) {
   return std::max(minimum, static_cast<int>(pixels * scale));
 }
+
+// The chrome is sized again, its fonts and styles made anew, only when the window's scale moves
+// by a step: a twentieth of the size it is designed for.
+inline int ChromeStep(double scale) { return static_cast<int>(scale * 20); }
 
 // Texts are fitted into this share of their area; a single short line would otherwise swell
 // to the full height of it.

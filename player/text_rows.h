@@ -234,4 +234,40 @@ SetRows SetText(std::basic_string_view<Char> text, const RowRoom& room, AdvanceO
   return set;
 }
 
+// Not even the last resort holds the whole text, as with a puzzle of a megabyte: the rows that
+// room.max_rows allows, broken anywhere, the last one cut short enough to end in the mark
+// (mark_width wide), so the text reads as cut whatever its shape, not as ending where it does.
+template <typename Char, typename AdvanceOf>
+SetRows SetCutText(std::basic_string_view<Char> text, RowRoom room, double mark_width,
+                   AdvanceOf&& advance_of) {
+  room.breaking = Breaking::kAnywhere;
+  room.max_rows = std::max<std::size_t>(1, room.max_rows);
+  SetRows set = SetText(text, room, advance_of);
+  if (set.complete || set.rows.empty()) return set;
+  TextRow& last = set.rows.back();
+  if (!last.marked) {
+    const std::size_t newline = last.begin == 0 ? std::basic_string_view<Char>::npos
+                                                : text.rfind(Char('\n'), last.begin - 1);
+    const std::size_t line_begin = newline == std::basic_string_view<Char>::npos ? 0 : newline + 1;
+    const std::size_t found = text.find(Char('\n'), last.begin);
+    const std::size_t line_end = found == std::basic_string_view<Char>::npos ? text.size() : found;
+    auto advance = advance_of(line_begin, line_end);
+    const auto span = [&](std::size_t to) {
+      return advance(to - line_begin) - advance(last.begin - line_begin);
+    };
+    std::size_t end = last.end;
+    while (end > last.begin &&
+           (rows_detail::IsBlank(text[end - 1]) || span(end) + mark_width > room.width ||
+            (end < line_end && rows_detail::IsLowSurrogate(text[end])))) {
+      --end;
+    }
+    last.end = end;
+    last.width = span(end) + mark_width;
+    last.marked = true;
+  }
+  set.width = 0;
+  for (const TextRow& row : set.rows) set.width = std::max(set.width, row.width);
+  return set;
+}
+
 }  // namespace player

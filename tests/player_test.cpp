@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "player/qt/fit_label.h"
@@ -130,8 +133,17 @@ testing_support::ShownPuzzle ShowPuzzle(const player::WorkFile& work_file, int w
   testing_support::ShownPuzzle shown;
   const auto* puzzle = window.findChild<player::FitLabel*>(QStringLiteral("RebusText"));
   if (puzzle == nullptr) return shown;
-  for (const QString& row : puzzle->ShownLines()) shown.rows.push_back(row.toStdString());
+  const QStringList rows = puzzle->ShownLines();
+  for (const QString& row : rows) shown.rows.push_back(row.toStdString());
   shown.pixel_size = puzzle->font().pixelSize();
+  const QFontMetricsF metrics(puzzle->font());
+  for (const QString& row : rows) {
+    shown.rows_width =
+        std::max(shown.rows_width, static_cast<int>(std::ceil(metrics.horizontalAdvance(row))));
+  }
+  shown.rows_height = static_cast<int>(std::ceil(metrics.lineSpacing() * rows.size()));
+  shown.area_width = puzzle->contentsRect().width();
+  shown.area_height = puzzle->contentsRect().height();
   return shown;
 }
 

@@ -641,6 +641,12 @@ testing_support::ShownPuzzle ShowPuzzle(const player::WorkFile& work_file, int w
     shown.rows.push_back(Narrow(player::win32::RowText(text, line)));
   }
   shown.pixel_size = PixelSize(puzzle);
+  shown.rows_width = window.puzzle_layout().size.cx;
+  shown.rows_height = window.puzzle_layout().size.cy;
+  RECT area{};
+  GetClientRect(puzzle, &area);
+  shown.area_width = area.right;
+  shown.area_height = area.bottom;
   return shown;
 }
 

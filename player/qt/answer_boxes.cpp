@@ -14,6 +14,7 @@
 #include "player/letters.h"
 #include "player/player_look.h"
 #include "player/qt/colour.h"
+#include "player/qt/faces.h"
 
 namespace player {
 namespace {
@@ -66,13 +67,9 @@ void AnswerBoxes::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const int size = layout_.box_size;
-  QFont font = this->font();
-  font.setFamilies({"Liberation Sans", "DejaVu Sans", "Arial", "Helvetica"});
-  font.setBold(true);
-  font.setPixelSize(std::max(8, size * 6 / 10));
-  painter.setFont(font);
+  painter.setFont(TextFont(font(), look::BoxLetterPixelSize(size)));
   const bool solved = game_.state() == GameState::kSolved;
-  const int radius = std::max(2, size / 8);
+  const int radius = look::BoxRadius(size);
   for (const DiagramLayout::Cell& cell : layout_.cells) {
     if (cell.box < 0) {
       painter.setPen(kMarkColour);
@@ -83,17 +80,22 @@ void AnswerBoxes::paintEvent(QPaintEvent* /*event*/) {
     const QRect rect = BoxRect(cell.box);
     const Box& box = game_.boxes()[static_cast<std::size_t>(cell.box)];
     const bool under_cursor = hasFocus() && !game_.finished() && cell.box == game_.cursor();
-    painter.setPen(under_cursor ? QPen(kCursorColour, std::max(3, size / 12)) : Qt::NoPen);
+    painter.setPen(under_cursor ? QPen(kCursorColour, look::CursorPenWidth(size)) : Qt::NoPen);
     painter.setBrush(solved ? kSolvedFill : kBoxFill);
     painter.drawRoundedRect(QRectF(rect).adjusted(1, 1, -1, -1), radius, radius);
     if (box.letter == 0) continue;
-    painter.setPen(solved ? kSolvedLetter : box.given ? kGivenColour : kLetterColour);
+    const QColor letter = solved ? kSolvedLetter : box.given ? kGivenColour : kLetterColour;
+    painter.setPen(letter);
     painter.drawText(rect, Qt::AlignCenter,
                      QString::fromStdString(ToUtf8(std::u32string(1, box.letter))));
     if (box.given && !solved) {
       // Given letters are underlined as well as coloured, for those who cannot tell the colours.
-      const int y = rect.bottom() - size / 8;
-      painter.drawLine(rect.left() + size / 4, y, rect.right() - size / 4, y);
+      const int inset = look::GivenLineInset(size);
+      painter.fillRect(
+          QRect(rect.left() + inset,
+                rect.top() + size - look::GivenLineRise(size) - look::kGivenLineWidth / 2,
+                size - 2 * inset, look::kGivenLineWidth),
+          letter);
     }
   }
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "player/player_look.h"
+#include "player/qt/faces.h"
 #include "player/shown_text.h"
 
 namespace player {
@@ -31,14 +32,7 @@ FitLabel::FitLabel(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignCenter);
   setWordWrap(true);
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-  QFont font = this->font();
-  QStringList faces;
-  for (const char* face : look::kFontFaces) faces << QString::fromLatin1(face);
-  faces << QStringLiteral("Helvetica");
-  font.setFamilies(faces);
-  font.setStyleHint(QFont::SansSerif);
-  font.setBold(true);
-  setFont(font);
+  setFont(TextFont(font()));
 }
 
 void FitLabel::SetFittedText(const QString& text) {
@@ -114,7 +108,8 @@ void FitLabel::Measure() {
   }
 }
 
-SetRows FitLabel::SetAt(int pixels, Breaking breaking, double width, double height) const {
+SetRows FitLabel::SetAt(int pixels, Breaking breaking, double width, double height,
+                        bool cut) const {
   QFont font = this->font();
   font.setPixelSize(pixels);
   const QFontMetricsF metrics(font);
@@ -135,9 +130,11 @@ SetRows FitLabel::SetAt(int pixels, Breaking breaking, double width, double heig
   room.max_rows = static_cast<std::size_t>(std::max(1.0, std::floor(height / line_height)));
   room.breaking = breaking;
   room.mark_width = MarksBreaks(kind_) ? metrics.horizontalAdvance(Mark()) : 0;
-  SetRows set = SetText(Units(shown_), room, [&](std::size_t begin, std::size_t) {
+  const auto advance_of = [&](std::size_t begin, std::size_t) {
     return [&start, begin](std::size_t units) { return start[begin + units] - start[begin]; };
-  });
+  };
+  if (cut) return SetCutText(Units(shown_), room, metrics.horizontalAdvance(Mark()), advance_of);
+  SetRows set = SetText(Units(shown_), room, advance_of);
   if (set.width > width || static_cast<double>(set.rows.size()) * line_height > height) {
     set.complete = false;
   }
@@ -158,7 +155,7 @@ void FitLabel::Fit() {
   const TextFit fit = ChooseFit(kind_, largest, [&](int pixels, Breaking breaking) {
     return SetAt(pixels, breaking, width, height).complete;
   });
-  set_ = SetAt(fit.pixel_size, fit.breaking, width, height);
+  set_ = SetAt(fit.pixel_size, fit.breaking, width, height, !fit.fits);
   QFont font = this->font();
   font.setPixelSize(fit.pixel_size);
   if (font != this->font()) setFont(font);

@@ -38,8 +38,9 @@ class FitLabel : public QLabel {
  private:
   void Fit();
   void Measure();
-  // The text set at this size in area, no more rows than fit; complete only if it fits.
-  SetRows SetAt(int pixels, Breaking breaking, double width, double height) const;
+  // The text set at this size in area, no more rows than fit; complete only if it fits. Cut,
+  // what the area holds of it, ending in the continuation mark.
+  SetRows SetAt(int pixels, Breaking breaking, double width, double height, bool cut = false) const;
 
   TextKind kind_ = TextKind::kLines;
   int max_pixel_size_ = 0;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dist/vozzalini.xpm"
 #include "generator/conventions.h"
@@ -25,14 +26,14 @@
 #include "player/qt/answer_accessible.h"
 #include "player/qt/answer_boxes.h"
 #include "player/qt/colour.h"
+#include "player/qt/faces.h"
 #include "player/qt/fit_label.h"
 #include "player/reading_help.h"
 #include "player/rebus_screen.h"
+#include "player/window_layout.h"
 
 namespace player {
 namespace {
-
-const QString kFaces = QStringLiteral("'Liberation Sans', 'DejaVu Sans', sans-serif");
 
 QString Css(std::uint32_t rgb) { return Qolour(rgb).name(); }
 
@@ -44,12 +45,12 @@ QString ButtonStyle(double scale) {
              "QPushButton:hover { background: %7; }"
              "QPushButton:pressed { background: %8; }"
              "QPushButton:focus { outline: none; border: %10px solid %11; }")
-      .arg(look::ChromePixels(look::kButtonRadius, scale, 3))
-      .arg(look::ChromePixels(look::kButtonPaddingY, scale, 3))
-      .arg(look::ChromePixels(look::kButtonPaddingX, scale, 4))
-      .arg(look::ChromePixels(look::kButtonPixelSize, scale, 10))
+      .arg(look::ChromePixels(look::kButtonRadius, scale, look::kMinButtonRadius))
+      .arg(look::ChromePixels(look::kButtonPaddingY, scale, look::kMinButtonPaddingY))
+      .arg(look::ChromePixels(look::kButtonPaddingX, scale, look::kMinButtonPaddingX))
+      .arg(look::ChromePixels(look::kButtonPixelSize, scale, look::kMinButtonPixelSize))
       .arg(Css(look::kButtonColour), Css(look::kButtonTextColour), Css(look::kButtonHoverColour),
-           Css(look::kButtonPressedColour), kFaces)
+           Css(look::kButtonPressedColour), CssFaces())
       .arg(look::kFocusBorder)
       .arg(Css(look::kFocusColour));
 }
@@ -59,27 +60,19 @@ QString KeyStyle(double scale) {
              "QLabel { color: %5; border: %6px solid %7; border-radius: %1px;"
              " padding: %2px %3px; font-family: %8;"
              " font-size: %4px; font-weight: bold; }")
-      .arg(look::ChromePixels(look::kKeyRadius, scale, 3))
-      .arg(look::ChromePixels(look::kKeyPaddingY, scale, 1))
-      .arg(look::ChromePixels(look::kKeyPaddingX, scale, 2))
-      .arg(look::ChromePixels(look::kKeyPixelSize, scale, 10))
+      .arg(look::ChromePixels(look::kKeyRadius, scale, look::kMinKeyRadius))
+      .arg(look::ChromePixels(look::kKeyPaddingY, scale, look::kMinKeyPaddingY))
+      .arg(look::ChromePixels(look::kKeyPaddingX, scale, look::kMinKeyPaddingX))
+      .arg(look::ChromePixels(look::kKeyPixelSize, scale, look::kMinKeyPixelSize))
       .arg(Css(look::kKeyColour))
       .arg(look::kKeyBorder)
-      .arg(Css(look::kKeyBorderColour), kFaces);
+      .arg(Css(look::kKeyBorderColour), CssFaces());
 }
 
 void SetTextColour(QWidget* widget, std::uint32_t rgb) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, Qolour(rgb));
   widget->setPalette(palette);
-}
-
-QFont MessageFont(const QFont& base, int pixels) {
-  QFont font = base;
-  font.setFamilies({"Liberation Sans", "DejaVu Sans", "Arial", "Helvetica"});
-  font.setPixelSize(pixels);
-  font.setBold(true);
-  return font;
 }
 
 // A button with its key written beside it, as a key cap would read.
@@ -123,9 +116,10 @@ QString ReadingHelpHtml(double scale) {
       QStringLiteral("font-weight: bold; color: %1; font-size: %2px; white-space: pre;")
           .arg(Css(look::kExampleColour))
           .arg(look::ChromePixels(look::kHelpExamplePixelSize, scale, look::kMinHelpTextPixelSize));
-  QString html = QStringLiteral("<p>%1</p><table cellspacing=\"0\" cellpadding=\"%2\">")
-                     .arg(Html(rebus::HelpIntroduction()))
-                     .arg(look::ChromePixels(look::kHelpCellPadding, scale, 3));
+  QString html =
+      QStringLiteral("<p>%1</p><table cellspacing=\"0\" cellpadding=\"%2\">")
+          .arg(Html(rebus::HelpIntroduction()))
+          .arg(look::ChromePixels(look::kHelpCellPadding, scale, look::kMinHelpCellPadding));
   html += QStringLiteral(
               "<tr><th></th><th></th><th style=\"%1\">%2</th><th style=\"%1\">%3</th>"
               "</tr>")
@@ -403,13 +397,14 @@ void PlayerWindow::WrapHelps() {
   if (reading_help_pair_ == nullptr) return;
   const QMargins margins = column_->contentsMargins();
   const int room = width() - margins.left() - margins.right();
-  int needed = reading_help_pair_->sizeHint().width();
-  for (QPushButton* button : {help_, show_solution_}) {
+  std::vector<int> widths;
+  for (QPushButton* button : {help_, show_solution_, reading_help_}) {
     if (button->isHidden()) continue;
-    needed += help_row_->spacing();
-    needed += button->sizeHint().width() + look::kKeyGap + KeyOf(button)->sizeHint().width();
+    widths.push_back(button->sizeHint().width());
+    widths.push_back(KeyOf(button)->sizeHint().width());
   }
-  const bool wrap = needed > room;
+  const std::size_t pairs = widths.size() / 2;
+  const bool wrap = PairsOnFirstRow(widths, {look::kKeyGap, help_row_->spacing()}, room) < pairs;
   if (wrap == (second_help_row_->indexOf(reading_help_pair_) >= 0)) return;
   QHBoxLayout* from = wrap ? help_row_ : second_help_row_;
   QHBoxLayout* to = wrap ? second_help_row_ : help_row_;
@@ -422,7 +417,7 @@ void PlayerWindow::WrapHelps() {
 void PlayerWindow::FitChrome() {
   const double scale = look::ChromeScale(width(), height());
   // Style sheets are costly to apply, so only a visible change of size applies them again.
-  const int step = static_cast<int>(scale * 20);
+  const int step = look::ChromeStep(scale);
   // Resizes may come while the window is still being built.
   if (step == chrome_step_ || reading_panel_ == nullptr) return;
   chrome_step_ = step;
@@ -430,9 +425,9 @@ void PlayerWindow::FitChrome() {
     button->setStyleSheet(ButtonStyle(scale));
     KeyOf(button)->setStyleSheet(KeyStyle(scale));
   }
-  result_->setFont(MessageFont(
+  result_->setFont(TextFont(
       font(), look::ChromePixels(look::kResultPixelSize, scale, look::kMinResultPixelSize)));
-  reading_->setFont(MessageFont(
+  reading_->setFont(TextFont(
       font(), look::ChromePixels(look::kReadingPixelSize, scale, look::kMinResultPixelSize)));
   const int side = look::ChromePixels(look::kMarginX, scale);
   const int top = look::ChromePixels(look::kMarginY, scale);
@@ -444,10 +439,10 @@ void PlayerWindow::FitChrome() {
   for (QHBoxLayout* row : {help_row_, second_help_row_}) {
     row->setSpacing(look::ChromePixels(look::kHelpSpacing, scale));
   }
-  helps_->layout()->setSpacing(look::ChromePixels(look::kHelpRowGap, scale, 2));
-  reading_title_->setFont(MessageFont(
+  helps_->layout()->setSpacing(look::ChromePixels(look::kHelpRowGap, scale, look::kMinHelpRowGap));
+  reading_title_->setFont(TextFont(
       font(), look::ChromePixels(look::kHelpTitlePixelSize, scale, look::kMinResultPixelSize)));
-  QFont text_font = MessageFont(
+  QFont text_font = TextFont(
       font(), look::ChromePixels(look::kHelpTextPixelSize, scale, look::kMinHelpTextPixelSize));
   text_font.setBold(false);
   reading_text_->setFont(text_font);

@@ -220,15 +220,15 @@ void AnswerBoxes::Paint(HDC dc, const RECT& area) const {
   Fill(dc, area, look::kBackground);
   const int size = layout_.box_size;
   if (size <= 0) return;
-  const HFONT font = CreateTextFont(std::max(8, size * 6 / 10));
+  const HFONT font = CreateTextFont(look::BoxLetterPixelSize(size));
   const HGDIOBJ previous_font = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   const bool solved = game_.state() == GameState::kSolved;
   const bool focused = GetFocus() == window_;
-  const int radius = std::max(2, size / 8);
+  const int radius = look::BoxRadius(size);
   const HBRUSH box_brush = CreateSolidBrush(Colour(solved ? look::kSolvedFill : look::kBoxFill));
   const HPEN cursor_pen =
-      CreatePen(PS_INSIDEFRAME, std::max(3, size / 12), Colour(look::kCursorColour));
+      CreatePen(PS_INSIDEFRAME, look::CursorPenWidth(size), Colour(look::kCursorColour));
   const HGDIOBJ previous_brush = SelectObject(dc, box_brush);
   const HGDIOBJ previous_pen = SelectObject(dc, GetStockObject(NULL_PEN));
   for (const DiagramLayout::Cell& cell : layout_.cells) {
@@ -256,8 +256,9 @@ void AnswerBoxes::Paint(HDC dc, const RECT& area) const {
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (box.given && !solved) {
       // Given letters are underlined as well as coloured, for those who cannot tell the colours.
-      const RECT line{rect.left + size / 4, rect.bottom - size / 8 - 1, rect.right - size / 4,
-                      rect.bottom - size / 8 + 1};
+      const int inset = look::GivenLineInset(size);
+      const int top = rect.bottom - look::GivenLineRise(size) - look::kGivenLineWidth / 2;
+      const RECT line{rect.left + inset, top, rect.right - inset, top + look::kGivenLineWidth};
       Fill(dc, line, look::kGivenColour);
     }
   }

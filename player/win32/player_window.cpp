@@ -1,7 +1,5 @@
 #include "player/win32/player_window.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -13,8 +11,11 @@
 #include "generator/conventions.h"
 #include "player/player_look.h"
 #include "player/reading_help.h"
+#include "player/shown_text.h"
 #include "player/win32/colour.h"
+#include "player/win32/subclass.h"
 #include "player/win32/wide_text.h"
+#include "player/window_layout.h"
 
 namespace player::win32 {
 namespace {
@@ -147,7 +148,8 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file)
   }
   keys_ = CreateAcceleratorTableW(const_cast<ACCEL*>(kKeys.data()), kKeys.size());
 
-  puzzle_.text = ExpandTabs(Widen(screen_.text));
+  // Cut as in every player: no screen holds more, and laying it out would only be slow.
+  puzzle_.text = ExpandTabs(Widen(ShortenForShow(screen_.text)));
   puzzle_.colour = Colour(screen_.is_message ? look::kMessageColour : look::kPuzzleColour);
   puzzle_.max_pixel_size = screen_.is_message ? Scaled(look::kMessagePixelSize) : INT_MAX;
   if (screen_.is_message) puzzle_.kind = TextKind::kProse;
@@ -165,7 +167,7 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file)
   }
   result_ = CreateControl(L"STATIC", L"", SS_CENTER | SS_NOPREFIX | game_shown, kResultId);
 
-  solution_.text = ExpandTabs(Widen(screen_.solution));
+  solution_.text = ExpandTabs(Widen(ShortenForShow(screen_.solution)));
   solution_.colour = Colour(look::kSolutionColour);
   solution_.max_pixel_size = INT_MAX;
   // Named only when shown, so that assistive technology cannot give the answer away early.
@@ -196,7 +198,7 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file)
   reading_close_key_ =
       CreateControl(L"STATIC", Widen(kCloseKeyName), SS_OWNERDRAW, kReadingHelpCloseKeyId);
   for (const HWND button : {help_, show_solution_, reading_help_, reading_close_}) {
-    SetWindowSubclass(button, ButtonProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    Subclass(button, ButtonProc, reinterpret_cast<LONG_PTR>(this));
   }
   LayOut();
 }
@@ -496,8 +498,8 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcW(window_, message, wparam, lparam);
 }
 
-LRESULT CALLBACK PlayerWindow::ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam,
-                                          UINT_PTR id, DWORD_PTR self_data) {
+LRESULT PlayerWindow::ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam,
+                                 LONG_PTR self_data) {
   auto* self = reinterpret_cast<PlayerWindow*>(self_data);
   switch (message) {
     case WM_MOUSEMOVE:
@@ -524,7 +526,7 @@ LRESULT CALLBACK PlayerWindow::ButtonProc(HWND button, UINT message, WPARAM wpar
       break;
     case WM_LBUTTONUP: {
       // A click leaves the keyboard where it was, in the boxes most often.
-      const LRESULT result = DefSubclassProc(button, message, wparam, lparam);
+      const LRESULT result = CallOriginal(button, message, wparam, lparam);
       const HWND before = std::exchange(self->focus_before_click_, nullptr);
       if (before != nullptr && before != button && IsWindow(before) && IsWindowVisible(before)) {
         SetFocus(before);
@@ -534,11 +536,8 @@ LRESULT CALLBACK PlayerWindow::ButtonProc(HWND button, UINT message, WPARAM wpar
       }
       return result;
     }
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(button, ButtonProc, id);
-      break;
   }
-  return DefSubclassProc(button, message, wparam, lparam);
+  return CallOriginal(button, message, wparam, lparam);
 }
 
 int PlayerWindow::Scaled(int pixels) const { return MulDiv(pixels, dpi_, USER_DEFAULT_SCREEN_DPI); }
@@ -566,11 +565,11 @@ SIZE PlayerWindow::TextSize(HWND control, HFONT font) const {
 void PlayerWindow::FitChrome(double scale) {
   scale_ = scale;
   // Fonts are made again only for a visible change of size.
-  const int step = static_cast<int>(scale * 20);
+  const int step = look::ChromeStep(scale);
   if (step == chrome_step_) return;
   chrome_step_ = step;
-  ReplaceFont(button_font_, Chrome(look::kButtonPixelSize, 10));
-  ReplaceFont(key_font_, Chrome(look::kKeyPixelSize, 10));
+  ReplaceFont(button_font_, Chrome(look::kButtonPixelSize, look::kMinButtonPixelSize));
+  ReplaceFont(key_font_, Chrome(look::kKeyPixelSize, look::kMinKeyPixelSize));
   ReplaceFont(result_font_, Chrome(look::kResultPixelSize, look::kMinResultPixelSize));
   ReplaceFont(reading_font_, Chrome(look::kReadingPixelSize, look::kMinResultPixelSize));
   ReplaceFont(help_title_font_, Chrome(look::kHelpTitlePixelSize, look::kMinResultPixelSize));
@@ -591,38 +590,31 @@ SIZE PlayerWindow::PieceSize(HWND control, bool key) const {
   SIZE size = TextSize(control, key ? key_font_ : button_font_);
   if (key) {
     const int edge = Scaled(look::kKeyBorder);
-    size.cx += 2 * (Chrome(look::kKeyPaddingX, 2) + edge);
-    size.cy += 2 * (Chrome(look::kKeyPaddingY, 1) + edge);
+    size.cx += 2 * (Chrome(look::kKeyPaddingX, look::kMinKeyPaddingX) + edge);
+    size.cy += 2 * (Chrome(look::kKeyPaddingY, look::kMinKeyPaddingY) + edge);
   } else {
-    size.cx += 2 * Chrome(look::kButtonPaddingX, 4);
-    size.cy += 2 * Chrome(look::kButtonPaddingY, 3);
+    size.cx += 2 * Chrome(look::kButtonPaddingX, look::kMinButtonPaddingX);
+    size.cy += 2 * Chrome(look::kButtonPaddingY, look::kMinButtonPaddingY);
   }
   return size;
 }
 
-int PlayerWindow::RowWidth(std::span<const HWND> pairs) const {
-  int row_width = 0;
-  for (std::size_t i = 0; i < pairs.size(); ++i) {
-    row_width += PieceSize(pairs[i], i % 2 == 1).cx + (i == 0       ? 0
-                                                       : i % 2 == 1 ? Scaled(look::kKeyGap)
-                                                                    : Chrome(look::kHelpSpacing));
-  }
-  return row_width;
-}
+HelpGaps PlayerWindow::Gaps() const { return {Scaled(look::kKeyGap), Chrome(look::kHelpSpacing)}; }
 
 int PlayerWindow::PlaceRow(std::span<const HWND> pairs, int left, int bottom, int width) const {
   std::vector<SIZE> sizes;
+  std::vector<int> widths;
   int row_height = 0;
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     sizes.push_back(PieceSize(pairs[i], i % 2 == 1));
+    widths.push_back(sizes.back().cx);
     row_height = std::max(row_height, static_cast<int>(sizes.back().cy));
   }
   const int top = bottom - row_height;
-  int x = left + std::max(0, width - RowWidth(pairs)) / 2;
+  const std::vector<int> lefts = HelpRowLefts(widths, Gaps(), left, width);
   for (std::size_t i = 0; i < pairs.size(); ++i) {
-    if (i > 0) x += i % 2 == 1 ? Scaled(look::kKeyGap) : Chrome(look::kHelpSpacing);
-    MoveWindow(pairs[i], x, top + (row_height - sizes[i].cy) / 2, sizes[i].cx, sizes[i].cy, TRUE);
-    x += sizes[i].cx;
+    MoveWindow(pairs[i], lefts[i], top + (row_height - sizes[i].cy) / 2, sizes[i].cx, sizes[i].cy,
+               TRUE);
   }
   return top;
 }
@@ -633,10 +625,14 @@ int PlayerWindow::LayOutHelps(int left, int bottom, int width) {
   // The game's helps only while it goes on; the help on reading always.
   const std::span<const HWND> pairs =
       HelpsShown() ? std::span<const HWND>(all) : std::span<const HWND>(all).last(2);
-  if (pairs.size() == 2 || RowWidth(pairs) <= width) return PlaceRow(pairs, left, bottom, width);
-  const int second = PlaceRow(pairs.last(2), left, bottom, width);
-  return PlaceRow(pairs.first(pairs.size() - 2), left, second - Chrome(look::kHelpRowGap, 2),
-                  width);
+  std::vector<int> widths;
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    widths.push_back(PieceSize(pairs[i], i % 2 == 1).cx);
+  const std::size_t first = 2 * PairsOnFirstRow(widths, Gaps(), width);
+  if (first == pairs.size()) return PlaceRow(pairs, left, bottom, width);
+  const int second = PlaceRow(pairs.subspan(first), left, bottom, width);
+  return PlaceRow(pairs.first(first), left,
+                  second - Chrome(look::kHelpRowGap, look::kMinHelpRowGap), width);
 }
 
 int PlayerWindow::WrappedHeight(HWND control, HFONT font, int width) const {
@@ -684,41 +680,22 @@ void PlayerWindow::LayOut() {
   bottom = std::max(top, LayOutHelps(left, bottom, width) - spacing);
 
   // The column's stretching parts share what the fixed ones leave.
-  struct Part {
-    HWND control;
-    int stretch;
-    int fixed;
+  std::vector<HWND> controls;
+  std::vector<ColumnPart> parts;
+  const auto add = [&](HWND control, ColumnPart part) {
+    controls.push_back(control);
+    parts.push_back(part);
   };
-  std::array<Part, 5> parts{};
-  std::size_t count = 0;
-  parts[count++] = {puzzle_.control, look::kPuzzleStretch, 0};
+  add(puzzle_.control, {look::kPuzzleStretch, 0});
   if (boxes_ != nullptr) {
-    parts[count++] = {boxes_->handle(), look::kBoxesStretch, 0};
-    parts[count++] = {result_, 0, static_cast<int>(TextSize(result_, result_font_).cy)};
+    add(boxes_->handle(), {look::kBoxesStretch, 0});
+    add(result_, {0, static_cast<int>(TextSize(result_, result_font_).cy)});
   }
-  if (screen_.finished()) parts[count++] = {solution_.control, look::kSolutionStretch, 0};
-  if (ReadingShown()) parts[count++] = {reading_, 0, WrappedHeight(reading_, reading_font_, width)};
-  int shared = bottom - top - static_cast<int>(count - 1) * spacing;
-  int stretches = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    shared -= parts[i].fixed;
-    stretches += parts[i].stretch;
-  }
-  shared = std::max(0, shared);
-  int y = top;
-  int given = 0;
-  int stretch_so_far = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    int height = parts[i].fixed;
-    if (parts[i].stretch > 0) {
-      stretch_so_far += parts[i].stretch;
-      // Shares end on whole pixels that add up to all there is.
-      const int until = shared * stretch_so_far / stretches;
-      height = until - given;
-      given = until;
-    }
-    MoveWindow(parts[i].control, left, y, width, height, TRUE);
-    y += height + spacing;
+  if (screen_.finished()) add(solution_.control, {look::kSolutionStretch, 0});
+  if (ReadingShown()) add(reading_, {0, WrappedHeight(reading_, reading_font_, width)});
+  const std::vector<ColumnSpan> spans = LayOutColumn(parts, top, bottom, spacing);
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    MoveWindow(controls[i], left, spans[i].top, width, spans[i].height, TRUE);
   }
   Fit(puzzle_);
   if (screen_.finished()) Fit(solution_);
@@ -768,7 +745,7 @@ void PlayerWindow::DrawButton(const DRAWITEMSTRUCT& item) const {
                                                             : look::kButtonColour;
   const RECT& box = item.rcItem;
   FillRect(item.hDC, &box, BackgroundBrush());
-  DrawRounded(item.hDC, box, Chrome(look::kButtonRadius, 3), fill, true,
+  DrawRounded(item.hDC, box, Chrome(look::kButtonRadius, look::kMinButtonRadius), fill, true,
               focused ? Scaled(look::kFocusBorder) : 0, look::kFocusColour);
   DrawCaption(item, button_font_, look::kButtonTextColour);
 }
@@ -776,8 +753,8 @@ void PlayerWindow::DrawButton(const DRAWITEMSTRUCT& item) const {
 void PlayerWindow::DrawKey(const DRAWITEMSTRUCT& item) const {
   const RECT& box = item.rcItem;
   FillRect(item.hDC, &box, BackgroundBrush());
-  DrawRounded(item.hDC, box, Chrome(look::kKeyRadius, 3), 0, false, Scaled(look::kKeyBorder),
-              look::kKeyBorderColour);
+  DrawRounded(item.hDC, box, Chrome(look::kKeyRadius, look::kMinKeyRadius), 0, false,
+              Scaled(look::kKeyBorder), look::kKeyBorderColour);
   DrawCaption(item, key_font_, look::kKeyColour);
 }
 

@@ -9,6 +9,7 @@
 #include "player/rebus_screen.h"
 #include "player/win32/answer_boxes.h"
 #include "player/win32/text_fit.h"
+#include "player/window_layout.h"
 #include "player/work_file.h"
 
 namespace player::win32 {
@@ -82,8 +83,7 @@ class PlayerWindow {
   };
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-  static LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam,
-                                     UINT_PTR id, DWORD_PTR self);
+  static LRESULT ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, LONG_PTR self);
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void Dispatch(MSG& message);
   HWND CreateControl(const wchar_t* kind, const std::wstring& text, DWORD style, int id);
@@ -99,8 +99,9 @@ class PlayerWindow {
   int LayOutHelps(int left, int bottom, int width);
   // A button or a key cap with its padding, in its font.
   SIZE PieceSize(HWND control, bool key) const;
+  // Between a button and its key cap, and between pairs.
+  HelpGaps Gaps() const;
   // Buttons, each followed by its key cap, in a centred row ending at bottom; returns its top.
-  int RowWidth(std::span<const HWND> pairs) const;
   int PlaceRow(std::span<const HWND> pairs, int left, int bottom, int width) const;
   // The height of a control's text wrapped at width.
   int WrappedHeight(HWND control, HFONT font, int width) const;

@@ -107,7 +107,7 @@ HFONT CreateTextFont(int pixel_size) {
 }
 
 TextLayout LayOutText(HDC dc, const std::wstring& text, int width, Breaking breaking, TextKind kind,
-                      int max_height) {
+                      int max_height, bool cut) {
   TextLayout layout;
   layout.breaking = breaking;
   TEXTMETRICW metrics;
@@ -116,17 +116,17 @@ TextLayout LayOutText(HDC dc, const std::wstring& text, int width, Breaking brea
   RowRoom room;
   room.width = width;
   // One row more than the room holds is enough to know that the text does not fit.
-  room.max_rows = static_cast<std::size_t>(max_height / layout.line_height) + 1;
+  room.max_rows = static_cast<std::size_t>(max_height / layout.line_height) + (cut ? 0 : 1);
   room.breaking = breaking;
-  if (MarksBreaks(kind)) {
-    SIZE mark{};
-    GetTextExtentPoint32W(dc, Mark().data(), static_cast<int>(Mark().size()), &mark);
-    room.mark_width = std::max<LONG>(1, mark.cx);
-  }
-  const SetRows set =
-      SetText(std::wstring_view(text), room, [&](std::size_t begin, std::size_t end) {
-        return Advances(dc, text.data() + begin, end - begin);
-      });
+  SIZE mark{};
+  GetTextExtentPoint32W(dc, Mark().data(), static_cast<int>(Mark().size()), &mark);
+  const int mark_width = std::max<LONG>(1, mark.cx);
+  if (MarksBreaks(kind)) room.mark_width = mark_width;
+  const auto advance_of = [&](std::size_t begin, std::size_t end) {
+    return Advances(dc, text.data() + begin, end - begin);
+  };
+  const SetRows set = cut ? SetCutText(std::wstring_view(text), room, mark_width, advance_of)
+                          : SetText(std::wstring_view(text), room, advance_of);
   layout.complete = set.complete;
   layout.lines.reserve(set.rows.size());
   for (const TextRow& row : set.rows) {
@@ -147,10 +147,11 @@ TextLayout FitText(HDC dc, const std::wstring& text, SIZE area, int max_pixel_si
     return layout.has_value();
   });
   if (fit.fits) return *best;
-  // Not even the last resort fits: the text is drawn at it all the same, as far as it shows.
+  // Not even the last resort fits: the text is drawn at it all the same, cut where the area
+  // ends and marked so.
   HFONT font = CreateTextFont(fit.pixel_size);
   const HGDIOBJ previous = SelectObject(dc, font);
-  TextLayout layout = LayOutText(dc, text, area.cx, fit.breaking, kind, area.cy);
+  TextLayout layout = LayOutText(dc, text, area.cx, fit.breaking, kind, area.cy, true);
   SelectObject(dc, previous);
   DeleteObject(font);
   layout.pixel_size = fit.pixel_size;

@@ -29,9 +29,10 @@ HFONT CreateTextFont(int pixel_size);
 
 // Sets text in rows of width in the font selected into dc, broken as breaking says, the
 // breaks marked when the kind of text asks for it. Stops early once the rows are taller than
-// max_height, or when a line or word is too wide for the breaking.
+// max_height, or when a line or word is too wide for the breaking. Cut, it keeps the rows that
+// max_height holds, broken anywhere, and ends them in the continuation mark (SetCutText).
 TextLayout LayOutText(HDC dc, const std::wstring& text, int width, Breaking breaking, TextKind kind,
-                      int max_height = INT_MAX);
+                      int max_height = INT_MAX, bool cut = false);
 
 // The largest size up to max_pixel_size at which text fits in area, and its layout there: a
 // rebus's lines are broken only where not even the smallest readable size holds them whole.

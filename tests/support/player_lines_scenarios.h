@@ -22,6 +22,11 @@ struct ShownPuzzle {
   // The rows as drawn, top to bottom, in UTF-8, continuation marks included.
   std::vector<std::string> rows;
   int pixel_size = 0;
+  // How much room the rows take, and the area they are drawn in.
+  int rows_width = 0;
+  int rows_height = 0;
+  int area_width = 0;
+  int area_height = 0;
 };
 
 // Opens the player on a work file with a client area of width by height (0 by 0: the size the
@@ -97,6 +102,52 @@ inline void LineTooLongForTheSmallestSizeWrapsWithTheMark(const ShowPuzzle& show
   EXPECT_EQ(joined, long_line);
 }
 
+inline std::string Repeated(const std::string& piece, std::size_t bytes) {
+  std::string text;
+  while (text.size() + piece.size() <= bytes) text += piece;
+  return text;
+}
+
+inline std::string WithoutBlanks(const std::string& text) {
+  std::string kept;
+  for (const char c : text) {
+    if (c != ' ' && c != '\n') kept += c;
+  }
+  return kept;
+}
+
+// A megabyte of puzzle, whatever its shape, shows as much of its beginning as the area holds,
+// and its last row ends in the continuation mark, so it reads as cut.
+inline void HugePuzzleShowsCutWithTheMark(const ShowPuzzle& show) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  const struct {
+    const char* shape;
+    std::string puzzle;
+  } cases[] = {
+      {"many short lines", Repeated("DA S DA\n", kMiB)},
+      {"one huge line", Repeated("CA NE ", kMiB)},
+      {"many long lines", Repeated(Repeated("NESS 1 DA 7 MBRE ", 400) + "\n", kMiB)},
+      {"one huge word", std::string(kMiB, 'M')},
+  };
+  const std::string mark = player::look::kContinuationMark;
+  for (const auto& huge : cases) {
+    SCOPED_TRACE(huge.shape);
+    const ShownPuzzle shown = show(PuzzleOnly(huge.puzzle), 0, 0);
+    ASSERT_FALSE(shown.rows.empty());
+    EXPECT_TRUE(shown.rows.back().ends_with(mark)) << shown.rows.back();
+    EXPECT_LE(shown.rows_width, shown.area_width);
+    EXPECT_LE(shown.rows_height, shown.area_height);
+    EXPECT_GE(shown.pixel_size, player::look::kLastResortPixelSize);
+    std::string joined;
+    for (std::string row : shown.rows) {
+      if (row.ends_with(mark)) row.resize(row.size() - mark.size());
+      joined += row;
+    }
+    EXPECT_GT(WithoutBlanks(joined).size(), 100u);
+    EXPECT_TRUE(WithoutBlanks(huge.puzzle).starts_with(WithoutBlanks(joined)));
+  }
+}
+
 // The scenarios as one test suite; each front end instantiates it with a type that has
 // `static ShownPuzzle Show(const player::WorkFile&, int width, int height)` and
 // `static std::filesystem::path Samples()`.
@@ -126,8 +177,13 @@ TYPED_TEST_P(PuzzleLinesTest, LineTooLongForTheSmallestSizeWrapsWithTheMark) {
   testing_support::LineTooLongForTheSmallestSizeWrapsWithTheMark(&TypeParam::Show);
 }
 
+TYPED_TEST_P(PuzzleLinesTest, HugePuzzleShowsCutWithTheMark) {
+  testing_support::HugePuzzleShowsCutWithTheMark(&TypeParam::Show);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(PuzzleLinesTest, SampleSevenIsOneLine,
                             EverySampleShowsItsLinesOneForOne, LongLineShrinksRatherThanWraps,
-                            LineTooLongForTheSmallestSizeWrapsWithTheMark);
+                            LineTooLongForTheSmallestSizeWrapsWithTheMark,
+                            HugePuzzleShowsCutWithTheMark);
 
 }  // namespace testing_support

@@ -1,0 +1,65 @@
+#include "player/window_layout.h"
+
+#include <algorithm>
+
+namespace player {
+namespace {
+
+int GapBefore(std::size_t piece, HelpGaps gaps) {
+  return piece == 0 ? 0 : piece % 2 == 1 ? gaps.key_gap : gaps.pair_gap;
+}
+
+}  // namespace
+
+std::vector<ColumnSpan> LayOutColumn(std::span<const ColumnPart> parts, int top, int bottom,
+                                     int spacing) {
+  std::vector<ColumnSpan> spans;
+  if (parts.empty()) return spans;
+  int shared = bottom - top - static_cast<int>(parts.size() - 1) * spacing;
+  int stretches = 0;
+  for (const ColumnPart& part : parts) {
+    shared -= part.fixed;
+    stretches += part.stretch;
+  }
+  shared = std::max(0, shared);
+  int y = top;
+  int given = 0;
+  int stretch_so_far = 0;
+  for (const ColumnPart& part : parts) {
+    int height = part.fixed;
+    if (part.stretch > 0) {
+      stretch_so_far += part.stretch;
+      const int until = shared * stretch_so_far / stretches;
+      height = until - given;
+      given = until;
+    }
+    spans.push_back({y, height});
+    y += height + spacing;
+  }
+  return spans;
+}
+
+int HelpRowWidth(std::span<const int> widths, HelpGaps gaps) {
+  int width = 0;
+  for (std::size_t i = 0; i < widths.size(); ++i) width += GapBefore(i, gaps) + widths[i];
+  return width;
+}
+
+std::size_t PairsOnFirstRow(std::span<const int> widths, HelpGaps gaps, int room) {
+  const std::size_t pairs = widths.size() / 2;
+  if (pairs <= 1 || HelpRowWidth(widths, gaps) <= room) return pairs;
+  return pairs - 1;
+}
+
+std::vector<int> HelpRowLefts(std::span<const int> widths, HelpGaps gaps, int left, int room) {
+  std::vector<int> lefts;
+  int x = left + std::max(0, room - HelpRowWidth(widths, gaps)) / 2;
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    x += GapBefore(i, gaps);
+    lefts.push_back(x);
+    x += widths[i];
+  }
+  return lefts;
+}
+
+}  // namespace player

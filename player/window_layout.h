@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+// Where the player's window puts its parts, in pixels the front end has measured: the column
+// of puzzle, boxes, result, solution and reading, and the row or two of helps under it.
+namespace player {
+
+// A part of the column: a share of the height the fixed parts leave, or a height of its own.
+struct ColumnPart {
+  int stretch = 0;
+  int fixed = 0;
+};
+
+struct ColumnSpan {
+  int top = 0;
+  int height = 0;
+};
+
+// The parts from top down to bottom, spacing apart. Shares end on whole pixels that add up
+// to all there is; a column too short gives the stretching parts nothing.
+std::vector<ColumnSpan> LayOutColumn(std::span<const ColumnPart> parts, int top, int bottom,
+                                     int spacing);
+
+// The helps' row: widths of a button, its key cap, the next button, its key cap, and so on.
+// Each key is key_gap after its button, each button pair_gap after the key before it.
+struct HelpGaps {
+  int key_gap = 0;
+  int pair_gap = 0;
+};
+
+int HelpRowWidth(std::span<const int> widths, HelpGaps gaps);
+
+// How many pairs go on the first row: all when they fit in room; otherwise all but the last,
+// which goes alone on a second row under it.
+std::size_t PairsOnFirstRow(std::span<const int> widths, HelpGaps gaps, int room);
+
+// The left edge of each piece of a row centred in [left, left + room).
+std::vector<int> HelpRowLefts(std::span<const int> widths, HelpGaps gaps, int left, int room);
+
+}  // namespace player
