@@ -10,7 +10,7 @@
 #include "app/win32/digit_field.h"
 #include "app/win32/faces.h"
 #include "app/win32/failure_box.h"
-#include "app/win32/subclass.h"
+#include "platform/win32_subclass.h"
 #include "commands/digit_range.h"
 #include "commands/numbered_rebus.h"
 #include "commands/random_rebus.h"
@@ -108,13 +108,13 @@ LRESULT ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, LONG
       if (wparam == '\t' || wparam == '\r') return 0;
       break;
   }
-  return app::CallOriginal(button, message, wparam, lparam);
+  return platform::CallOriginal(button, message, wparam, lparam);
 }
 
 // The panel: its centred caption, then the lowered outline around it.
 LRESULT PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lparam, LONG_PTR) {
   if (message == WM_PAINT) {
-    const LRESULT result = app::CallOriginal(panel, message, wparam, lparam);
+    const LRESULT result = platform::CallOriginal(panel, message, wparam, lparam);
     RECT box;
     GetClientRect(panel, &box);
     HDC dc = GetDC(panel);
@@ -122,7 +122,7 @@ LRESULT PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lparam, LONG_P
     ReleaseDC(panel, dc);
     return result;
   }
-  return app::CallOriginal(panel, message, wparam, lparam);
+  return platform::CallOriginal(panel, message, wparam, lparam);
 }
 
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
@@ -220,7 +220,7 @@ HWND TForm1::CreateControl(const app::Control& control) {
           place.top, width, height, Handle,
           reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.tab_order + 1)), Instance(),
           nullptr);
-      app::Subclass(window, ButtonProc, reinterpret_cast<LONG_PTR>(Handle));
+      platform::Subclass(window, ButtonProc, reinterpret_cast<LONG_PTR>(Handle));
       break;
     case app::ControlKind::Label:
     case app::ControlKind::StaticText:
@@ -233,7 +233,7 @@ HWND TForm1::CreateControl(const app::Control& control) {
                                WS_CHILD | WS_VISIBLE | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX,
                                place.left, place.top, width, height, Handle, nullptr, Instance(),
                                nullptr);
-      if (app::HasLoweredOutline(control.kind)) app::Subclass(window, PanelProc, 0);
+      if (app::HasLoweredOutline(control.kind)) platform::Subclass(window, PanelProc, 0);
       break;
     case app::ControlKind::Bevel:
       return nullptr;

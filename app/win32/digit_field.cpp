@@ -4,7 +4,7 @@
 #include "app/form.h"
 #include "app/guard.h"
 #include "app/win32/arrow_button.h"
-#include "app/win32/subclass.h"
+#include "platform/win32_subclass.h"
 
 namespace app {
 namespace {
@@ -36,7 +36,7 @@ DigitField::DigitField(HWND form, const RECT& place, int arrow_width, HFONT font
                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0, form,
                           nullptr, instance, nullptr);
   SendMessageA(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  Subclass(edit_, EditProc, reinterpret_cast<LONG_PTR>(this));
+  platform::Subclass(edit_, EditProc, reinterpret_cast<LONG_PTR>(this));
   for (const bool up : {true, false}) {
     HWND arrow = CreateArrowButton(
         form, up, up ? kUpArrowName : kDownArrowName,
@@ -126,7 +126,7 @@ LRESULT DigitField::OnEditMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     }
     case WM_KILLFOCUS: {
-      const LRESULT result = CallOriginal(edit_, message, wparam, lparam);
+      const LRESULT result = platform::CallOriginal(edit_, message, wparam, lparam);
       // Only a move of the focus within the window corrects; a box or another window
       // taking the activation does not.
       const auto next = reinterpret_cast<HWND>(wparam);
@@ -138,7 +138,7 @@ LRESULT DigitField::OnEditMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return result;
     }
   }
-  return CallOriginal(edit_, message, wparam, lparam);
+  return platform::CallOriginal(edit_, message, wparam, lparam);
 }
 
 LRESULT DigitField::EditProc(HWND, UINT message, WPARAM wparam, LPARAM lparam, LONG_PTR self) {

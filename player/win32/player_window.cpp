@@ -13,7 +13,7 @@
 #include "player/reading_help.h"
 #include "player/shown_text.h"
 #include "player/win32/colour.h"
-#include "player/win32/subclass.h"
+#include "platform/win32_subclass.h"
 #include "player/win32/wide_text.h"
 #include "player/window_layout.h"
 
@@ -198,7 +198,7 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file)
   reading_close_key_ =
       CreateControl(L"STATIC", Widen(kCloseKeyName), SS_OWNERDRAW, kReadingHelpCloseKeyId);
   for (const HWND button : {help_, show_solution_, reading_help_, reading_close_}) {
-    Subclass(button, ButtonProc, reinterpret_cast<LONG_PTR>(this));
+    platform::Subclass(button, ButtonProc, reinterpret_cast<LONG_PTR>(this));
   }
   LayOut();
 }
@@ -526,7 +526,7 @@ LRESULT PlayerWindow::ButtonProc(HWND button, UINT message, WPARAM wparam, LPARA
       break;
     case WM_LBUTTONUP: {
       // A click leaves the keyboard where it was, in the boxes most often.
-      const LRESULT result = CallOriginal(button, message, wparam, lparam);
+      const LRESULT result = platform::CallOriginal(button, message, wparam, lparam);
       const HWND before = std::exchange(self->focus_before_click_, nullptr);
       if (before != nullptr && before != button && IsWindow(before) && IsWindowVisible(before)) {
         SetFocus(before);
@@ -537,7 +537,7 @@ LRESULT PlayerWindow::ButtonProc(HWND button, UINT message, WPARAM wparam, LPARA
       return result;
     }
   }
-  return CallOriginal(button, message, wparam, lparam);
+  return platform::CallOriginal(button, message, wparam, lparam);
 }
 
 int PlayerWindow::Scaled(int pixels) const { return MulDiv(pixels, dpi_, USER_DEFAULT_SCREEN_DPI); }

@@ -1,9 +1,9 @@
-#include "player/win32/subclass.h"
+#include "platform/win32_subclass.h"
 
-namespace player::win32 {
+namespace platform {
 namespace {
 
-constexpr wchar_t kProperty[] = L"VozzalinoSubclass";
+constexpr wchar_t kProperty[] = L"VozzaliniSubclass";
 
 struct Hook {
   WNDPROC original;
@@ -40,4 +40,4 @@ LRESULT CallOriginal(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return CallWindowProcW(HookOf(window)->original, window, message, wparam, lparam);
 }
 
-}  // namespace player::win32
+}  // namespace platform
