@@ -10,11 +10,11 @@
 #include "app/win32/digit_field.h"
 #include "app/win32/faces.h"
 #include "app/win32/failure_box.h"
-#include "platform/win32_subclass.h"
 #include "commands/digit_range.h"
 #include "commands/numbered_rebus.h"
 #include "commands/random_rebus.h"
 #include "commands/recount.h"
+#include "platform/win32_subclass.h"
 
 std::string StoredCount;
 TForm1* Form1 = nullptr;
