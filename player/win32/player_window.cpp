@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "generator/conventions.h"
+#include "platform/win32_subclass.h"
 #include "player/player_look.h"
 #include "player/reading_help.h"
 #include "player/shown_text.h"
 #include "player/win32/colour.h"
-#include "platform/win32_subclass.h"
 #include "player/win32/wide_text.h"
 #include "player/window_layout.h"
 
