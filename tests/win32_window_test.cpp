@@ -6,41 +6,19 @@
 
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/form.h"
-#include "app/guard.h"
 #include "app/win32/Unit1.h"
 #include "app/win32/digit_field.h"
-#include "platform/own_path.h"
 #include "tests/support/caption_room.h"
 #include "tests/support/files.h"
-#include "tests/support/recording_player.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/window_cases.h"
+#include "tests/support/launcher_command_scenarios.h"
+#include "tests/support/launcher_window_scenarios.h"
+#include "tests/support/win32_launcher_driver.h"
 
 namespace {
-
-using testing_support::ReadFile;
-using testing_support::RebusContent;
-
-// Set when the message loop would have ended.
-bool quit_seen = false;
-
-void Pump() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      quit_seen = true;
-      continue;
-    }
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
 
 std::string TextOf(HWND window) {
   char text[512] = {};
@@ -48,106 +26,17 @@ std::string TextOf(HWND window) {
   return text;
 }
 
+// What only the Win32 window has to show: its geometry at this screen's scale, its faces,
+// colours and show states.
 class Win32Window : public ::testing::Test {
  protected:
-  Win32Window() {
-    ::StoredCount.clear();
-    app::SetFailureDisplay([this](const std::string& text) { failures_.push_back(text); });
-    app::DigitField::SetBeepForTesting([this] { ++beeps_; });
-    platform::FixExePathForTesting(Dir() + "vozzalini.exe");
-    testing_support::InstallRecordingPlayer(Dir());
-  }
+  void Open(int count) { window_.Open(count); }
+  TForm1& Form() { return window_.Form(); }
+  std::string Dir() const { return window_.Dir(); }
+  void Pump() { window_.Pump(); }
 
-  ~Win32Window() override {
-    form_.reset();
-    Form1 = nullptr;
-    Pump();
-    platform::FixExePathForTesting(std::nullopt);
-    app::SetFailureDisplay(nullptr);
-    app::DigitField::SetBeepForTesting(nullptr);
-  }
-
-  void Open(int count) {
-    if (count >= 0) testing_support::MakeDataFolder(Dir(), count);
-    quit_seen = false;
-    form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
-    form_->Show(SW_SHOWNORMAL);
-    SetForegroundWindow(form_->Handle);
-    Pump();
-  }
-
-  std::string Dir() const { return install_.path(); }
-  TForm1& Form() { return *form_; }
-
-  std::string Fields() {
-    return Form().SpinEdit1->Text() + " " + Form().SpinEdit2->Text() + " " +
-           Form().SpinEdit3->Text() + " " + Form().SpinEdit4->Text();
-  }
-  std::vector<std::uint64_t> ChangesFired() {
-    return {Form().SpinEdit1->ChangesFired(), Form().SpinEdit2->ChangesFired(),
-            Form().SpinEdit3->ChangesFired(), Form().SpinEdit4->ChangesFired()};
-  }
-
-  // A key as the keyboard delivers it to the focused control, Shift held when asked.
-  void Key(UINT key, bool shift = false) {
-    BYTE state[256];
-    GetKeyboardState(state);
-    state[VK_SHIFT] = shift ? 0x80 : 0;
-    SetKeyboardState(state);
-    HWND focus = GetFocus();
-    PostMessageA(focus, WM_KEYDOWN, key, 1);
-    Pump();
-    PostMessageA(focus, WM_KEYUP, key, 0xC0000001);
-    Pump();
-    state[VK_SHIFT] = 0;
-    SetKeyboardState(state);
-  }
-
-  void Type(const std::string& text) {
-    for (const char c : text) {
-      HWND focus = GetFocus();
-      PostMessageA(focus, WM_CHAR, static_cast<unsigned char>(c), 1);
-      Pump();
-    }
-  }
-
-  void TypeInto(app::DigitField* field, const std::string& text) {
-    SetFocus(field->Edit());
-    SendMessageA(field->Edit(), EM_SETSEL, 0, -1);
-    Pump();
-    Type(text);
-  }
-
-  // A press and release of the left button in the middle of a control.
-  void Click(HWND control) {
-    RECT box;
-    GetClientRect(control, &box);
-    const LPARAM middle = MAKELPARAM(box.right / 2, box.bottom / 2);
-    PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, middle);
-    Pump();
-    PostMessageA(control, WM_LBUTTONUP, 0, middle);
-    Pump();
-  }
-
-  std::vector<std::string> failures_;
-  int beeps_ = 0;
-
- private:
-  testing_support::TempDir install_{"vozzalini-window"};
-  std::unique_ptr<TForm1> form_;
+  testing_support::Win32Launcher window_;
 };
-
-TEST_F(Win32Window, OpensWithTheCountAndTheFocusOnTheRandomButton) {
-  Open(25);
-  EXPECT_EQ(TextOf(Form().Button2), "25");
-  EXPECT_EQ(::StoredCount, "25");
-  EXPECT_EQ(TextOf(Form().Panel1), "25 REBUS PRESENTI");
-  EXPECT_EQ(Fields(), "0 0 0 1");
-  EXPECT_EQ(ChangesFired(), (std::vector<std::uint64_t>{0, 0, 0, 0}));
-  EXPECT_EQ(GetFocus(), Form().Button1);
-  EXPECT_TRUE(failures_.empty());
-}
 
 app::Rect ToRect(const RECT& r) {
   return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right - r.left),
@@ -242,19 +131,6 @@ TEST_F(Win32Window, EveryControlOfTheFormIsTheMemberOfItsNameWhereTheFormPutsIt)
       EXPECT_EQ(box, stated) << control.name;
     }
   }
-}
-
-// Built and not yet shown, nothing has run: every control shows the form's caption.
-TEST_F(Win32Window, ShowsEveryCaptionOfTheFormUntilItsFirstShow) {
-  TForm1 form;
-  int shown = 0;
-  for (const app::Control& control : app::Controls()) {
-    HWND window = form.WindowOf(control);
-    if (window == nullptr) continue;
-    ++shown;
-    EXPECT_EQ(TextOf(window), control.caption) << control.name;
-  }
-  EXPECT_EQ(shown, 12);
 }
 
 std::string FaceOf(HWND window) {
@@ -380,22 +256,6 @@ TEST_F(Win32Window, OpensInTheStateItWasStartedWithAndRecountsBeforeAppearing) {
   }
 }
 
-TEST_F(Win32Window, ShowingAgainRecountsButRestoringFromMinimisedDoesNot) {
-  Open(25);
-  ShowWindow(Form().Handle, SW_MINIMIZE);
-  Pump();
-  testing_support::WriteFile(Dir() + "vozzalini\\extra", "");
-  ShowWindow(Form().Handle, SW_RESTORE);
-  Pump();
-  EXPECT_EQ(TextOf(Form().Button2), "25");
-  ShowWindow(Form().Handle, SW_HIDE);
-  Pump();
-  ShowWindow(Form().Handle, SW_SHOW);
-  Pump();
-  EXPECT_EQ(TextOf(Form().Button2), "26");
-  EXPECT_EQ(TextOf(Form().Panel1), "26 REBUS PRESENTI");
-}
-
 // On the ordinary screen of 96 pixels per inch, and again on its own in a wine prefix set to
 // a finer screen, whose resolution it is told.
 TEST_F(Win32Window, OnAFinerScreenTheFontKeepsItsPointSizeAndTheLayoutGrowsWithIt) {
@@ -438,150 +298,9 @@ TEST_F(Win32Window, ScrollBarsAppearWhenTheClientAreaIsSmallerThanTheControls) {
   EXPECT_EQ(bars(), std::make_pair(false, false));
 }
 
-TEST_F(Win32Window, TabCyclesThroughTheControlsInOrderBothWays) {
-  Open(25);
-  const std::vector<HWND> order = {
-      Form().Button1,           Form().Button2,           Form().Button3,
-      Form().SpinEdit1->Edit(), Form().SpinEdit2->Edit(), Form().SpinEdit3->Edit(),
-      Form().SpinEdit4->Edit(), Form().Button4,           Form().Button1};
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    Key(VK_TAB);
-    EXPECT_EQ(GetFocus(), order[i]) << i;
-  }
-  for (std::size_t i = order.size() - 1; i > 0; --i) {
-    Key(VK_TAB, true);
-    EXPECT_EQ(GetFocus(), order[i - 1]) << i;
-  }
-}
-
-TEST_F(Win32Window, EnterAndSpaceClickTheFocusedButton) {
-  Open(25);
-  SetFocus(Form().Button2);
-  for (const UINT key : {VK_RETURN, VK_SPACE}) {
-    SetWindowTextA(Form().Button2, "x");
-    Key(key);
-    EXPECT_EQ(TextOf(Form().Button2), "25") << key;
-  }
-}
-
-TEST_F(Win32Window, NumberedButtonStartsTheChosenRebusMaximised) {
-  Open(25);
-  TypeInto(Form().SpinEdit3, "1");
-  TypeInto(Form().SpinEdit4, "2");
-  Click(Form().Button4);
-  EXPECT_EQ(TextOf(Form().Button2), "0012");
-  EXPECT_EQ(ReadFile(Dir() + "vozzalino.txt"), RebusContent(12));
-  EXPECT_EQ(testing_support::RecordedStarts(Dir()), (std::vector<std::string>{"maximized"}));
-  EXPECT_TRUE(failures_.empty());
-}
-
-TEST_F(Win32Window, ExitButtonEndsTheProgramAtOnce) {
-  Open(25);
-  HWND window = Form().Handle;
-  Click(Form().Button3);
-  EXPECT_FALSE(IsWindow(window));
-  EXPECT_TRUE(quit_seen);
-}
-
-// Files are slow to make under wine: a small folder, and a count large enough that no
-// choice is lowered.
-class Win32DigitFields : public Win32Window {
- protected:
-  void Open() {
-    Win32Window::Open(25);
-    ::StoredCount = "9999";
-  }
-};
-
-TEST_F(Win32DigitFields, TypingOverASelectionFiresOnce) {
-  Open();
-  TypeInto(Form().SpinEdit2, "7");
-  EXPECT_EQ(Form().SpinEdit2->Text(), "7");
-  EXPECT_EQ(ChangesFired()[1], 1u);
-  TypeInto(Form().SpinEdit2, "7");
-  EXPECT_EQ(ChangesFired()[1], 1u);
-}
-
-TEST_F(Win32DigitFields, OutOfRangeTextStaysUntilTheFocusLeaves) {
-  Open();
-  TypeInto(Form().SpinEdit2, "12");
-  EXPECT_EQ(Form().SpinEdit2->Value(), 12);
-  EXPECT_EQ(ChangesFired()[1], 2u);
-  Key(VK_TAB);
-  EXPECT_EQ(Form().SpinEdit2->Text(), "9");
-  EXPECT_EQ(ChangesFired()[1], 3u);
-
-  TypeInto(Form().SpinEdit4, "-");  // unreadable: reads 0 and stays
-  EXPECT_EQ(Form().SpinEdit4->Value(), 0);
-  Key(VK_TAB);
-  EXPECT_EQ(Form().SpinEdit4->Text(), "-");
-}
-
-TEST_F(Win32DigitFields, PressOnAButtonCorrectsTheFieldBeforeTheClick) {
-  Open();
-  TypeInto(Form().SpinEdit4, "15");
-  Click(Form().Button4);
-  EXPECT_EQ(Form().SpinEdit4->Text(), "9");
-  EXPECT_EQ(TextOf(Form().Button2), "0009");
-}
-
-TEST_F(Win32DigitFields, StepsAreClampedAndSilentAtTheBounds) {
-  Open();
-  Form().SpinEdit3->SetValue(9);
-  const auto before = ChangesFired()[2];
-  Click(Form().SpinEdit3->UpButton());
-  EXPECT_EQ(GetFocus(), Form().SpinEdit3->Edit());
-  Key(VK_UP);
-  EXPECT_EQ(Form().SpinEdit3->Text(), "9");
-  EXPECT_EQ(ChangesFired()[2], before);
-  Click(Form().SpinEdit3->DownButton());
-  Key(VK_DOWN);
-  EXPECT_EQ(Form().SpinEdit3->Text(), "7");
-  EXPECT_EQ(ChangesFired()[2], before + 2);
-  TypeInto(Form().SpinEdit2, "2147483647");
-  Key(VK_UP);
-  EXPECT_EQ(Form().SpinEdit2->Text(), "9");
-}
-
-TEST_F(Win32DigitFields, RefusedKeysBeepAndTypeNothing) {
-  Open();
-  TypeInto(Form().SpinEdit2, testing_support::kMixedTyping.typed);
-  EXPECT_EQ(Form().SpinEdit2->Text(), testing_support::kMixedTyping.kept);
-  EXPECT_EQ(beeps_, testing_support::kMixedTyping.refused);
-  Type("\r");
-  EXPECT_EQ(beeps_, testing_support::kMixedTyping.refused + 1);
-  EXPECT_EQ(TextOf(Form().Button2), "25");  // Enter clicked nothing
-}
-
-TEST_F(Win32DigitFields, SettingFromCodeRunsTheHandlerBeforeReturning) {
-  Open();
-  std::string seen;
-  Form().SpinEdit2->SetChangeHandler([&] { seen = Form().SpinEdit2->Text(); });
-  Form().SpinEdit2->SetValue(42);
-  EXPECT_EQ(seen, "9");
-  Form().SpinEdit2->SetValue(-3);
-  EXPECT_EQ(seen, "0");
-}
-
-TEST_F(Win32Window, NestedFailureIsShownOnceAndTheWindowGoesOn) {
-  Open(25);
-  ::StoredCount = "oops";  // the next change fails inside the nested handler
-  SetFocus(Form().SpinEdit4->Edit());
-  Key(VK_UP);
-  ASSERT_EQ(failures_, (std::vector<std::string>{"'oops' is not a valid integer value."}));
-  EXPECT_EQ(Form().SpinEdit4->Text(), "2");
-  Click(Form().Button2);
-  EXPECT_EQ(TextOf(Form().Button2), "25");
-  EXPECT_EQ(failures_.size(), 1u);
-}
-
-TEST_F(Win32Window, MissingRebusIsReportedOnceWithItsPath) {
-  Open(0);
-  Click(Form().Button1);
-  EXPECT_EQ(TextOf(Form().Button2), "1");
-  ASSERT_EQ(failures_.size(), 1u);
-  EXPECT_EQ(failures_[0], "Cannot open file " + Dir() + "vozzalini\\vozzalino_0001.txt.");
-  EXPECT_TRUE(testing_support::RecordedStarts(Dir()).empty());
-}
-
 }  // namespace
+
+namespace testing_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, WindowScenarios, Win32Launcher);
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, CommandScenarios, Win32Launcher);
+}  // namespace testing_support

@@ -1,5 +1,5 @@
 # The Win32 window in the test process, under wine64 on the wine session's display.
-add_executable(win32_window_test win32_window_test.cpp)
+add_executable(win32_window_test win32_window_test.cpp support/win32_launcher_driver.cpp)
 target_link_libraries(win32_window_test PRIVATE launcher_window test_support test_main
                                                 program_manifest)
 add_dependencies(win32_window_test recording_player)

@@ -25,24 +25,14 @@
 #include "tests/support/caption_room.h"
 #include "tests/support/files.h"
 #include "tests/support/launcher_fixture.h"
-#include "tests/support/window_cases.h"
+#include "tests/support/launcher_window_scenarios.h"
+#include "tests/support/qt_launcher_driver.h"
 
 namespace {
 
 using testing_support::LauncherFixture;
 
 class Window : public LauncherFixture {};
-
-TEST_F(Window, OpensWithTheCountAndTheFocusOnTheRandomButton) {
-  Open(25);
-  EXPECT_EQ(Form().Button2->text(), "25");
-  EXPECT_EQ(::StoredCount, "25");
-  EXPECT_EQ(Form().Panel1->text(), "25 REBUS PRESENTI");
-  EXPECT_EQ(Fields(), "0 0 0 1");
-  EXPECT_EQ(ChangesFired(), (std::vector<std::uint64_t>{0, 0, 0, 0}));
-  EXPECT_EQ(QApplication::focusWidget(), Form().Button1);
-  EXPECT_TRUE(failures_.empty());
-}
 
 QRect ToQRect(const app::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
@@ -101,17 +91,18 @@ TEST_F(Window, EveryControlOfTheFormIsTheMemberOfItsNameWhereTheFormPutsIt) {
   EXPECT_EQ(Form().windowTitle().toStdString(), app::kCaption);
 }
 
-// Built and not yet shown, nothing has run: every control shows the form's caption.
-TEST_F(Window, ShowsEveryCaptionOfTheFormUntilItsFirstShow) {
+// Screen readers call each control by the form's name for it.
+TEST_F(Window, EveryControlHasTheAccessibleNameOfTheForm) {
   TForm1 form;
+  int named = 0;
   for (const app::Control& control : app::Controls()) {
+    if (control.accessible_name == nullptr) continue;
     auto* widget = form.findChild<QWidget*>(control.name);
     ASSERT_NE(widget, nullptr) << control.name;
-    EXPECT_EQ(widget->property("text").toString().toStdString(), control.caption) << control.name;
-    if (control.accessible_name != nullptr) {
-      EXPECT_EQ(widget->accessibleName().toStdString(), control.accessible_name) << control.name;
-    }
+    EXPECT_EQ(widget->accessibleName().toStdString(), control.accessible_name) << control.name;
+    ++named;
   }
+  EXPECT_GT(named, 0);
 }
 
 TEST_F(Window, KeepsTheApplicationsFontForEverythingElse) {
@@ -191,82 +182,12 @@ TEST_F(Window, EveryCaptionFitsItsControlInTheFaceItWasDrawnFor) {
             std::vector<std::string>{});
 }
 
-TEST_F(Window, TabCyclesThroughTheControlsInOrderBothWays) {
-  Open(25);
-  const std::vector<QWidget*> order = {Form().Button1,   Form().Button2,   Form().Button3,
-                                       Form().SpinEdit1, Form().SpinEdit2, Form().SpinEdit3,
-                                       Form().SpinEdit4, Form().Button4,   Form().Button1};
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
-  }
-  for (std::size_t i = order.size() - 1; i > 0; --i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), order[i - 1]) << i;
-  }
-}
-
-TEST_F(Window, EnterAndSpaceClickTheFocusedButton) {
-  Open(25);
-  Form().Button2->setFocus(Qt::TabFocusReason);
-  for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-    Form().Button2->setText("x");
-    QTest::keyClick(QApplication::focusWidget(), key);
-    EXPECT_EQ(Form().Button2->text(), "25") << key;
-  }
-}
-
-TEST_F(Window, RecountReplacesTheLastRunNumber) {
-  Open(25);
-  Form().SpinEdit3->SetValue(1);
-  QTest::mouseClick(Form().Button4, Qt::LeftButton);
-  EXPECT_EQ(Form().Button2->text(), "0011");
-  testing_support::WriteFile(Dir() + "vozzalini/extra", "");
-  QTest::mouseClick(Form().Button2, Qt::LeftButton);
-  EXPECT_EQ(Form().Button2->text(), "26");
-  EXPECT_EQ(Form().Panel1->text(), "26 REBUS PRESENTI");
-}
-
-TEST_F(Window, ExitButtonEndsTheProgramAtOnce) {
-  Open(25);
-  QTimer::singleShot(0, [&] { QTest::mouseClick(Form().Button3, Qt::LeftButton); });
-  QTimer::singleShot(20000, [] { QApplication::exit(1); });  // the loop never ended
-  EXPECT_EQ(QApplication::exec(), 0);
-  EXPECT_FALSE(Form().isVisible());
-}
-
-TEST_F(Window, ShowingAgainRecountsButRestoringFromMinimisedDoesNot) {
-  Open(25);
-  Form().showMinimized();
-  testing_support::WriteFile(Dir() + "vozzalini/extra", "");
-  Form().showNormal();
-  EXPECT_EQ(Form().Button2->text(), "25");
-  Form().hide();
-  Form().show();
-  EXPECT_EQ(Form().Button2->text(), "26");
-}
-
 class DigitFields : public LauncherFixture {};
 
-TEST_F(DigitFields, TypingOverASelectionFiresOnce) {
-  Open(9999);
-  TypeInto(Form().SpinEdit2, "7");
-  EXPECT_EQ(Form().SpinEdit2->text(), "7");
-  EXPECT_EQ(ChangesFired()[1], 1u);
-  TypeInto(Form().SpinEdit2, "7");  // the same text again: no change
-  EXPECT_EQ(ChangesFired()[1], 1u);
-}
-
-TEST_F(DigitFields, OutOfRangeTextStaysUntilTheFocusLeaves) {
-  Open(9999);
-  TypeInto(Form().SpinEdit2, "12");
-  EXPECT_EQ(Form().SpinEdit2->Value(), 12);
-  EXPECT_EQ(ChangesFired()[1], 2u);  // "1", then "12"
-  QTest::keyClick(Form().SpinEdit2, Qt::Key_Tab);
-  EXPECT_EQ(Form().SpinEdit2->text(), "9");
-  EXPECT_EQ(ChangesFired()[1], 3u);
-
-  // Pasted text is not filtered.
+// Pasted text is not filtered; like typed text, it is corrected when the focus leaves.
+TEST_F(DigitFields, PastedTextStaysUntilTheFocusLeaves) {
+  Open(25);
+  ::StoredCount = "9999";
   QApplication::clipboard()->setText("$A");
   Form().SpinEdit3->setFocus(Qt::TabFocusReason);
   Form().SpinEdit3->selectAll();
@@ -274,95 +195,28 @@ TEST_F(DigitFields, OutOfRangeTextStaysUntilTheFocusLeaves) {
   EXPECT_EQ(Form().SpinEdit3->Value(), 10);
   QTest::keyClick(Form().SpinEdit3, Qt::Key_Tab);
   EXPECT_EQ(Form().SpinEdit3->text(), "9");
-
-  TypeInto(Form().SpinEdit4, "-");  // unreadable: reads 0 and stays
-  EXPECT_EQ(Form().SpinEdit4->Value(), 0);
-  QTest::keyClick(Form().SpinEdit4, Qt::Key_Tab);
-  EXPECT_EQ(Form().SpinEdit4->text(), "-");
 }
 
-TEST_F(DigitFields, PressOnAButtonCorrectsTheFieldBeforeTheClick) {
-  Open(9999);
-  TypeInto(Form().SpinEdit4, "15");
-  QTest::mouseClick(Form().Button4, Qt::LeftButton);
-  EXPECT_EQ(Form().SpinEdit4->text(), "9");
-  EXPECT_EQ(Form().Button2->text(), "0009");
-}
-
-TEST_F(DigitFields, StepsAreClampedAndSilentAtTheBounds) {
-  Open(9999);
-  Form().SpinEdit3->SetValue(9);
-  const auto before = ChangesFired()[2];
-  QTest::mouseClick(Form().SpinEdit3->UpButton(), Qt::LeftButton);
-  QTest::keyClick(Form().SpinEdit3, Qt::Key_Up);
-  EXPECT_EQ(Form().SpinEdit3->text(), "9");
-  EXPECT_EQ(ChangesFired()[2], before);
-  QTest::mouseClick(Form().SpinEdit3->DownButton(), Qt::LeftButton);
-  QTest::keyClick(Form().SpinEdit3, Qt::Key_Down);
-  EXPECT_EQ(Form().SpinEdit3->text(), "7");
-  EXPECT_EQ(ChangesFired()[2], before + 2);
-  Form().SpinEdit1->SetValue(0);
-  QTest::keyClick(Form().SpinEdit1, Qt::Key_Down);
-  EXPECT_EQ(Form().SpinEdit1->text(), "0");
-  // A reading as large as 32 bits allow still steps without overflow.
-  TypeInto(Form().SpinEdit2, "2147483647");
-  QTest::keyClick(Form().SpinEdit2, Qt::Key_Up);
-  EXPECT_EQ(Form().SpinEdit2->text(), "9");
-}
-
-TEST_F(DigitFields, RefusedKeysBeepAndTypeNothing) {
+// With Alt a character is a menu key, and Ctrl does not make Enter a key the field takes;
+// Ctrl's shortcuts still work.
+TEST_F(DigitFields, AltKeysBeepAndCtrlKeysAreShortcuts) {
   int beeps = 0;
   app::DigitField::SetBeepForTesting([&] { ++beeps; });
-  Open(9999);
-  TypeInto(Form().SpinEdit2, testing_support::kMixedTyping.typed);
-  EXPECT_EQ(Form().SpinEdit2->text(), testing_support::kMixedTyping.kept);
-  EXPECT_EQ(beeps, testing_support::kMixedTyping.refused);
-  QTest::keyClick(Form().SpinEdit2, Qt::Key_Return);
-  EXPECT_EQ(beeps, testing_support::kMixedTyping.refused + 1);
-  EXPECT_EQ(Form().Button2->text(), "9999");  // Enter clicked nothing
-  QTest::keyClick(Form().SpinEdit2, Qt::Key_Backspace);
-  EXPECT_EQ(Form().SpinEdit2->text(), "5+");
-
-  // With Alt a character is a menu key, and Ctrl does not make Enter a key the field takes.
-  beeps = 0;
+  Open(25);
+  ::StoredCount = "9999";
+  TypeInto(Form().SpinEdit2, "5+");
   QTest::keyClick(Form().SpinEdit2, Qt::Key_A, Qt::AltModifier);
   QTest::keyClick(Form().SpinEdit2, Qt::Key_1, Qt::AltModifier);
   QTest::keyClick(Form().SpinEdit2, Qt::Key_Return, Qt::ControlModifier);
   EXPECT_EQ(Form().SpinEdit2->text(), "5+");
   EXPECT_EQ(beeps, 3);
-  EXPECT_EQ(Form().Button2->text(), "9999");
-  // Ctrl's shortcuts still work: select all, then a digit types over it.
+  EXPECT_EQ(Form().Button2->text(), "25");
   QTest::keyClick(Form().SpinEdit2, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(Form().SpinEdit2, Qt::Key_4);
   EXPECT_EQ(Form().SpinEdit2->text(), "4");
   EXPECT_EQ(beeps, 3);
   app::DigitField::SetBeepForTesting(nullptr);
 }
-
-TEST_F(DigitFields, AnArrowStepsWhenPressedAndNotAgainWhenLetGo) {
-  Open(9999);
-  Form().SpinEdit3->SetValue(4);
-  QToolButton* up = Form().SpinEdit3->UpButton();
-  QTest::mousePress(up, Qt::LeftButton);
-  EXPECT_EQ(Form().SpinEdit3->text(), "5");
-  EXPECT_EQ(QApplication::focusWidget(), Form().SpinEdit3);
-  QTest::mouseRelease(up, Qt::LeftButton);
-  EXPECT_EQ(Form().SpinEdit3->text(), "5");
-  QTest::mouseClick(Form().SpinEdit3->DownButton(), Qt::LeftButton);
-  EXPECT_EQ(Form().SpinEdit3->text(), "4");
-}
-
-TEST_F(DigitFields, SettingFromCodeRunsTheHandlerBeforeReturning) {
-  Open(9999);
-  std::string seen;
-  Form().SpinEdit2->SetChangeHandler([&] { seen = Form().SpinEdit2->text().toStdString(); });
-  Form().SpinEdit2->SetValue(42);
-  EXPECT_EQ(seen, "9");
-  Form().SpinEdit2->SetValue(-3);
-  EXPECT_EQ(seen, "0");
-}
-
-class Failures : public LauncherFixture {};
 
 TEST(FailureBoxText, AppendsAFullStopOnlyAfterCharactersSortingAfterIt) {
   EXPECT_EQ(app::FailureBoxText("Stream read error"), "Stream read error.");
@@ -392,16 +246,8 @@ TEST(FailureBox, ShowsThePathAsItStandsEvenWithMarkupInIt) {
   EXPECT_EQ(read_out, text);
 }
 
-TEST_F(Failures, NestedFailureIsShownOnceAndTheWindowGoesOn) {
-  Open(25);
-  ::StoredCount = "oops";  // the next change fails inside the nested handler
-  Form().SpinEdit4->setFocus();
-  QTest::keyClick(Form().SpinEdit4, Qt::Key_Up);
-  ASSERT_EQ(failures_, (std::vector<std::string>{"'oops' is not a valid integer value."}));
-  EXPECT_EQ(Form().SpinEdit4->text(), "2");  // the change made before the failure stays
-  QTest::mouseClick(Form().Button2, Qt::LeftButton);
-  EXPECT_EQ(Form().Button2->text(), "25");
-  EXPECT_EQ(failures_.size(), 1u);
-}
-
 }  // namespace
+
+namespace testing_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, WindowScenarios, QtLauncher);
+}  // namespace testing_support
