@@ -34,15 +34,8 @@ class CommandScenarios : public testing::Test {
     window_.SetValue("SpinEdit3", tens);
     window_.SetValue("SpinEdit4", units);
   }
-  // "0 0 1 2", as the fields read.
-  std::string Fields() {
-    return window_.Text("SpinEdit1") + " " + window_.Text("SpinEdit2") + " " +
-           window_.Text("SpinEdit3") + " " + window_.Text("SpinEdit4");
-  }
-  std::vector<std::uint64_t> ChangesFired() {
-    return {window_.ChangesFired("SpinEdit1"), window_.ChangesFired("SpinEdit2"),
-            window_.ChangesFired("SpinEdit3"), window_.ChangesFired("SpinEdit4")};
-  }
+  std::string Fields() { return testing_support::Fields(window_); }
+  std::vector<std::uint64_t> ChangesFired() { return testing_support::ChangesFired(window_); }
   // The random rebus drawn at that time of day.
   void ClickRandomAt(std::uint32_t milliseconds) {
     platform::FixClockForTesting(milliseconds);

@@ -32,6 +32,17 @@ class LauncherDriver {
   virtual std::vector<std::string> Failures() = 0;
 };
 
+// "0 0 1 2", as the four digit fields read.
+inline std::string Fields(LauncherDriver& window) {
+  return window.Text("SpinEdit1") + " " + window.Text("SpinEdit2") + " " +
+         window.Text("SpinEdit3") + " " + window.Text("SpinEdit4");
+}
+// Each digit field's changes so far, thousands first.
+inline std::vector<std::uint64_t> ChangesFired(LauncherDriver& window) {
+  return {window.ChangesFired("SpinEdit1"), window.ChangesFired("SpinEdit2"),
+          window.ChangesFired("SpinEdit3"), window.ChangesFired("SpinEdit4")};
+}
+
 enum class LauncherKey { kTab, kShiftTab, kEnter, kKeypadEnter, kSpace, kUp, kDown, kBackspace };
 
 // The real window of one front end.

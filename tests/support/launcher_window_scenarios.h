@@ -39,14 +39,8 @@ class WindowScenarios : public testing::Test {
     window_.Open(25);
     window_.SetStoredCount("9999");
   }
-  std::string Fields() {
-    return window_.Text("SpinEdit1") + " " + window_.Text("SpinEdit2") + " " +
-           window_.Text("SpinEdit3") + " " + window_.Text("SpinEdit4");
-  }
-  std::vector<std::uint64_t> ChangesFired() {
-    return {window_.ChangesFired("SpinEdit1"), window_.ChangesFired("SpinEdit2"),
-            window_.ChangesFired("SpinEdit3"), window_.ChangesFired("SpinEdit4")};
-  }
+  std::string Fields() { return testing_support::Fields(window_); }
+  std::vector<std::uint64_t> ChangesFired() { return testing_support::ChangesFired(window_); }
 
   Driver window_;
 };
