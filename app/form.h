@@ -98,6 +98,8 @@ inline constexpr Font kWindowFont{"MS Sans Serif", 11, false};
 inline constexpr SystemColour kBackground = SystemColour::GradientActiveCaption;
 // The controls' extent; a smaller client area scrolls.
 inline constexpr Size kClientExtent{513, 256};
+// A click on a scroll bar's arrow moves the controls this far, at the design's scale.
+inline constexpr int kScrollLine = 16;
 // The window font's text height the layout was drawn for, in the design's face; another
 // height in the same face scales the layout.
 inline constexpr int kDesignTextHeight = 13;

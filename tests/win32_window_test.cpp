@@ -293,6 +293,14 @@ TEST_F(Win32Window, ScrollBarsAppearWhenTheClientAreaIsSmallerThanTheControls) {
   SetWindowPos(Form().Handle, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
   Pump();
   EXPECT_EQ(bars(), std::make_pair(true, true));
+  // An arrow of either bar moves the controls by a line of the form's.
+  for (const auto& [bar, message] :
+       {std::make_pair(SB_HORZ, WM_HSCROLL), std::make_pair(SB_VERT, WM_VSCROLL)}) {
+    SendMessageA(Form().Handle, message, SB_LINEDOWN, 0);
+    EXPECT_EQ(GetScrollPos(Form().Handle, bar), Form().Scaled(app::kScrollLine)) << bar;
+    SendMessageA(Form().Handle, message, SB_LINEUP, 0);
+    EXPECT_EQ(GetScrollPos(Form().Handle, bar), 0) << bar;
+  }
   SetWindowPos(Form().Handle, nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
   Pump();
   EXPECT_EQ(bars(), std::make_pair(false, false));

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -103,6 +105,21 @@ TEST_F(Window, EveryControlHasTheAccessibleNameOfTheForm) {
     ++named;
   }
   EXPECT_GT(named, 0);
+}
+
+// The controls scroll when the window is smaller than they are, an arrow's click moving them
+// by a line of the form's.
+TEST_F(Window, ScrollBarsStepByALineOfTheForms) {
+  Open(0);
+  auto* area = Form().findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  Form().resize(300, 200);
+  for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->singleStep(), app::kScrollLine);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(bar->value(), app::kScrollLine);
+  }
 }
 
 TEST_F(Window, KeepsTheApplicationsFontForEverythingElse) {

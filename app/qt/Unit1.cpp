@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -99,6 +100,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   scroll_area->setWidgetResizable(true);
   scroll_area->setFrameShape(QFrame::NoFrame);
   scroll_area->setFocusPolicy(Qt::NoFocus);
+  scroll_area->horizontalScrollBar()->setSingleStep(app::kScrollLine);
+  scroll_area->verticalScrollBar()->setSingleStep(app::kScrollLine);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll_area);

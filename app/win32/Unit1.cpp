@@ -22,7 +22,6 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr char kClassName[] = "TForm1";
-constexpr int kScrollLine = 16;
 
 int SystemColourIndex(app::SystemColour colour) {
   switch (colour) {
@@ -431,10 +430,10 @@ void TForm1::OnScroll(int bar, WORD request) {
   int position = info.nPos;
   switch (request) {
     case SB_LINEUP:
-      position -= kScrollLine;
+      position -= Scaled(app::kScrollLine);
       break;
     case SB_LINEDOWN:
-      position += kScrollLine;
+      position += Scaled(app::kScrollLine);
       break;
     case SB_PAGEUP:
       position -= static_cast<int>(info.nPage);
