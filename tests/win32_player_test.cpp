@@ -10,13 +10,13 @@
 
 #include "player/player_look.h"
 #include "player/rebus_screen.h"
-#include "player/win32/colour.h"
 #include "player/win32/player_window.h"
 #include "player/win32/text_fit.h"
 #include "player/win32/wide_text.h"
 #include "player/work_file.h"
 #include "tests/support/player_game_scenarios.h"
 #include "tests/support/player_lines_scenarios.h"
+#include "tests/support/player_typing_scenarios.h"
 #include "tests/support/win32_player_driver.h"
 
 namespace {
@@ -272,8 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NothingToRevealCase{"SolutionWithoutLetters", "DA S DA\n---\n1 2 3\n"}),
     [](const testing::TestParamInfo<NothingToRevealCase>& info) { return info.param.name; });
 
-// The player as a game, on a rebus with a diagram line, driven as a keyboard and a mouse
-// drive it; what a screen reader reads is each control's window text.
+// What only the Windows player has to say of the game, on a rebus with a diagram line; the
+// game itself is in the scenarios shared with the Qt player, at the end.
 class GameTest : public PlayerWindowTest {
  protected:
   GameTest() : window_(Load("QUALC 1   3 MA\r\n\r\n(8 5)\r\n---\r\nQUALCUNO TREMA\r\n")) {}
@@ -286,33 +286,15 @@ class GameTest : public PlayerWindowTest {
 
   HWND Get(int id) const { return Control(window_, id); }
   HWND Boxes() const { return Get(player::win32::kAnswerId); }
-  std::wstring BoxesText() const { return Text(Boxes()); }
-  std::wstring Result() const { return Text(Get(player::win32::kResultId)); }
   void Type(const std::wstring& text) { PlayerWindowTest::Type(window_, text); }
   // Keys go where the keyboard is.
-  void Press(UINT key, BYTE modifier = 0) {
-    PlayerWindowTest::Press(window_, GetFocus(), key, modifier);
-  }
-  bool SolutionShown() const { return Visible(window_, player::win32::kSolutionId); }
-
-  // The colour drawn inside a box, beside its letter.
-  COLORREF BoxFill(int box) const {
-    const RECT rect = window_.boxes()->BoxRect(box);
-    HDC dc = GetDC(Boxes());
-    const COLORREF colour =
-        GetPixel(dc, rect.left + (rect.right - rect.left) / 8 + 2, (rect.top + rect.bottom) / 2);
-    ReleaseDC(Boxes(), dc);
-    return colour;
-  }
+  void Press(UINT key) { PlayerWindowTest::Press(window_, GetFocus(), key); }
 
   PlayerWindow window_;
 };
 
-TEST_F(GameTest, OpensReadyToTypeWithTheDiagramNamedBeforeTheBoxes) {
-  EXPECT_EQ(GetFocus(), Boxes());
-  EXPECT_EQ(Text(Get(player::win32::kPuzzleId)), L"QUALC 1   3 MA");
-  EXPECT_EQ(BoxesText(), L"________ _____");
-  // Screen readers name a control by the label just before it.
+// Screen readers name a control by the label just before it: the boxes' is never shown.
+TEST_F(GameTest, TheDiagramNamesTheBoxesFromAHiddenLabelBeforeThem) {
   const HWND label = GetWindow(Boxes(), GW_HWNDPREV);
   std::array<wchar_t, 16> kind{};
   GetClassNameW(label, kind.data(), static_cast<int>(kind.size()));
@@ -320,135 +302,24 @@ TEST_F(GameTest, OpensReadyToTypeWithTheDiagramNamedBeforeTheBoxes) {
   EXPECT_EQ(Text(label), L"Risposta (8 5)");
   EXPECT_FALSE(IsWindowVisible(label));
   EXPECT_NE(GetWindowLongPtrW(Boxes(), GWL_STYLE) & WS_TABSTOP, 0);
+}
+
+// The captions are in capitals, each key cap beside its button, on the same row.
+TEST_F(GameTest, ButtonsHaveTheirCaptionsAndKeyCapsBeside) {
   EXPECT_EQ(Text(Get(player::win32::kHelpId)), L"AIUTO");
   EXPECT_EQ(Text(Get(player::win32::kShowSolutionId)), L"MOSTRA SOLUZIONE");
-  EXPECT_EQ(Text(Get(player::win32::kHelpKeyId)), L"F1");
-  EXPECT_EQ(Text(Get(player::win32::kShowSolutionKeyId)), L"F2");
-  for (const int id :
-       {player::win32::kHelpId, player::win32::kHelpKeyId, player::win32::kShowSolutionId,
-        player::win32::kShowSolutionKeyId, player::win32::kResultId}) {
-    EXPECT_TRUE(Visible(window_, id)) << id;
-  }
-  EXPECT_EQ(Result(), L"");
-  EXPECT_FALSE(SolutionShown());
-  // Each key cap stands beside its button, on the same row.
   const RECT help = WindowRect(Get(player::win32::kHelpId));
   const RECT key = WindowRect(Get(player::win32::kHelpKeyId));
   EXPECT_GE(key.left, help.right);
   EXPECT_LT(key.top, help.bottom);
   EXPECT_GT(key.bottom, help.top);
-  EXPECT_EQ(BoxFill(0), player::win32::Colour(player::look::kBoxFill));
 }
 
-// One step of input: characters typed, or a key pressed with a modifier.
-struct Input {
-  std::wstring text;
-  UINT key = 0;
-  BYTE modifier = 0;
-};
-
-Input Chars(const std::wstring& text) { return {text}; }
-Input Key(UINT key, BYTE modifier = 0) { return {L"", key, modifier}; }
-
-struct TypingCase {
-  const char* name;
-  std::vector<Input> inputs;
-  std::wstring boxes;
-};
-
-class TypingTest : public GameTest, public testing::WithParamInterface<TypingCase> {};
-
-TEST_P(TypingTest, FillsTheBoxes) {
-  for (const Input& input : GetParam().inputs) {
-    if (input.key == 0) {
-      Type(input.text);
-    } else {
-      Press(input.key, input.modifier);
-    }
-  }
-  EXPECT_EQ(BoxesText(), GetParam().boxes);
-  EXPECT_EQ(GetFocus(), Boxes());
-  EXPECT_EQ(Result(), L"");
-  EXPECT_FALSE(SolutionShown());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, TypingTest,
-    testing::Values(
-        TypingCase{"LettersAndABlank", {Chars(L"qualcuno trema")}, L"QUALCUNO TREMA"},
-        TypingCase{"BlankJumpsToTheNextWord", {Chars(L"qu tr")}, L"QU______ TR___"},
-        TypingCase{
-            "AccentedLetters", {Chars(L"\u00e8\u00c9\u00f2")}, L"\u00c8\u00c9\u00d2_____ _____"},
-        TypingCase{"NonLettersIgnored", {Chars(L"1q.,!'-u\t")}, L"QU______ _____"},
-        TypingCase{"BeyondTheFirstPlaneIgnored", {Chars(L"\U0001F600q")}, L"Q_______ _____"},
-        TypingCase{"Backspace", {Chars(L"QUALX"), Key(VK_BACK), Chars(L"CUNO")}, L"QUALCUNO _____"},
-        TypingCase{"BackspaceOnAnEmptyBox",
-                   {Chars(L"QU"), Key(VK_BACK), Key(VK_BACK), Chars(L"A")},
-                   L"A_______ _____"},
-        TypingCase{"ArrowsHomeAndEnd",
-                   {Chars(L"QUALCUNO"), Key(VK_HOME), Key(VK_RIGHT), Chars(L"V"), Key(VK_END),
-                    Chars(L"A"), Key(VK_LEFT), Key(VK_LEFT), Chars(L"M")},
-                   L"QVALCUNO __M_A"},
-        TypingCase{"CtrlArrowsJumpWords",
-                   {Chars(L"QUALCU"), Key(VK_RIGHT, VK_CONTROL), Chars(L"T"),
-                    Key(VK_LEFT, VK_CONTROL), Key(VK_LEFT, VK_CONTROL), Chars(L"X")},
-                   L"XUALCU__ T____"}),
-    [](const testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
-
-struct CheckCase {
-  const char* name;
-  std::wstring typed;
-  std::wstring result;
-  bool solved;
-};
-
-class CheckTest : public GameTest, public testing::WithParamInterface<CheckCase> {};
-
-TEST_P(CheckTest, EnterJudgesTheAnswer) {
-  Type(GetParam().typed);
-  const std::wstring typed = BoxesText();
-  Press(VK_RETURN);
-  EXPECT_EQ(Result(), GetParam().result);
-  EXPECT_EQ(BoxesText(), typed);  // what was typed is kept, right or wrong
-  EXPECT_EQ(SolutionShown(), GetParam().solved);
-  EXPECT_EQ(Visible(window_, player::win32::kHelpId), !GetParam().solved);
-  if (!GetParam().solved) {
-    Type(L"A");  // typing on clears the verdict
-    EXPECT_EQ(Result(), L"");
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Answers, CheckTest,
-    testing::Values(CheckCase{"Right", L"qualcuno trema", L"RISOLTO", true},
-                    CheckCase{"RightWithAccents", L"QUALCUN\u00d2 TR\u00c8MA", L"RISOLTO", true},
-                    CheckCase{"Wrong", L"QUALCUNO TREMO", L"Non \u00e8 giusto: riprova.", false},
-                    CheckCase{"Incomplete", L"QUALCUNO", L"Mancano 5 lettere.", false},
-                    CheckCase{"OneMissing", L"QUALCUNO TREM", L"Manca una lettera.", false},
-                    CheckCase{"Empty", L"", L"Mancano 13 lettere.", false}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
-
-TEST_F(GameTest, SolvedTurnsTheBoxesAndShowsTheSolution) {
+// The column still fits in the window once solved, solution and all.
+TEST_F(GameTest, SolvedColumnStillFitsTheWindow) {
   Type(L"qualcuno trema");
-  EXPECT_EQ(BoxFill(3), player::win32::Colour(player::look::kBoxFill));
   Press(VK_RETURN);
-  EXPECT_EQ(Result(), L"RISOLTO");
-  EXPECT_EQ(Text(Get(player::win32::kSolutionId)), L"QUALCUNO TREMA");
-  EXPECT_TRUE(SolutionShown());
-  for (const int id : {player::win32::kHelpId, player::win32::kHelpKeyId,
-                       player::win32::kShowSolutionId, player::win32::kShowSolutionKeyId}) {
-    EXPECT_FALSE(Visible(window_, id)) << id;
-  }
-  UpdateWindow(window_.handle());
-  EXPECT_EQ(BoxFill(3), player::win32::Colour(player::look::kSolvedFill));
-  // Solved stays solved.
-  Press(VK_BACK);
-  Type(L"X");
-  Press(VK_F2);
-  EXPECT_EQ(BoxesText(), L"QUALCUNO TREMA");
-  EXPECT_EQ(Result(), L"RISOLTO");
-  EXPECT_EQ(GetFocus(), Boxes());
-  // The column still fits in the window, solution and all.
+  ASSERT_EQ(Text(Get(player::win32::kResultId)), L"RISOLTO");
   RECT client;
   GetClientRect(window_.handle(), &client);
   const RECT solution = WindowRect(Get(player::win32::kSolutionId));
@@ -458,77 +329,24 @@ TEST_F(GameTest, SolvedTurnsTheBoxesAndShowsTheSolution) {
   EXPECT_GT(solution.bottom, solution.top);
 }
 
-TEST_F(GameTest, HelpKeyAndButtonGiveOneLetterEach) {
-  Type(L"QX");
-  Press(VK_F1);
-  EXPECT_EQ(BoxesText(), L"QU______ _____");
-  Click(window_, Get(player::win32::kHelpId));
-  EXPECT_EQ(BoxesText(), L"QUA_____ _____");
-  EXPECT_EQ(GetFocus(), Boxes());  // the click left the keyboard in the boxes
-  Type(L"LCUNO TREM");
-  EXPECT_FALSE(SolutionShown());
-  Press(VK_F1);  // the last letter, given, solves it
-  EXPECT_EQ(Result(), L"RISOLTO con 3 aiuti");
-  EXPECT_EQ(BoxesText(), L"QUALCUNO TREMA");
-  EXPECT_TRUE(SolutionShown());
-}
-
-TEST_F(GameTest, ShowKeyFillsEveryBox) {
-  Type(L"QUAX");
-  Press(VK_F2);
-  EXPECT_EQ(BoxesText(), L"QUALCUNO TREMA");
-  EXPECT_EQ(Result(), L"Ecco la soluzione.");
-  EXPECT_TRUE(SolutionShown());
-  EXPECT_FALSE(Visible(window_, player::win32::kShowSolutionId));
-  // Shown is not solved: the boxes keep their look, the given letters marked.
-  UpdateWindow(window_.handle());
-  EXPECT_EQ(BoxFill(3), player::win32::Colour(player::look::kBoxFill));
-}
-
-TEST_F(GameTest, AClickPutsTheCursorInABox) {
+// The caret, which magnifiers and screen readers follow, stands on the box clicked, and moves
+// on with typing; the click gives the boxes the keyboard even from nowhere.
+TEST_F(GameTest, TheCaretStandsOnTheBoxClicked) {
   const RECT box = window_.boxes()->BoxRect(9);
   ASSERT_GT(box.right, box.left);
   SetFocus(window_.handle());
   SetFocus(nullptr);
   ClickAt(window_, Boxes(), {(box.left + box.right) / 2, (box.top + box.bottom) / 2});
   EXPECT_EQ(GetFocus(), Boxes());
-  // The caret, which magnifiers and screen readers follow, stands on the chosen box.
   POINT caret{};
   GetCaretPos(&caret);
   EXPECT_EQ(caret.x, box.left);
   EXPECT_EQ(caret.y, box.top);
   Type(L"R");
-  EXPECT_EQ(BoxesText(), L"________ _R___");
+  EXPECT_EQ(Text(Boxes()), L"________ _R___");
   const RECT next = window_.boxes()->BoxRect(10);
   GetCaretPos(&caret);
   EXPECT_EQ(caret.x, next.left);
-}
-
-TEST_F(GameTest, KeyboardAloneReachesTheButtonsAndBack) {
-  Type(L"QU");
-  Press(VK_TAB);
-  EXPECT_EQ(GetFocus(), Get(player::win32::kHelpId));
-  Press(VK_RETURN);
-  EXPECT_EQ(BoxesText(), L"QUA_____ _____");
-  Press(VK_TAB);
-  EXPECT_EQ(GetFocus(), Get(player::win32::kShowSolutionId));
-  Press(VK_TAB);
-  EXPECT_EQ(GetFocus(), Get(player::win32::kReadingHelpId));
-  Press(VK_TAB);
-  EXPECT_EQ(GetFocus(), Boxes());
-  Type(L"L");
-  EXPECT_EQ(BoxesText(), L"QUAL____ _____");
-}
-
-TEST_F(GameTest, QuitAndFullScreenKeysWorkFromTheBoxes) {
-  Press('F', VK_CONTROL);
-  EXPECT_TRUE(window_.IsFullScreen());
-  Press('F', VK_CONTROL);
-  EXPECT_FALSE(window_.IsFullScreen());
-  EXPECT_EQ(BoxesText(), L"________ _____");
-  const HWND handle = window_.handle();
-  Press('Q', VK_CONTROL);
-  EXPECT_FALSE(IsWindow(handle));
 }
 
 struct ProblemCase {
@@ -1038,8 +856,9 @@ namespace testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, PuzzleLinesTest, Win32PuzzleLines);
 }  // namespace testing_support
 
-// The keyboard among the boxes and the buttons, and the helps in the result, as the Qt player
-// has them.
+// The game as the Qt player plays it: the keyboard among the boxes and the buttons, the helps
+// in the result, and typing the answer and what answers it.
 namespace testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, GameScenarios, Win32Player);
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, TypingScenarios, Win32Player);
 }  // namespace testing_support

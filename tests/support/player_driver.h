@@ -21,9 +21,31 @@ enum class PlayerPart {
   kResult,  // the sentence under the boxes
   kSolution,
   kReading,  // the rebus's reading, under its solution
+  kPuzzle,
+  kHelpKey,  // the key cap beside AIUTO
+  kShowSolutionKey,
 };
 
-enum class PlayerKey { kF1, kF2, kF3, kEscape, kEnter, kSpace, kTab, kShiftTab };
+enum class PlayerKey {
+  kF1,
+  kF2,
+  kF3,
+  kEscape,
+  kEnter,
+  kKeypadEnter,
+  kSpace,
+  kTab,
+  kShiftTab,
+  kBackspace,
+  kLeft,
+  kRight,
+  kCtrlLeft,
+  kCtrlRight,
+  kHome,
+  kEnd,
+  kCtrlF,
+  kCtrlQ,
+};
 
 // One front end's real player window, driven as a user drives it.
 class PlayerDriver {
@@ -33,17 +55,37 @@ class PlayerDriver {
   virtual void Open(const player::WorkFile& work_file) = 0;
   // A key pressed and released where the keyboard is.
   virtual void Press(PlayerKey key) = 0;
-  // Characters typed where the keyboard is.
+  // Characters typed where the keyboard is; a control character as Ctrl with its letter types
+  // it.
   virtual void Type(const std::string& text) = 0;
   virtual void Click(PlayerPart part) = 0;
+  // A click in the middle of one of the answer's boxes, counted from 0 without the blanks.
+  virtual void ClickBox(int box) = 0;
   virtual bool Shown(PlayerPart part) = 0;
   virtual bool Focused(PlayerPart part) = 0;
   // What assistive tools read of the part, in UTF-8, lines apart by "\n": for the help, the
   // name it is read by and then its text.
   virtual std::string Read(PlayerPart part) = 0;
+  // The name assistive tools give the part.
+  virtual std::string Name(PlayerPart part) = 0;
+  // All that assistive tools can read in the window, shown or hidden, as one text.
+  virtual std::string ReadEverything() = 0;
   // The colour the part is drawn in just inside its left edge, halfway down, as 0xRRGGBB.
   virtual std::uint32_t EdgeColour(PlayerPart part) = 0;
+  // The colour a box is filled with beside its letter, as 0xRRGGBB.
+  virtual std::uint32_t BoxColour(int box) = 0;
+  // Whether the window is still open, and whether it covers the screen.
+  virtual bool WindowOpen() = 0;
+  virtual bool FullScreen() = 0;
 };
+
+// Screen readers may hear a caption in capitals or not.
+inline std::string Upper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
 
 inline player::WorkFile RebusFile(const std::string& puzzle, const std::string& solution) {
   player::WorkFile work_file;

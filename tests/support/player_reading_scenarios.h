@@ -28,14 +28,6 @@ inline std::vector<std::string> DrawingLines(const std::string& text) {
   return lines;
 }
 
-// Screen readers may hear a caption in capitals or not.
-inline std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
 // The help holds its title, its introduction and every rule of the table with its example,
 // each line of the drawing, and the example's reading.
 inline void ExpectTheWholeHelp(const std::string& read) {

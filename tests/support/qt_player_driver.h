@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "player/qt/answer_boxes.h"
 #include "player/qt/player_window.h"
 #include "tests/support/player_driver.h"
 
@@ -36,24 +38,64 @@ class QtPlayer : public PlayerDriver {
   }
 
   void Press(PlayerKey key) override {
-    static const std::map<PlayerKey, Qt::Key> keys = {
-        {PlayerKey::kF1, Qt::Key_F1},        {PlayerKey::kF2, Qt::Key_F2},
-        {PlayerKey::kF3, Qt::Key_F3},        {PlayerKey::kEscape, Qt::Key_Escape},
-        {PlayerKey::kEnter, Qt::Key_Return}, {PlayerKey::kSpace, Qt::Key_Space},
-        {PlayerKey::kTab, Qt::Key_Tab},      {PlayerKey::kShiftTab, Qt::Key_Tab},
+    struct Chord {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
     };
-    QTest::keyClick(KeyboardOwner(), keys.at(key),
-                    key == PlayerKey::kShiftTab ? Qt::ShiftModifier : Qt::NoModifier);
+    static const std::map<PlayerKey, Chord> keys = {
+        {PlayerKey::kF1, {Qt::Key_F1, Qt::NoModifier}},
+        {PlayerKey::kF2, {Qt::Key_F2, Qt::NoModifier}},
+        {PlayerKey::kF3, {Qt::Key_F3, Qt::NoModifier}},
+        {PlayerKey::kEscape, {Qt::Key_Escape, Qt::NoModifier}},
+        {PlayerKey::kEnter, {Qt::Key_Return, Qt::NoModifier}},
+        {PlayerKey::kKeypadEnter, {Qt::Key_Enter, Qt::KeypadModifier}},
+        {PlayerKey::kSpace, {Qt::Key_Space, Qt::NoModifier}},
+        {PlayerKey::kTab, {Qt::Key_Tab, Qt::NoModifier}},
+        {PlayerKey::kShiftTab, {Qt::Key_Tab, Qt::ShiftModifier}},
+        {PlayerKey::kBackspace, {Qt::Key_Backspace, Qt::NoModifier}},
+        {PlayerKey::kLeft, {Qt::Key_Left, Qt::NoModifier}},
+        {PlayerKey::kRight, {Qt::Key_Right, Qt::NoModifier}},
+        {PlayerKey::kCtrlLeft, {Qt::Key_Left, Qt::ControlModifier}},
+        {PlayerKey::kCtrlRight, {Qt::Key_Right, Qt::ControlModifier}},
+        {PlayerKey::kHome, {Qt::Key_Home, Qt::NoModifier}},
+        {PlayerKey::kEnd, {Qt::Key_End, Qt::NoModifier}},
+        {PlayerKey::kCtrlF, {Qt::Key_F, Qt::ControlModifier}},
+        {PlayerKey::kCtrlQ, {Qt::Key_Q, Qt::ControlModifier}},
+    };
+    const Chord& chord = keys.at(key);
+    QTest::keyClick(KeyboardOwner(), chord.key, chord.modifiers);
   }
 
+  // Each character as the key that types it, carrying its text, as a keyboard sends it: an
+  // Italian keyboard's à is Key_Agrave with "à".
   void Type(const std::string& text) override {
-    QTest::keyClicks(KeyboardOwner(), QString::fromStdString(text));
+    for (const char32_t c : QString::fromStdString(text).toStdU32String()) {
+      const QString typed = QString::fromUcs4(&c, 1);
+      if (c < 0x20) {
+        QTest::sendKeyEvent(QTest::Click, KeyboardOwner(), static_cast<Qt::Key>(Qt::Key_A + c - 1),
+                            typed, Qt::ControlModifier);
+        continue;
+      }
+      // Qt names the keys of Latin-1 by their capital's code.
+      const Qt::Key key =
+          c <= 0xff ? static_cast<Qt::Key>(QChar(static_cast<char16_t>(c)).toUpper().unicode())
+                    : Qt::Key_unknown;
+      QTest::sendKeyEvent(QTest::Click, KeyboardOwner(), key, typed, Qt::NoModifier);
+    }
   }
 
   void Click(PlayerPart part) override {
     QWidget* widget = Part(part);
     ASSERT_NE(widget, nullptr);
     QTest::mouseClick(widget, Qt::LeftButton);
+  }
+
+  void ClickBox(int box) override {
+    auto* boxes = dynamic_cast<player::AnswerBoxes*>(Part(PlayerPart::kBoxes));
+    ASSERT_NE(boxes, nullptr);
+    const QRect rect = boxes->BoxRect(box);
+    ASSERT_FALSE(rect.isEmpty()) << box;
+    QTest::mouseClick(boxes, Qt::LeftButton, Qt::NoModifier, rect.center());
   }
 
   bool Shown(PlayerPart part) override {
@@ -81,12 +123,45 @@ class QtPlayer : public PlayerDriver {
     return read.toStdString();
   }
 
+  std::string Name(PlayerPart part) override {
+    QWidget* widget = Part(part);
+    if (widget == nullptr) return {};
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
+  }
+
+  std::string ReadEverything() override {
+    QString read;
+    for (QWidget* widget : window_->findChildren<QWidget*>()) {
+      if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget)) {
+        for (const QAccessible::Text kind :
+             {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+          read += accessible->text(kind) + QLatin1Char('\n');
+        }
+      }
+      if (const auto* label = qobject_cast<QLabel*>(widget))
+        read += label->text() + QLatin1Char('\n');
+    }
+    return read.toStdString();
+  }
+
   std::uint32_t EdgeColour(PlayerPart part) override {
     QWidget* widget = Part(part);
     if (widget == nullptr) return 0;
     const QImage drawn = widget->grab().toImage();
     return drawn.pixel(1, drawn.height() / 2) & 0xffffff;
   }
+
+  std::uint32_t BoxColour(int box) override {
+    auto* boxes = dynamic_cast<player::AnswerBoxes*>(Part(PlayerPart::kBoxes));
+    if (boxes == nullptr) return 0;
+    const QRect rect = boxes->BoxRect(box);
+    const QImage drawn = boxes->grab().toImage();
+    return drawn.pixel(rect.left() + rect.width() / 8 + 2, rect.top() + rect.height() / 2) &
+           0xffffff;
+  }
+
+  bool WindowOpen() override { return window_->isVisible(); }
+  bool FullScreen() override { return window_->isFullScreen(); }
 
  private:
   QWidget* Part(PlayerPart part) const {
@@ -100,6 +175,9 @@ class QtPlayer : public PlayerDriver {
         {PlayerPart::kResult, "ResultText"},
         {PlayerPart::kSolution, "SolutionText"},
         {PlayerPart::kReading, "ReadingText"},
+        {PlayerPart::kPuzzle, "RebusText"},
+        {PlayerPart::kHelpKey, "HelpKey"},
+        {PlayerPart::kShowSolutionKey, "ShowSolutionKey"},
     };
     return window_->findChild<QWidget*>(QString::fromLatin1(names.at(part)));
   }

@@ -40,6 +40,11 @@ inline std::string Read(HWND control) {
   return Narrow(lines);
 }
 
+inline std::uint32_t Rgb(COLORREF pixel) {
+  return static_cast<std::uint32_t>(GetRValue(pixel)) << 16 |
+         static_cast<std::uint32_t>(GetGValue(pixel)) << 8 | GetBValue(pixel);
+}
+
 }  // namespace win32_driver
 
 // The Win32 player's real window in the test process, driven with window messages and read as
@@ -56,23 +61,45 @@ class Win32Player : public PlayerDriver {
   }
 
   void Press(PlayerKey key) override {
-    static const std::map<PlayerKey, UINT> keys = {
-        {PlayerKey::kF1, VK_F1},        {PlayerKey::kF2, VK_F2},
-        {PlayerKey::kF3, VK_F3},        {PlayerKey::kEscape, VK_ESCAPE},
-        {PlayerKey::kEnter, VK_RETURN}, {PlayerKey::kSpace, VK_SPACE},
-        {PlayerKey::kTab, VK_TAB},      {PlayerKey::kShiftTab, VK_TAB},
+    struct Chord {
+      UINT key;
+      BYTE modifier;  // 0 for none
+      bool extended;  // a key of the keypad's or the arrows' block
     };
-    // Shift is held in the thread's key state, where the dialog keys look for it.
-    BYTE state[256];
-    GetKeyboardState(state);
-    state[VK_SHIFT] = key == PlayerKey::kShiftTab ? 0x80 : 0;
-    SetKeyboardState(state);
+    static const std::map<PlayerKey, Chord> keys = {
+        {PlayerKey::kF1, {VK_F1, 0, false}},
+        {PlayerKey::kF2, {VK_F2, 0, false}},
+        {PlayerKey::kF3, {VK_F3, 0, false}},
+        {PlayerKey::kEscape, {VK_ESCAPE, 0, false}},
+        {PlayerKey::kEnter, {VK_RETURN, 0, false}},
+        {PlayerKey::kKeypadEnter, {VK_RETURN, 0, true}},
+        {PlayerKey::kSpace, {VK_SPACE, 0, false}},
+        {PlayerKey::kTab, {VK_TAB, 0, false}},
+        {PlayerKey::kShiftTab, {VK_TAB, VK_SHIFT, false}},
+        {PlayerKey::kBackspace, {VK_BACK, 0, false}},
+        {PlayerKey::kLeft, {VK_LEFT, 0, true}},
+        {PlayerKey::kRight, {VK_RIGHT, 0, true}},
+        {PlayerKey::kCtrlLeft, {VK_LEFT, VK_CONTROL, true}},
+        {PlayerKey::kCtrlRight, {VK_RIGHT, VK_CONTROL, true}},
+        {PlayerKey::kHome, {VK_HOME, 0, true}},
+        {PlayerKey::kEnd, {VK_END, 0, true}},
+        {PlayerKey::kCtrlF, {'F', VK_CONTROL, false}},
+        {PlayerKey::kCtrlQ, {'Q', VK_CONTROL, false}},
+    };
+    const Chord& chord = keys.at(key);
+    // The modifier is held in the thread's key state, where the dialog keys, the accelerators
+    // and the boxes look for it.
+    std::array<BYTE, 256> saved{};
+    GetKeyboardState(saved.data());
+    std::array<BYTE, 256> held = saved;
+    if (chord.modifier != 0) held[chord.modifier] = 0x80;
+    SetKeyboardState(held.data());
+    const LPARAM down = 1 | (chord.extended ? LPARAM{1} << 24 : 0);
     const HWND target = KeyboardOwner();
-    PostMessageW(target, WM_KEYDOWN, keys.at(key), 1);
-    PostMessageW(target, WM_KEYUP, keys.at(key), 1 | static_cast<LPARAM>(0xC0000000));
+    PostMessageW(target, WM_KEYDOWN, chord.key, down);
+    PostMessageW(target, WM_KEYUP, chord.key, down | static_cast<LPARAM>(0xC0000000));
     Pump();
-    state[VK_SHIFT] = 0;
-    SetKeyboardState(state);
+    SetKeyboardState(saved.data());
   }
 
   void Type(const std::string& text) override {
@@ -93,6 +120,17 @@ class Win32Player : public PlayerDriver {
     Pump();
   }
 
+  void ClickBox(int box) override {
+    ASSERT_NE(window_->boxes(), nullptr);
+    const RECT rect = window_->boxes()->BoxRect(box);
+    ASSERT_GT(rect.right, rect.left) << box;
+    const LPARAM where = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    const HWND boxes = Part(PlayerPart::kBoxes);
+    PostMessageW(boxes, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    PostMessageW(boxes, WM_LBUTTONUP, 0, where);
+    Pump();
+  }
+
   bool Shown(PlayerPart part) override {
     return Part(part) != nullptr && IsWindowVisible(Part(part)) != FALSE;
   }
@@ -104,12 +142,27 @@ class Win32Player : public PlayerDriver {
   std::string Read(PlayerPart part) override {
     const HWND control = Part(part);
     if (control == nullptr) return {};
-    // Screen readers name an edit control by the label just before it.
-    if (part == PlayerPart::kReadingHelp) {
-      return win32_driver::Read(GetWindow(control, GW_HWNDPREV)) + "\n" +
-             win32_driver::Read(control);
+    if (part == PlayerPart::kReadingHelp) return Name(part) + "\n" + win32_driver::Read(control);
+    return win32_driver::Read(control);
+  }
+
+  // Screen readers name an edit control, and the boxes, by the label just before it.
+  std::string Name(PlayerPart part) override {
+    const HWND control = Part(part);
+    if (control == nullptr) return {};
+    if (part == PlayerPart::kBoxes || part == PlayerPart::kReadingHelp) {
+      return win32_driver::Read(GetWindow(control, GW_HWNDPREV));
     }
     return win32_driver::Read(control);
+  }
+
+  std::string ReadEverything() override {
+    std::string read = win32_driver::Read(window_->handle()) + "\n";
+    for (HWND child = GetWindow(window_->handle(), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+      read += win32_driver::Read(child) + "\n";
+    }
+    return read;
   }
 
   // The control draws itself into a bitmap, as it would on the screen.
@@ -128,9 +181,26 @@ class Win32Player : public PlayerDriver {
     DeleteObject(bitmap);
     DeleteDC(drawn);
     ReleaseDC(control, screen);
-    return static_cast<std::uint32_t>(GetRValue(pixel)) << 16 |
-           static_cast<std::uint32_t>(GetGValue(pixel)) << 8 | GetBValue(pixel);
+    return win32_driver::Rgb(pixel);
   }
+
+  // The boxes draw only on WM_PAINT: they are painted and read off the screen.
+  std::uint32_t BoxColour(int box) override {
+    const HWND boxes = Part(PlayerPart::kBoxes);
+    if (boxes == nullptr) return 0;
+    UpdateWindow(window_->handle());
+    const RECT rect = window_->boxes()->BoxRect(box);
+    const HDC dc = GetDC(boxes);
+    const COLORREF pixel =
+        GetPixel(dc, rect.left + (rect.right - rect.left) / 8 + 2, (rect.top + rect.bottom) / 2);
+    ReleaseDC(boxes, dc);
+    return win32_driver::Rgb(pixel);
+  }
+
+  bool WindowOpen() override {
+    return window_->handle() != nullptr && IsWindow(window_->handle()) != FALSE;
+  }
+  bool FullScreen() override { return window_->IsFullScreen(); }
 
  private:
   HWND Part(PlayerPart part) const {
@@ -144,6 +214,9 @@ class Win32Player : public PlayerDriver {
         {PlayerPart::kResult, player::win32::kResultId},
         {PlayerPart::kSolution, player::win32::kSolutionId},
         {PlayerPart::kReading, player::win32::kReadingId},
+        {PlayerPart::kPuzzle, player::win32::kPuzzleId},
+        {PlayerPart::kHelpKey, player::win32::kHelpKeyId},
+        {PlayerPart::kShowSolutionKey, player::win32::kShowSolutionKeyId},
     };
     return GetDlgItem(window_->handle(), ids.at(part));
   }
