@@ -148,7 +148,7 @@ std::string FaceOf(HWND window) {
 testing_support::ShownControl Measure(const TForm1& form, const app::Control& control) {
   HWND window = form.WindowOf(control);
   if (window == nullptr) {
-    return {&control, ToRect(form.PlaceOf(control.geometry)), {}, false, {}};
+    return {&control, ToRect(form.PlaceOf(control.geometry)), {}, false, {}, {}};
   }
   const RECT box = InForm(window, form.Handle);
   RECT room;
@@ -187,9 +187,13 @@ testing_support::ShownControl Measure(const TForm1& form, const app::Control& co
             DT_CALCRECT | DT_NOPREFIX | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
   SelectObject(dc, old);
   ReleaseDC(window, dc);
-  return {&control, ToRect(box), ToRect(room), true,
+  return {&control,
+          ToRect(box),
+          ToRect(room),
+          true,
           testing_support::PlaceText(ToRect(room), laid.right - laid.left, laid.bottom - laid.top,
-                                     centred_across, centred_down)};
+                                     centred_across, centred_down),
+          FaceOf(window)};
 }
 
 // Each control draws in its design face where that face is installed, otherwise in the
@@ -200,16 +204,7 @@ TEST_F(Win32Window, EveryCaptionFitsItsControlInTheFaceItWasDrawnFor) {
   Form().SetButton2Caption("9999");
   Form().SetPanel1Caption("9999 REBUS PRESENTI");
   std::vector<testing_support::ShownControl> shown;
-  int captions = 0;
-  for (const app::Control& control : app::Controls()) {
-    shown.push_back(Measure(Form(), control));
-    if (!shown.back().has_text) continue;
-    ++captions;
-    const std::string face = FaceOf(Form().WindowOf(control));
-    EXPECT_TRUE(face == control.font.face || face == app::SubstituteFace(control.font.face))
-        << control.name << " draws in " << face;
-  }
-  EXPECT_EQ(captions, 12);
+  for (const app::Control& control : app::Controls()) shown.push_back(Measure(Form(), control));
   const app::Size extent{Form().Scaled(app::kClientExtent.width),
                          Form().Scaled(app::kClientExtent.height)};
   EXPECT_EQ(testing_support::CaptionProblems(shown, extent), std::vector<std::string>{});

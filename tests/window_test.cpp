@@ -163,16 +163,20 @@ testing_support::ShownControl Measure(QWidget* widget, const app::Control& contr
     text = field->text();
     alignment = field->alignment();
   } else {
-    return {&control, ToRect(box), {}, false, {}};
+    return {&control, ToRect(box), {}, false, {}, {}};
   }
   room.translate(box.topLeft());
   const QFontMetrics metrics(widget->font());
   const QRect laid = metrics.boundingRect(QRect(0, 0, room.width(), 0),
                                           wraps ? Qt::TextWordWrap : Qt::TextSingleLine, text);
-  return {&control, ToRect(box), ToRect(room), true,
+  return {&control,
+          ToRect(box),
+          ToRect(room),
+          true,
           testing_support::PlaceText(ToRect(room), laid.width(), laid.height(),
                                      (alignment & Qt::AlignHCenter) != 0,
-                                     (alignment & Qt::AlignVCenter) != 0)};
+                                     (alignment & Qt::AlignVCenter) != 0),
+          QFontInfo(widget->font()).family().toStdString()};
 }
 
 // Each control draws in its design face's substitute (or the design face itself), and every
@@ -183,18 +187,11 @@ TEST_F(Window, EveryCaptionFitsItsControlInTheFaceItWasDrawnFor) {
   Form().SetButton2Caption("9999");
   Form().SetPanel1Caption("9999 REBUS PRESENTI");
   std::vector<testing_support::ShownControl> shown;
-  int captions = 0;
   for (const app::Control& control : app::Controls()) {
     auto* widget = Form().findChild<QWidget*>(control.name);
     ASSERT_NE(widget, nullptr) << control.name;
     shown.push_back(Measure(widget, control));
-    if (!shown.back().has_text) continue;
-    ++captions;
-    const std::string face = QFontInfo(widget->font()).family().toStdString();
-    EXPECT_TRUE(face == control.font.face || face == app::SubstituteFace(control.font.face))
-        << control.name << " draws in " << face;
   }
-  EXPECT_EQ(captions, 12);
   EXPECT_EQ(testing_support::CaptionProblems(shown, app::kClientExtent),
             std::vector<std::string>{});
 }

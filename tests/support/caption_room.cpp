@@ -26,8 +26,16 @@ std::vector<std::string> CaptionProblems(std::span<const ShownControl> shown, ap
   std::vector<std::string> problems;
   const app::Rect whole{0, 0, extent.width, extent.height};
   for (const ShownControl& one : shown) {
-    if (!one.has_text) continue;
     const std::string name = one.control->name;
+    if (!one.has_text) {
+      // Only a bevel is drawn without a caption.
+      if (one.control->kind != app::ControlKind::Bevel) problems.push_back(name + ": no caption");
+      continue;
+    }
+    if (one.face != one.control->font.face &&
+        one.face != app::SubstituteFace(one.control->font.face)) {
+      problems.push_back(name + ": drawn in " + one.face);
+    }
     if (one.text.width > one.room.width || one.text.height > one.room.height) {
       problems.push_back(name + ": its caption takes " + Describe(one.text) + ", its room is " +
                          Describe(one.room));

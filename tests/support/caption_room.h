@@ -19,10 +19,14 @@ struct ShownControl {
   // aligns), in the client area; a control without a caption has none.
   bool has_text;
   app::Rect text;
+  // The face the caption is drawn in.
+  std::string face;
 };
 
-// One line for each caption larger than its control's room, reaching under another control,
-// crossing the edge of a bevel or leaving the controls' extent; empty when all can be read.
+// One line for each control of the form that shows no caption, each caption drawn in a face
+// that is neither its design face nor that face's substitute, larger than its control's room,
+// reaching under another control, crossing the edge of a bevel or leaving the controls'
+// extent; empty when all can be read.
 std::vector<std::string> CaptionProblems(std::span<const ShownControl> shown, app::Size extent);
 
 // Where a text of that size lies in the room when the control centres it, or keeps it at the
