@@ -42,22 +42,25 @@ void RebusGame::Edited() {
   crossed_word_ = false;
 }
 
-void RebusGame::Type(char32_t c) {
-  if (finished() || boxes_.empty()) return;
-  if (c == U' ') {
+TypedChar RebusGame::Type(char32_t c) {
+  const TypedChar kind = c == U' '     ? TypedChar::kBlank
+                         : IsLetter(c) ? TypedChar::kLetter
+                                       : TypedChar::kRefused;
+  if (kind == TypedChar::kRefused || finished() || boxes_.empty()) return kind;
+  if (kind == TypedChar::kBlank) {
     // The blank typed after a word's last letter only confirms the move already made.
     if (!crossed_word_) JumpWord(true);
     crossed_word_ = false;
-    return;
+    return kind;
   }
-  if (!IsLetter(c)) return;
   const int box = NextOpenBox(cursor_);
-  if (box < 0) return;
+  if (box < 0) return kind;
   boxes_[static_cast<std::size_t>(box)].letter = UpperLetter(c);
   const int next = NextOpenBox(box + 1);
   cursor_ = next < 0 ? box : next;
   Edited();
   crossed_word_ = WordOf(cursor_) != WordOf(box);
+  return kind;
 }
 
 void RebusGame::Backspace() {

@@ -22,6 +22,13 @@ struct Box {
   bool given = false;   // filled by a help, not by the player
 };
 
+// What the boxes make of a typed character, whether or not the game still takes input.
+enum class TypedChar {
+  kRefused,  // anything but a letter and the blank: control characters, digits, apostrophes
+  kBlank,    // may move the cursor, never changes a letter
+  kLetter,   // fills a box
+};
+
 enum class GameState {
   kPlaying,     // nothing to say
   kIncomplete,  // checked with boxes still empty
@@ -48,8 +55,8 @@ class RebusGame {
 
   // A letter fills the box under the cursor (or the next one not given) and moves on; a blank
   // goes to the next word, unless the letter before it has just filled a word; anything else,
-  // apostrophes included, is ignored.
-  void Type(char32_t c);
+  // apostrophes included, is refused and changes nothing.
+  TypedChar Type(char32_t c);
   // Empties the box under the cursor, or when it is empty the one before it.
   void Backspace();
   // Moves the cursor to a box, clamped to the diagram.

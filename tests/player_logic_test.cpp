@@ -280,6 +280,68 @@ TEST(GameTest, TypingFillsTheBoxesAndMovesOn) {
   EXPECT_EQ(game.TextOffset(4), 6);
 }
 
+// One character typed after "O" and a check that found boxes empty: only letters and the
+// blank reach the boxes, and only a letter changes them (and so the check's verdict).
+struct TypeCase {
+  const char* name;
+  char32_t c;
+  player::TypedChar kind;
+  const char* text;
+  int cursor;
+  GameState state;
+};
+
+class GameTypeTest : public testing::TestWithParam<TypeCase> {};
+
+TEST_P(GameTypeTest, TakesLettersAndTheBlankOnly) {
+  const TypeCase& c = GetParam();
+  RebusGame game({"###", "##"}, "ORO DI");
+  ASSERT_EQ(game.Type(U'o'), player::TypedChar::kLetter);
+  ASSERT_EQ(game.Check(), GameState::kIncomplete);
+  EXPECT_EQ(game.Type(c.c), c.kind);
+  EXPECT_EQ(Typed(game), c.text);
+  EXPECT_EQ(game.cursor(), c.cursor);
+  EXPECT_EQ(game.state(), c.state);
+}
+
+constexpr auto kLetter = player::TypedChar::kLetter;
+constexpr auto kBlank = player::TypedChar::kBlank;
+constexpr auto kRefused = player::TypedChar::kRefused;
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, GameTypeTest,
+    testing::Values(
+        TypeCase{"LowerCase", U'r', kLetter, "OR_ __", 2, GameState::kPlaying},
+        TypeCase{"UpperCase", U'R', kLetter, "OR_ __", 2, GameState::kPlaying},
+        TypeCase{"AccentedLower", U'\u00e8', kLetter, "O\xC3\x88_ __", 2, GameState::kPlaying},
+        TypeCase{"AccentedUpper", U'\u00c0', kLetter, "O\xC3\x80_ __", 2, GameState::kPlaying},
+        TypeCase{"Blank", U' ', kBlank, "O__ __", 3, GameState::kIncomplete},
+        TypeCase{"Digit", U'7', kRefused, "O__ __", 1, GameState::kIncomplete},
+        TypeCase{"Apostrophe", U'\'', kRefused, "O__ __", 1, GameState::kIncomplete},
+        TypeCase{"TypographicApostrophe", U'\u2019', kRefused, "O__ __", 1, GameState::kIncomplete},
+        TypeCase{"Hyphen", U'-', kRefused, "O__ __", 1, GameState::kIncomplete},
+        TypeCase{"Comma", U',', kRefused, "O__ __", 1, GameState::kIncomplete},
+        TypeCase{"Tab", U'\t', kRefused, "O__ __", 1, GameState::kIncomplete},
+        TypeCase{"Return", U'\r', kRefused, "O__ __", 1, GameState::kIncomplete},
+        TypeCase{"Newline", U'\n', kRefused, "O__ __", 1, GameState::kIncomplete},
+        TypeCase{"BackspaceCharacter", U'\b', kRefused, "O__ __", 1, GameState::kIncomplete},
+        TypeCase{"Escape", U'\x1B', kRefused, "O__ __", 1, GameState::kIncomplete},
+        TypeCase{"Delete", U'\x7F', kRefused, "O__ __", 1, GameState::kIncomplete},
+        TypeCase{"Nul", U'\0', kRefused, "O__ __", 1, GameState::kIncomplete}),
+    [](const testing::TestParamInfo<TypeCase>& info) { return info.param.name; });
+
+// A finished game still tells letters from the rest, so that front ends let the rest go on,
+// but takes none of them.
+TEST(GameTest, AFinishedGameTakesNothingButStillSortsCharacters) {
+  RebusGame game({"##"}, "DA");
+  game.RevealAll();
+  EXPECT_EQ(game.Type(U'x'), player::TypedChar::kLetter);
+  EXPECT_EQ(game.Type(U' '), player::TypedChar::kBlank);
+  EXPECT_EQ(game.Type(U'1'), player::TypedChar::kRefused);
+  EXPECT_EQ(Typed(game), "DA");
+  EXPECT_EQ(game.state(), GameState::kShown);
+}
+
 TEST(GameTest, BackspaceEmptiesThisBoxOrTheOneBefore) {
   RebusGame game({"###"}, "ORO");
   for (const char32_t c : std::u32string(U"OR")) game.Type(c);

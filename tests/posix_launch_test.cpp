@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "store/launch.h"
 #include "tests/support/checks.h"
@@ -42,36 +43,70 @@ TEST(CopyFileStreamed, NewWorkFileHasTheUsualPermissions) {
   EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
 }
 
-// What the action raises, run in a child process as an ordinary user would run it: root's
-// power to write past a file's bits is dropped there, so the bits decide for root too.
-std::string FailureOfUnprivileged(const std::function<void()>& action) {
+// What a task run in a child process says went wrong, "" when nothing did: for tasks that
+// change what the test process must keep (its limits, its capabilities). A child that does not
+// come back with its answer fails the test.
+std::string RunInChild(const std::function<std::string()>& task) {
   int pipe_fds[2];
-  if (pipe(pipe_fds) != 0) return "no pipe";
+  if (pipe(pipe_fds) != 0) {
+    ADD_FAILURE() << "no pipe";
+    return "no pipe";
+  }
   const pid_t child = fork();
-  if (child < 0) return "no child";
+  if (child < 0) {
+    ADD_FAILURE() << "no child";
+    close(pipe_fds[0]);
+    close(pipe_fds[1]);
+    return "no child";
+  }
   if (child == 0) {
     close(pipe_fds[0]);
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[2] = {};
-    std::string message = "cannot drop the capabilities";
-    if (syscall(SYS_capget, &header, data) == 0) {
-      for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
-        data[capability / 32].effective &= ~(1u << (capability % 32));
-        data[capability / 32].permitted &= ~(1u << (capability % 32));
-      }
-      if (syscall(SYS_capset, &header, data) == 0) message = FailureOf(action);
+    std::string message;
+    try {
+      message = task();
+    } catch (...) {
+      _exit(1);
     }
-    (void)!write(pipe_fds[1], message.data(), message.size());
+    for (std::size_t sent = 0; sent < message.size();) {
+      const ssize_t wrote = write(pipe_fds[1], message.data() + sent, message.size() - sent);
+      if (wrote <= 0) _exit(1);
+      sent += static_cast<std::size_t>(wrote);
+    }
     _exit(0);
   }
   close(pipe_fds[1]);
   std::string message;
   char buffer[256];
   ssize_t got;
-  while ((got = read(pipe_fds[0], buffer, sizeof buffer)) > 0) message.append(buffer, got);
+  while ((got = read(pipe_fds[0], buffer, sizeof buffer)) > 0) {
+    message.append(buffer, static_cast<std::size_t>(got));
+  }
   close(pipe_fds[0]);
-  waitpid(child, nullptr, 0);
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) {
+    ADD_FAILURE() << "the child was lost";
+  } else if (WIFSIGNALED(status)) {
+    ADD_FAILURE() << "the child died of signal " << WTERMSIG(status);
+  } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    ADD_FAILURE() << "the child failed with status " << WEXITSTATUS(status);
+  }
   return message;
+}
+
+// What the action raises, run as an ordinary user would run it: root's power to write past a
+// file's bits is dropped in the child, so the bits decide for root too.
+std::string FailureOfUnprivileged(const std::function<void()>& action) {
+  return RunInChild([&]() -> std::string {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (syscall(SYS_capget, &header, data) != 0) return "cannot drop the capabilities";
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+      data[capability / 32].effective &= ~(1u << (capability % 32));
+      data[capability / 32].permitted &= ~(1u << (capability % 32));
+    }
+    if (syscall(SYS_capset, &header, data) != 0) return "cannot drop the capabilities";
+    return FailureOf(action);
+  });
 }
 
 TEST(CopyFileStreamed, FolderThatCannotBeWrittenFailsAndStays) {
@@ -153,26 +188,16 @@ TEST(CopyFileStreamed, WriteFailureLeavesTheWorkFileAsItWas) {
   TempDir dir;
   WriteFile(dir.path() + "rebus.txt", EveryByteValue(1 << 20));
   WriteFile(dir.path() + "vozzalino.txt", "previous");
-  int pipe_fds[2];
-  ASSERT_EQ(pipe(pipe_fds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // A file-size limit makes the disk refuse the copy part-way.
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    const std::string message = FailureOf(
-        [&] { store::CopyFileStreamed(dir.path() + "rebus.txt", dir.path() + "vozzalino.txt"); });
-    (void)!write(pipe_fds[1], message.data(), message.size());
-    _exit(0);
-  }
-  close(pipe_fds[1]);
-  char buffer[256] = {};
-  const ssize_t got = read(pipe_fds[0], buffer, sizeof buffer - 1);
-  close(pipe_fds[0]);
-  waitpid(child, nullptr, 0);
-  EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0), "Stream write error");
+  // A file-size limit makes the disk refuse the copy part-way.
+  EXPECT_EQ(RunInChild([&] {
+              signal(SIGXFSZ, SIG_IGN);
+              const rlimit limit{4096, 4096};
+              setrlimit(RLIMIT_FSIZE, &limit);
+              return FailureOf([&] {
+                store::CopyFileStreamed(dir.path() + "rebus.txt", dir.path() + "vozzalino.txt");
+              });
+            }),
+            "Stream write error");
   EXPECT_EQ(ReadFile(dir.path() + "vozzalino.txt"), "previous");
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"rebus.txt", "vozzalino.txt"}));
 }

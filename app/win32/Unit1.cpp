@@ -53,9 +53,10 @@ void DrawLoweredOutline(HDC dc, const RECT& r) {
 
 // Each member of TForm1 that shows a control, by the control's name in the form. A window of
 // the system's own holds most of them; a digit field its own object; a bevel, drawn by the
-// form, just its description.
+// form, just its description. A member of type T takes what the control shows as a T.
 using Member =
     std::variant<HWND TForm1::*, app::DigitField * TForm1::*, const app::Control * TForm1::*>;
+using Shown = std::variant<HWND, app::DigitField*, const app::Control*>;
 struct Binding {
   const char* name;
   Member member;
@@ -83,6 +84,19 @@ const Binding& BindingOf(const app::Control& control) {
     if (std::strcmp(binding.name, control.name) == 0) return binding;
   }
   Mismatch("TForm1 has no member for the form's control ", control.name);
+}
+
+// Gives the control's member what shows the control, when it is of the member's sort.
+void Bind(TForm1& form, const app::Control& control, const Shown& shown) {
+  std::visit(
+      [&]<typename T>(T TForm1::*member) {
+        const T* value = std::get_if<T>(&shown);
+        if (value == nullptr) {
+          Mismatch("TForm1's member is not of the sort its control needs: ", control.name);
+        }
+        form.*member = *value;
+      },
+      BindingOf(control).member);
 }
 
 // Tab and Enter on a push button: Tab walks the form's chain, and Enter clicks the
@@ -265,18 +279,12 @@ void TForm1::CreateControls() {
   for (const app::Control& control : app::Controls()) {
     HWND window = CreateControl(control);
     windows_.emplace_back(&control, window);
-    const Member& member = BindingOf(control).member;
-    if (const auto* shown = std::get_if<HWND TForm1::*>(&member);
-        shown != nullptr && window != nullptr && control.kind != app::ControlKind::DigitField) {
-      this->*(*shown) = window;
-    } else if (const auto* field = std::get_if<app::DigitField * TForm1::*>(&member);
-               field != nullptr && control.kind == app::ControlKind::DigitField) {
-      this->*(*field) = fields_.back().get();
-    } else if (const auto* drawn = std::get_if<const app::Control * TForm1::*>(&member);
-               drawn != nullptr && window == nullptr) {
-      this->*(*drawn) = &control;
+    if (control.kind == app::ControlKind::DigitField) {
+      Bind(*this, control, fields_.back().get());
+    } else if (window == nullptr) {
+      Bind(*this, control, &control);
     } else {
-      Mismatch("TForm1's member is not of the sort its control needs: ", control.name);
+      Bind(*this, control, window);
     }
   }
   SpinEdit1->SetChangeHandler([this] { SpinEdit1Change(SpinEdit1->Edit()); });

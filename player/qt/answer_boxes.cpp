@@ -132,21 +132,23 @@ void AnswerBoxes::keyPressEvent(QKeyEvent* event) {
   }
   const std::u32string typed = event->text().toStdU32String();
   if (typed.size() != 1 || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ||
-      (!IsLetter(typed[0]) && typed[0] != U' ')) {
+      !Type(typed[0])) {
     QWidget::keyPressEvent(event);
-    return;
   }
-  Type(typed[0]);
 }
 
-void AnswerBoxes::Type(char32_t c) {
-  if (!IsLetter(c) && c != U' ') return;
-  game_.Type(c);
-  if (c == U' ') {
-    Refresh();
-  } else {
-    Edited();
+bool AnswerBoxes::Type(char32_t c) {
+  switch (game_.Type(c)) {
+    case TypedChar::kRefused:
+      return false;
+    case TypedChar::kBlank:
+      Refresh();
+      return true;
+    case TypedChar::kLetter:
+      Edited();
+      return true;
   }
+  return false;
 }
 
 void AnswerBoxes::mousePressEvent(QMouseEvent* event) {

@@ -25,8 +25,8 @@ class AnswerBoxes : public QWidget {
 
   // Repaints and tells assistive technology what the boxes now hold.
   void Refresh();
-  // A letter or the blank, as if typed here; anything else is ignored.
-  void Type(char32_t c);
+  // A character as if typed here; false when the game refuses it, so the key goes on.
+  bool Type(char32_t c);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -206,13 +206,17 @@ bool AnswerBoxes::OnKey(WPARAM key) {
 }
 
 void AnswerBoxes::Type(char32_t c) {
-  // Control characters come with Ctrl and with the editing keys, handled as keys.
-  if (!IsLetter(c) && c != U' ') return;
-  game_.Type(c);
-  if (c == U' ') {
-    Refresh();
-  } else {
-    Edited();
+  // Control characters come with Ctrl and with the editing keys, handled as keys: the game
+  // refuses them.
+  switch (game_.Type(c)) {
+    case TypedChar::kRefused:
+      break;
+    case TypedChar::kBlank:
+      Refresh();
+      break;
+    case TypedChar::kLetter:
+      Edited();
+      break;
   }
 }
 

@@ -28,7 +28,7 @@ class AnswerBoxes {
 
   // Redraws and gives the window the text of the boxes.
   void Refresh();
-  // A letter or the blank, as if typed here; anything else is ignored.
+  // A character as if typed here; what the game refuses changes nothing.
   void Type(char32_t c);
 
  private:
