@@ -211,6 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ProblemCase{"PictureRenamed",
                                 std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0", 20),
                                 WorkFileProblem::kUnreadable},
+                    ProblemCase{"PictureHeaderAlone",
+                                std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+                                WorkFileProblem::kUnreadable},
                     ProblemCase{"MostlyControlCharacters",
                                 "\x01\x02\x03\x04\x05\x06"
                                 "AB\n",

@@ -97,19 +97,6 @@ TEST(PlayerTextTest, AnUnbrokenWordIsNotCutOff) {
   EXPECT_LT(inked.bottom(), image.height() - 1);
 }
 
-TEST(PlayerTextTest, ProblemsReadAtAnOrdinarySize) {
-  player::WorkFile work;
-  work.problem = player::WorkFileProblem::kMissing;
-  player::PlayerWindow window(work);
-  window.resize(1800, 1100);
-  window.show();
-  QApplication::processEvents();
-  auto* message = window.findChild<QLabel*>(QStringLiteral("RebusText"));
-  ASSERT_NE(message, nullptr);
-  EXPECT_LE(message->font().pixelSize(), 32);
-  EXPECT_GE(message->font().pixelSize(), 16);
-}
-
 }  // namespace
 
 // The game as the Windows player plays it: the keyboard among the boxes and the buttons, the

@@ -16,6 +16,7 @@
 #include "player/work_file.h"
 #include "tests/support/player_game_scenarios.h"
 #include "tests/support/player_lines_scenarios.h"
+#include "tests/support/player_screen_scenarios.h"
 #include "tests/support/player_typing_scenarios.h"
 #include "tests/support/win32_player_driver.h"
 
@@ -66,13 +67,6 @@ std::wstring Text(HWND control) {
   return std::wstring(text.data(), copied);
 }
 
-int PixelSize(HWND control) {
-  const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-  LOGFONTW description{};
-  if (font == nullptr || GetObjectW(font, sizeof description, &description) == 0) return 0;
-  return -description.lfHeight;
-}
-
 RECT WindowRect(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
@@ -82,58 +76,6 @@ RECT WindowRect(HWND window) {
 bool operator==(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
-
-struct ScreenCase {
-  const char* name;
-  player::WorkFile work_file;
-  std::string text;
-  bool is_message;
-  // The boxes as screen readers read them; empty when there is no game.
-  std::string boxes;
-};
-
-player::WorkFile Rebus(const std::string& puzzle, const std::string& solution, bool has_solution) {
-  player::WorkFile work_file;
-  work_file.rebus = {puzzle, solution, has_solution};
-  return work_file;
-}
-
-player::WorkFile Problem(WorkFileProblem problem) {
-  player::WorkFile work_file = Rebus("DA S DA", "STRADA", true);
-  work_file.problem = problem;
-  return work_file;
-}
-
-class ScreenTest : public testing::TestWithParam<ScreenCase> {};
-
-TEST_P(ScreenTest, ShowsWhatTheWorkFileHolds) {
-  const player::RebusScreen screen = player::ScreenFor(GetParam().work_file);
-  EXPECT_EQ(screen.text, GetParam().text);
-  EXPECT_EQ(screen.is_message, GetParam().is_message);
-  ASSERT_EQ(screen.game.has_value(), !GetParam().boxes.empty());
-  EXPECT_FALSE(screen.finished());
-  if (screen.game) {
-    EXPECT_EQ(screen.game->Text(), GetParam().boxes);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    WorkFiles, ScreenTest,
-    testing::Values(
-        ScreenCase{"WithSolution", Rebus("DA S DA", "STRADA", true), "DA S DA", false, "______"},
-        ScreenCase{"WithDiagramLine", Rebus("DA S DA\n\n(3 3)", "STRADA", true), "DA S DA", false,
-                   "___ ___"},
-        ScreenCase{"WithDiagramNotAddingUp", Rebus("DA S DA\n(2 2)", "STRADA", true), "DA S DA",
-                   false, "______"},
-        ScreenCase{"WithoutSeparator", Rebus("DA S DA", "", false), "DA S DA", false, ""},
-        ScreenCase{"WithEmptySolution", Rebus("DA S DA", "", true), "DA S DA", false, ""},
-        ScreenCase{"WithSolutionWithoutLetters", Rebus("DA S DA", "42", true), "DA S DA", false,
-                   ""},
-        ScreenCase{"Missing", Problem(WorkFileProblem::kMissing),
-                   player::ProblemMessage(WorkFileProblem::kMissing), true, ""},
-        ScreenCase{"TooLarge", Problem(WorkFileProblem::kTooLarge),
-                   player::ProblemMessage(WorkFileProblem::kTooLarge), true, ""}),
-    [](const testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
 
 class PlayerWindowTest : public testing::Test {
  protected:
@@ -185,30 +127,6 @@ class PlayerWindowTest : public testing::Test {
   }
 };
 
-TEST_F(PlayerWindowTest, ShowSolutionButtonFillsTheBoxesAndShowsTheSolution) {
-  PlayerWindow window(Load("DA S DA\r\n---\r\nSTRADA\r\n"));
-  window.Show(SW_SHOWNORMAL);
-  Pump(window);
-  const HWND button = Control(window, player::win32::kShowSolutionId);
-  EXPECT_EQ(Text(window.handle()), L"Vozzalino - rebus");
-  EXPECT_EQ(Text(Control(window, player::win32::kPuzzleId)), L"DA S DA");
-  EXPECT_EQ(Text(button), L"MOSTRA SOLUZIONE");
-  EXPECT_TRUE(Visible(window, player::win32::kShowSolutionId));
-  EXPECT_FALSE(Visible(window, player::win32::kSolutionId));
-  EXPECT_EQ(Text(Control(window, player::win32::kSolutionId)), L"");
-  EXPECT_EQ(Text(Control(window, player::win32::kAnswerId)), L"______");
-
-  Click(window, button);
-  EXPECT_TRUE(Visible(window, player::win32::kSolutionId));
-  EXPECT_EQ(Text(Control(window, player::win32::kSolutionId)), L"STRADA");
-  EXPECT_EQ(Text(Control(window, player::win32::kAnswerId)), L"STRADA");
-  EXPECT_EQ(Text(Control(window, player::win32::kResultId)), L"Ecco la soluzione.");
-  EXPECT_FALSE(Visible(window, player::win32::kShowSolutionId));
-  EXPECT_FALSE(Visible(window, player::win32::kShowSolutionKeyId));
-  EXPECT_TRUE(Visible(window, player::win32::kPuzzleId));
-  EXPECT_EQ(GetFocus(), Control(window, player::win32::kAnswerId));
-}
-
 struct SpaceCase {
   const char* name;
   int focused_id;  // 0 for the window itself
@@ -232,45 +150,10 @@ TEST_P(SpaceTest, DoesNotShowTheSolution) {
 
 INSTANTIATE_TEST_SUITE_P(Focus, SpaceTest,
                          testing::Values(SpaceCase{"OnTheWindow", 0},
-                                         SpaceCase{"OnTheBoxes", player::win32::kAnswerId},
                                          SpaceCase{"OnTheHelpKeyCap", player::win32::kHelpKeyId}),
                          [](const testing::TestParamInfo<SpaceCase>& info) {
                            return info.param.name;
                          });
-
-struct NothingToRevealCase {
-  const char* name;
-  std::string bytes;
-};
-
-class NothingToRevealTest : public PlayerWindowTest,
-                            public testing::WithParamInterface<NothingToRevealCase> {};
-
-TEST_P(NothingToRevealTest, ShowsThePuzzleAloneAndNoKeyRevealsAnything) {
-  PlayerWindow window(Load(GetParam().bytes));
-  window.Show(SW_SHOWNORMAL);
-  Pump(window);
-  EXPECT_EQ(Text(Control(window, player::win32::kPuzzleId)), L"DA S DA");
-  EXPECT_EQ(Control(window, player::win32::kAnswerId), nullptr);
-  for (const int id : {player::win32::kHelpId, player::win32::kShowSolutionId,
-                       player::win32::kHelpKeyId, player::win32::kResultId}) {
-    EXPECT_FALSE(Visible(window, id)) << id;
-  }
-  for (const UINT key : {VK_SPACE, VK_F1, VK_F2, VK_RETURN}) {
-    Press(window, window.handle(), key);
-  }
-  Type(window, L"STRADA");
-  EXPECT_FALSE(Visible(window, player::win32::kSolutionId));
-  EXPECT_EQ(Text(Control(window, player::win32::kSolutionId)), L"");
-  EXPECT_TRUE(IsWindow(window.handle()));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, NothingToRevealTest,
-    testing::Values(NothingToRevealCase{"NoSeparator", "DA S DA\n"},
-                    NothingToRevealCase{"EmptySolution", "DA S DA\n---\n\n"},
-                    NothingToRevealCase{"SolutionWithoutLetters", "DA S DA\n---\n1 2 3\n"}),
-    [](const testing::TestParamInfo<NothingToRevealCase>& info) { return info.param.name; });
 
 // What only the Windows player has to say of the game, on a rebus with a diagram line; the
 // game itself is in the scenarios shared with the Qt player, at the end.
@@ -348,140 +231,6 @@ TEST_F(GameTest, TheCaretStandsOnTheBoxClicked) {
   GetCaretPos(&caret);
   EXPECT_EQ(caret.x, next.left);
 }
-
-struct ProblemCase {
-  const char* name;
-  WorkFileProblem problem;
-  // Sets up the folder; the work file is left out for a missing one.
-  void (*prepare)(const WorkFolder& folder);
-};
-
-class ProblemTest : public PlayerWindowTest, public testing::WithParamInterface<ProblemCase> {};
-
-TEST_P(ProblemTest, IsExplainedAtANormalSize) {
-  WorkFolder folder;
-  GetParam().prepare(folder);
-  const player::WorkFile work_file = player::LoadWorkFile(folder.WorkPath());
-  ASSERT_EQ(work_file.problem, GetParam().problem);
-  PlayerWindow window(work_file);
-  window.Show(SW_SHOWMAXIMIZED);
-  Pump(window);
-  const HWND puzzle = Control(window, player::win32::kPuzzleId);
-  EXPECT_EQ(Text(puzzle), player::win32::Widen(player::ProblemMessage(GetParam().problem)));
-  EXPECT_GE(PixelSize(puzzle), player::look::kMinPixelSize);
-  EXPECT_LE(PixelSize(puzzle), player::look::kMessagePixelSize);
-  EXPECT_FALSE(Visible(window, player::win32::kShowSolutionId));
-  EXPECT_EQ(Control(window, player::win32::kAnswerId), nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, ProblemTest,
-    testing::Values(ProblemCase{"Missing", WorkFileProblem::kMissing, [](const WorkFolder&) {}},
-                    ProblemCase{
-                        "Empty", WorkFileProblem::kEmpty,
-                        [](const WorkFolder& folder) { folder.Write("\r\n  \r\n---\r\nX\r\n"); }},
-                    ProblemCase{"Unreadable", WorkFileProblem::kUnreadable,
-                                [](const WorkFolder& folder) {
-                                  std::filesystem::create_directory(folder.WorkPath());
-                                }},
-                    ProblemCase{"Binary", WorkFileProblem::kUnreadable,
-                                [](const WorkFolder& folder) {
-                                  folder.Write(std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
-                                }},
-                    ProblemCase{"TooLarge", WorkFileProblem::kTooLarge,
-                                [](const WorkFolder& folder) {
-                                  folder.Write(std::string(player::kMaxWorkFileBytes + 1, 'A'));
-                                }}),
-    [](const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
-
-// The control's font sets the text, each line whole, inside the share of its width that the
-// fitting uses and inside its height.
-bool FitsInside(HWND control, const std::wstring& text) {
-  RECT box;
-  GetClientRect(control, &box);
-  const int width = static_cast<int>(box.right * player::look::kFillShare);
-  HDC dc = GetDC(control);
-  const HGDIOBJ previous =
-      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-  const player::win32::TextLayout layout =
-      player::win32::LayOutText(dc, text, width, player::Breaking::kNone, player::TextKind::kLines);
-  SelectObject(dc, previous);
-  ReleaseDC(control, dc);
-  return layout.complete && layout.size.cx <= width && layout.size.cy <= box.bottom;
-}
-
-TEST_F(PlayerWindowTest, TextGrowsWithTheWindowAndStillFits) {
-  const std::string puzzle = "NESS 1   \xC3\x88   \xC3\x97 FETTO\nDA 7 MBRE   A 9 MBRE";
-  PlayerWindow window(Load(puzzle + "\n---\nNESSUN PERFETTO\n"));
-  window.Show(SW_SHOWNORMAL);
-  Pump(window);
-  const HWND control = Control(window, player::win32::kPuzzleId);
-  int previous = 0;
-  for (const SIZE size : {SIZE{400, 300}, SIZE{700, 500}, SIZE{1000, 740}}) {
-    SetWindowPos(window.handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOMOVE);
-    Pump(window);
-    const int pixels = PixelSize(control);
-    EXPECT_GT(pixels, previous) << size.cx;
-    EXPECT_TRUE(FitsInside(control, player::win32::Widen(puzzle))) << size.cx;
-    previous = pixels;
-  }
-}
-
-std::string Narrow(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                      nullptr, nullptr);
-  return utf8;
-}
-
-// The driver of the scenarios both players share: the real window, its client area resized
-// with a window message as a user's drag would.
-testing_support::ShownPuzzle ShowPuzzle(const player::WorkFile& work_file, int width, int height) {
-  PlayerWindow window(work_file);
-  window.Show(SW_SHOWNORMAL);
-  const HWND handle = window.handle();
-  if (width > 0) {
-    RECT outer{0, 0, width, height};
-    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(handle, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(handle, GWL_EXSTYLE)));
-    SetWindowPos(handle, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOZORDER | SWP_NOMOVE);
-  }
-  while (window.DispatchQueued()) {
-  }
-  testing_support::ShownPuzzle shown;
-  const HWND puzzle = GetDlgItem(handle, player::win32::kPuzzleId);
-  const std::wstring text = Text(puzzle);
-  for (const player::TextRow& line : window.puzzle_layout().lines) {
-    shown.rows.push_back(Narrow(player::win32::RowText(text, line)));
-  }
-  shown.pixel_size = PixelSize(puzzle);
-  shown.rows_width = window.puzzle_layout().size.cx;
-  shown.rows_height = window.puzzle_layout().size.cy;
-  RECT area{};
-  GetClientRect(puzzle, &area);
-  shown.area_width = area.right;
-  shown.area_height = area.bottom;
-  return shown;
-}
-
-// The shipped rebuses, copied beside the test program by the build.
-std::filesystem::path Samples() {
-  std::array<wchar_t, MAX_PATH> program{};
-  GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
-  return std::filesystem::path(program.data()).parent_path() / L"samples";
-}
-
-struct Win32PuzzleLines {
-  static testing_support::ShownPuzzle Show(const player::WorkFile& work_file, int width,
-                                           int height) {
-    return ShowPuzzle(work_file, width, height);
-  }
-  static std::filesystem::path Samples() { return ::Samples(); }
-};
 
 TEST_F(PlayerWindowTest, WindowKeepsItsSmallestSize) {
   PlayerWindow window(Load("DA S DA\n"));
@@ -662,6 +411,19 @@ INSTANTIATE_TEST_SUITE_P(
                                  {1024, 768}}),
     [](const testing::TestParamInfo<TooLargeCase>& info) { return info.param.name; });
 
+// The rebus's lines read off the real window, opened on the work file and its client area sized
+// as asked.
+struct Win32PuzzleLines {
+  static testing_support::ShownPuzzle Show(const player::WorkFile& work_file, int width,
+                                           int height) {
+    testing_support::Win32Player player;
+    player.Open(work_file);
+    if (width > 0) player.Resize(width, height);
+    return player.Puzzle();
+  }
+  static std::filesystem::path Samples() { return testing_support::Win32Player::Samples(); }
+};
+
 struct ShowCase {
   const char* name;
   int show_command;
@@ -696,7 +458,9 @@ struct FullScreenCase {
 class FullScreenTest : public PlayerWindowTest,
                        public testing::WithParamInterface<FullScreenCase> {};
 
-TEST_P(FullScreenTest, CtrlFCoversTheMonitorAndGoesBack) {
+// What only Windows has to say of full screen: the frame goes and comes back, and so does the
+// placement the window is restored to; the rest is in the scenarios shared with the Qt player.
+TEST_P(FullScreenTest, DropsTheFrameAndGivesItBackWithThePlacement) {
   PlayerWindow window(Load("DA S DA\n---\nSTRADA\n"));
   window.Show(GetParam().show_command);
   Pump(window);
@@ -704,20 +468,13 @@ TEST_P(FullScreenTest, CtrlFCoversTheMonitorAndGoesBack) {
   WINDOWPLACEMENT before{};
   before.length = sizeof before;
   GetWindowPlacement(handle, &before);
-  const RECT framed = WindowRect(handle);
-  const bool maximised = IsZoomed(handle) != FALSE;
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), &monitor);
 
   Press(window, handle, 'F', VK_CONTROL);
-  EXPECT_TRUE(window.IsFullScreen());
+  ASSERT_TRUE(window.IsFullScreen());
   EXPECT_EQ(GetWindowLongPtrW(handle, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
-  EXPECT_TRUE(WindowRect(handle) == monitor.rcMonitor);
-  EXPECT_TRUE(Visible(window, player::win32::kShowSolutionId));
 
   Press(window, handle, 'F', VK_CONTROL);
-  EXPECT_FALSE(window.IsFullScreen());
+  ASSERT_FALSE(window.IsFullScreen());
   EXPECT_EQ(GetWindowLongPtrW(handle, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME),
             WS_CAPTION | WS_THICKFRAME);
   WINDOWPLACEMENT after{};
@@ -725,8 +482,6 @@ TEST_P(FullScreenTest, CtrlFCoversTheMonitorAndGoesBack) {
   GetWindowPlacement(handle, &after);
   EXPECT_EQ(after.showCmd, before.showCmd);
   EXPECT_TRUE(after.rcNormalPosition == before.rcNormalPosition);
-  EXPECT_TRUE(WindowRect(handle) == framed);
-  EXPECT_EQ(IsZoomed(handle) != FALSE, maximised);
 }
 
 INSTANTIATE_TEST_SUITE_P(From, FullScreenTest,
@@ -735,41 +490,6 @@ INSTANTIATE_TEST_SUITE_P(From, FullScreenTest,
                          [](const testing::TestParamInfo<FullScreenCase>& info) {
                            return info.param.name;
                          });
-
-struct CloseCase {
-  const char* name;
-  UINT key;
-  BYTE modifier;
-};
-
-class CloseKeyTest : public PlayerWindowTest, public testing::WithParamInterface<CloseCase> {};
-
-TEST_P(CloseKeyTest, ClosesThePlayer) {
-  PlayerWindow window(Load("DA S DA\n---\nSTRADA\n"));
-  window.Show(SW_SHOWNORMAL);
-  Pump(window);
-  const HWND handle = window.handle();
-  Press(window, handle, GetParam().key, GetParam().modifier);
-  EXPECT_FALSE(IsWindow(handle));
-  EXPECT_EQ(window.handle(), nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, CloseKeyTest,
-                         testing::Values(CloseCase{"CtrlQ", 'Q', VK_CONTROL},
-                                         CloseCase{"AltF4", VK_F4, VK_MENU}),
-                         [](const testing::TestParamInfo<CloseCase>& info) {
-                           return info.param.name;
-                         });
-
-TEST_F(PlayerWindowTest, LettersWithoutModifiersDoNotClose) {
-  PlayerWindow window(Load("DA S DA\n"));
-  window.Show(SW_SHOWNORMAL);
-  Pump(window);
-  Press(window, window.handle(), 'Q');
-  Press(window, window.handle(), 'F');
-  EXPECT_TRUE(IsWindow(window.handle()));
-  EXPECT_FALSE(window.IsFullScreen());
-}
 
 struct WidenCase {
   const char* name;
@@ -854,6 +574,7 @@ TEST(ProgramTest, OpensMaximisedShowingTheWorkFileBesideIt) {
 // The suites live in the scenarios' namespace; the front end is this file's.
 namespace testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, PuzzleLinesTest, Win32PuzzleLines);
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, ScreenScenarios, Win32Player);
 }  // namespace testing_support
 
 // The game as the Qt player plays it: the keyboard among the boxes and the buttons, the helps

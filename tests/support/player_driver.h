@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "player/work_file.h"
 
@@ -45,6 +46,32 @@ enum class PlayerKey {
   kEnd,
   kCtrlF,
   kCtrlQ,
+  kAltF4,
+  // Letters pressed alone, as keys rather than typed characters.
+  kLetterQ,
+  kLetterF,
+};
+
+// What a player window shows of its puzzle.
+struct ShownPuzzle {
+  // The rows as drawn, top to bottom, in UTF-8, continuation marks included.
+  std::vector<std::string> rows;
+  int pixel_size = 0;
+  bool bold = false;
+  // How much room the rows take, and the area they are drawn in.
+  int rows_width = 0;
+  int rows_height = 0;
+  int area_width = 0;
+  int area_height = 0;
+};
+
+// A rectangle on the screen, right and bottom just outside it.
+struct ScreenRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool operator==(const ScreenRect&) const = default;
 };
 
 // One front end's real player window, driven as a user drives it.
@@ -77,6 +104,19 @@ class PlayerDriver {
   // Whether the window is still open, and whether it covers the screen.
   virtual bool WindowOpen() = 0;
   virtual bool FullScreen() = 0;
+  virtual bool Maximised() = 0;
+  // As the title bar's button does.
+  virtual void Maximise() = 0;
+  // The window's client area made width by height, as a drag of its border would.
+  virtual void Resize(int width, int height) = 0;
+  virtual std::string Title() = 0;
+  // The window with its frame, and the screen it is on.
+  virtual ScreenRect Frame() = 0;
+  virtual ScreenRect Monitor() = 0;
+  virtual ShownPuzzle Puzzle() = 0;
+  // Whether the part is told to show its text as written: neither as markup nor with its
+  // ampersands taken for the underlined letters of shortcuts.
+  virtual bool TakesTextAsWritten(PlayerPart part) = 0;
 };
 
 // Screen readers may hear a caption in capitals or not.

@@ -11,23 +11,12 @@
 #include "player/player_look.h"
 #include "player/rebus_screen.h"
 #include "player/work_file.h"
+#include "tests/support/player_driver.h"
 
 // How both players set a rebus's lines, written once and run over each front end's real window
 // through a driver: a line break means something in a rebus, so a line is never broken while
 // the text can shrink instead.
 namespace testing_support {
-
-// What a player window shows of its puzzle.
-struct ShownPuzzle {
-  // The rows as drawn, top to bottom, in UTF-8, continuation marks included.
-  std::vector<std::string> rows;
-  int pixel_size = 0;
-  // How much room the rows take, and the area they are drawn in.
-  int rows_width = 0;
-  int rows_height = 0;
-  int area_width = 0;
-  int area_height = 0;
-};
 
 // Opens the player on a work file with a client area of width by height (0 by 0: the size the
 // player opens at) and reads what it shows.

@@ -4,11 +4,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -16,6 +20,7 @@
 #include <string>
 
 #include "player/qt/answer_boxes.h"
+#include "player/qt/fit_label.h"
 #include "player/qt/player_window.h"
 #include "tests/support/player_driver.h"
 
@@ -61,6 +66,9 @@ class QtPlayer : public PlayerDriver {
         {PlayerKey::kEnd, {Qt::Key_End, Qt::NoModifier}},
         {PlayerKey::kCtrlF, {Qt::Key_F, Qt::ControlModifier}},
         {PlayerKey::kCtrlQ, {Qt::Key_Q, Qt::ControlModifier}},
+        {PlayerKey::kAltF4, {Qt::Key_F4, Qt::AltModifier}},
+        {PlayerKey::kLetterQ, {Qt::Key_Q, Qt::NoModifier}},
+        {PlayerKey::kLetterF, {Qt::Key_F, Qt::NoModifier}},
     };
     const Chord& chord = keys.at(key);
     QTest::keyClick(KeyboardOwner(), chord.key, chord.modifiers);
@@ -162,6 +170,51 @@ class QtPlayer : public PlayerDriver {
 
   bool WindowOpen() override { return window_->isVisible(); }
   bool FullScreen() override { return window_->isFullScreen(); }
+  bool Maximised() override { return window_->isMaximized(); }
+
+  // Offscreen there is no title bar: the window is maximised as its button would.
+  void Maximise() override {
+    window_->showMaximized();
+    QApplication::processEvents();
+  }
+
+  void Resize(int width, int height) override {
+    window_->resize(width, height);
+    QApplication::processEvents();
+  }
+
+  std::string Title() override { return window_->windowTitle().toStdString(); }
+
+  ScreenRect Frame() override {
+    QApplication::processEvents();
+    return Rect(window_->frameGeometry());
+  }
+
+  ScreenRect Monitor() override { return Rect(window_->screen()->geometry()); }
+
+  ShownPuzzle Puzzle() override {
+    ShownPuzzle shown;
+    const auto* puzzle = window_->findChild<player::FitLabel*>(QStringLiteral("RebusText"));
+    if (puzzle == nullptr) return shown;
+    const QStringList rows = puzzle->ShownLines();
+    for (const QString& row : rows) shown.rows.push_back(row.toStdString());
+    shown.pixel_size = puzzle->font().pixelSize();
+    shown.bold = puzzle->font().bold();
+    const QFontMetricsF metrics(puzzle->font());
+    for (const QString& row : rows) {
+      shown.rows_width =
+          std::max(shown.rows_width, static_cast<int>(std::ceil(metrics.horizontalAdvance(row))));
+    }
+    shown.rows_height = static_cast<int>(std::ceil(metrics.lineSpacing() * rows.size()));
+    shown.area_width = puzzle->contentsRect().width();
+    shown.area_height = puzzle->contentsRect().height();
+    return shown;
+  }
+
+  bool TakesTextAsWritten(PlayerPart part) override {
+    const auto* label = qobject_cast<QLabel*>(Part(part));
+    return label != nullptr && label->textFormat() == Qt::PlainText;
+  }
 
  private:
   QWidget* Part(PlayerPart part) const {
@@ -180,6 +233,10 @@ class QtPlayer : public PlayerDriver {
         {PlayerPart::kShowSolutionKey, "ShowSolutionKey"},
     };
     return window_->findChild<QWidget*>(QString::fromLatin1(names.at(part)));
+  }
+
+  static ScreenRect Rect(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
   }
 
   // Keys go where the keyboard is, as they would from a real one.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "player/win32/player_window.h"
+#include "player/win32/text_fit.h"
 #include "player/win32/wide_text.h"
 #include "tests/support/player_driver.h"
 
@@ -38,6 +39,10 @@ inline std::string Read(HWND control) {
     if (c != L'\r') lines += c;
   }
   return Narrow(lines);
+}
+
+inline testing_support::ScreenRect Rect(const RECT& rect) {
+  return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
 inline std::uint32_t Rgb(COLORREF pixel) {
@@ -85,6 +90,9 @@ class Win32Player : public PlayerDriver {
         {PlayerKey::kEnd, {VK_END, 0, true}},
         {PlayerKey::kCtrlF, {'F', VK_CONTROL, false}},
         {PlayerKey::kCtrlQ, {'Q', VK_CONTROL, false}},
+        {PlayerKey::kAltF4, {VK_F4, VK_MENU, false}},
+        {PlayerKey::kLetterQ, {'Q', 0, false}},
+        {PlayerKey::kLetterF, {'F', 0, false}},
     };
     const Chord& chord = keys.at(key);
     // The modifier is held in the thread's key state, where the dialog keys, the accelerators
@@ -94,10 +102,13 @@ class Win32Player : public PlayerDriver {
     std::array<BYTE, 256> held = saved;
     if (chord.modifier != 0) held[chord.modifier] = 0x80;
     SetKeyboardState(held.data());
-    const LPARAM down = 1 | (chord.extended ? LPARAM{1} << 24 : 0);
+    // With Alt held, the keyboard sends system keys, flagged with their context bit.
+    const bool alt = chord.modifier == VK_MENU;
+    const LPARAM down = 1 | (chord.extended ? LPARAM{1} << 24 : 0) | (alt ? LPARAM{1} << 29 : 0);
     const HWND target = KeyboardOwner();
-    PostMessageW(target, WM_KEYDOWN, chord.key, down);
-    PostMessageW(target, WM_KEYUP, chord.key, down | static_cast<LPARAM>(0xC0000000));
+    PostMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, chord.key, down);
+    PostMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, chord.key,
+                 down | static_cast<LPARAM>(0xC0000000));
     Pump();
     SetKeyboardState(saved.data());
   }
@@ -201,6 +212,70 @@ class Win32Player : public PlayerDriver {
     return window_->handle() != nullptr && IsWindow(window_->handle()) != FALSE;
   }
   bool FullScreen() override { return window_->IsFullScreen(); }
+  bool Maximised() override { return IsZoomed(window_->handle()) != FALSE; }
+
+  void Maximise() override {
+    PostMessageW(window_->handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    Pump();
+  }
+
+  // The outer size that gives the client area asked for, as a drag of the border sets it.
+  void Resize(int width, int height) override {
+    const HWND handle = window_->handle();
+    RECT outer{0, 0, width, height};
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(handle, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(handle, GWL_EXSTYLE)));
+    SetWindowPos(handle, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOZORDER | SWP_NOMOVE);
+    Pump();
+  }
+
+  std::string Title() override { return win32_driver::Read(window_->handle()); }
+
+  ScreenRect Frame() override {
+    RECT rect{};
+    GetWindowRect(window_->handle(), &rect);
+    return win32_driver::Rect(rect);
+  }
+
+  ScreenRect Monitor() override {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window_->handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    return win32_driver::Rect(monitor.rcMonitor);
+  }
+
+  // The rows as the puzzle's area laid them out to draw them, in the font it draws them with.
+  ShownPuzzle Puzzle() override {
+    ShownPuzzle shown;
+    const HWND puzzle = Part(PlayerPart::kPuzzle);
+    if (puzzle == nullptr) return shown;
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(puzzle)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(puzzle, text.data(), static_cast<int>(text.size()))));
+    const player::win32::TextLayout& layout = window_->puzzle_layout();
+    for (const player::TextRow& line : layout.lines) {
+      shown.rows.push_back(win32_driver::Narrow(player::win32::RowText(text, line)));
+    }
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(puzzle, WM_GETFONT, 0, 0));
+    LOGFONTW description{};
+    if (font != nullptr && GetObjectW(font, sizeof description, &description) != 0) {
+      shown.pixel_size = -description.lfHeight;
+      shown.bold = description.lfWeight >= FW_BOLD;
+    }
+    shown.rows_width = layout.size.cx;
+    shown.rows_height = layout.size.cy;
+    RECT area{};
+    GetClientRect(puzzle, &area);
+    shown.area_width = area.right;
+    shown.area_height = area.bottom;
+    return shown;
+  }
+
+  bool TakesTextAsWritten(PlayerPart part) override {
+    const HWND control = Part(part);
+    return control != nullptr && (GetWindowLongPtrW(control, GWL_STYLE) & SS_NOPREFIX) != 0;
+  }
 
  private:
   HWND Part(PlayerPart part) const {
