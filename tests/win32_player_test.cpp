@@ -550,12 +550,16 @@ TEST(ProgramTest, OpensMaximisedShowingTheWorkFileBesideIt) {
   ASSERT_TRUE(CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                              nullptr, &startup, &process));
   WaitForInputIdle(process.hProcess, 20000);
+  // The window is found as soon as it exists, and read once the program has shown it: the
+  // first program of a wine session may take seconds between the two.
   HWND window = nullptr;
-  for (int waited = 0; window == nullptr && waited < 20000; waited += 50) {
-    window = FindPlayerWindow(process.dwProcessId);
-    if (window == nullptr) Sleep(50);
+  const auto shown = [&] { return window != nullptr && IsWindowVisible(window); };
+  for (int waited = 0; !shown() && waited < 20000; waited += 50) {
+    if (window == nullptr) window = FindPlayerWindow(process.dwProcessId);
+    if (!shown()) Sleep(50);
   }
   ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(IsWindowVisible(window));
   EXPECT_TRUE(IsZoomed(window));
   EXPECT_EQ(Text(window), L"Vozzalino - rebus");
   EXPECT_EQ(Text(GetDlgItem(window, player::win32::kPuzzleId)), L"caff\u00e8 + \u20ac");
