@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -12,11 +11,8 @@
 #include "app/guard.h"
 #include "commands/numbered_rebus.h"
 #include "commands/random_rebus.h"
-#include "platform/own_path.h"
-#include "tests/support/files.h"
 #include "tests/support/launcher_driver.h"
-#include "tests/support/recording_player.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/launcher_installation.h"
 #include "tests/support/window_double.h"
 
 namespace testing_support {
@@ -26,26 +22,13 @@ namespace testing_support {
 // where a toolkit would call into the program.
 class DoubleLauncher : public LauncherDriver {
  public:
-  DoubleLauncher() {
-    app::SetFailureDisplay([this](const std::string& text) { failures_.push_back(text); });
-    platform::FixExePathForTesting(Dir() + "vozzalini.exe");
-    InstallRecordingPlayer(Dir());
-  }
-  ~DoubleLauncher() override {
-    platform::FixExePathForTesting(std::nullopt);
-    app::SetFailureDisplay(nullptr);
-  }
-  DoubleLauncher(const DoubleLauncher&) = delete;
-  DoubleLauncher& operator=(const DoubleLauncher&) = delete;
-
   void Open(int count) override {
-    std::filesystem::remove_all(Dir() + "vozzalini");
-    if (count >= 0) MakeDataFolder(Dir(), count);
+    installation_.LayOutRebuses(count);
+    installation_.ForgetFailures();
     window_ = std::make_unique<WindowDouble>();
-    failures_.clear();
     Click("Button2");
   }
-  std::string Dir() const override { return install_.path(); }
+  std::string Dir() const override { return installation_.Dir(); }
   std::string Text(const std::string& control) override {
     if (control == "Button2") return window_->Button2Caption();
     if (control == "Panel1") return window_->Panel1Caption();
@@ -74,7 +57,7 @@ class DoubleLauncher : public LauncherDriver {
       }
     });
   }
-  std::vector<std::string> Failures() override { return failures_; }
+  std::vector<std::string> Failures() override { return installation_.Failures(); }
 
  private:
   // "SpinEdit3" is field 3.
@@ -85,9 +68,8 @@ class DoubleLauncher : public LauncherDriver {
     return name[8] - '0';
   }
 
-  TempDir install_{"vozzalini-commands"};
+  LauncherInstallation installation_{"vozzalini-commands"};
   std::unique_ptr<WindowDouble> window_ = std::make_unique<WindowDouble>();
-  std::vector<std::string> failures_;
 };
 
 }  // namespace testing_support

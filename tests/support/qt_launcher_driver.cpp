@@ -4,40 +4,29 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <filesystem>
 #include <map>
 #include <stdexcept>
 
-#include "app/guard.h"
 #include "app/qt/digit_field.h"
-#include "platform/own_path.h"
-#include "tests/support/files.h"
 #include "tests/support/launcher_fixture.h"
-#include "tests/support/recording_player.h"
 
 namespace testing_support {
 
 QtLauncher::QtLauncher() {
-  app::SetFailureDisplay([this](const std::string& text) { failures_.push_back(text); });
   app::DigitField::SetBeepForTesting([this] { ++beeps_; });
-  platform::FixExePathForTesting(Dir() + "vozzalini.exe");
-  InstallRecordingPlayer(Dir());
 }
 
 QtLauncher::~QtLauncher() {
   form_.reset();
   Form1 = nullptr;
-  platform::FixExePathForTesting(std::nullopt);
   app::DigitField::SetBeepForTesting(nullptr);
-  app::SetFailureDisplay(nullptr);
 }
 
 void QtLauncher::Build(int count) {
   form_.reset();
-  std::filesystem::remove_all(Dir() + "vozzalini");
-  if (count >= 0) MakeDataFolder(Dir(), count);
+  installation_.LayOutRebuses(count);
+  installation_.ForgetFailures();
   ::StoredCount.clear();
-  failures_.clear();
   beeps_ = 0;
   form_ = std::make_unique<TForm1>();
   Form1 = form_.get();

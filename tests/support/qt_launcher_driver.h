@@ -6,7 +6,7 @@
 
 #include "app/qt/Unit1.h"
 #include "tests/support/launcher_driver.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/launcher_installation.h"
 
 namespace testing_support {
 
@@ -20,13 +20,13 @@ class QtLauncher : public LauncherWindowDriver {
   QtLauncher& operator=(const QtLauncher&) = delete;
 
   void Open(int count) override;
-  std::string Dir() const override { return install_.path(); }
+  std::string Dir() const override { return installation_.Dir(); }
   std::string Text(const std::string& control) override;
   std::string StoredCount() override { return ::StoredCount; }
   void SetValue(const std::string& field, std::int64_t value) override;
   std::uint64_t ChangesFired(const std::string& field) override;
   void Click(const std::string& button) override;
-  std::vector<std::string> Failures() override { return failures_; }
+  std::vector<std::string> Failures() override { return installation_.Failures(); }
 
   void Build(int count) override;
   void Press(LauncherKey key) override;
@@ -54,9 +54,8 @@ class QtLauncher : public LauncherWindowDriver {
   QWidget* Widget(const std::string& name);
   app::DigitField* Field(const std::string& name);
 
-  TempDir install_{"vozzalini installazione è"};
+  LauncherInstallation installation_{"vozzalini installazione è"};
   std::unique_ptr<TForm1> form_;
-  std::vector<std::string> failures_;
   int beeps_ = 0;
 };
 

@@ -1,17 +1,12 @@
 #include "tests/support/win32_launcher_driver.h"
 
 #include <chrono>
-#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <thread>
 
 #include "app/form.h"
-#include "app/guard.h"
 #include "app/win32/digit_field.h"
-#include "platform/own_path.h"
-#include "tests/support/files.h"
-#include "tests/support/recording_player.h"
 
 namespace testing_support {
 namespace {
@@ -25,19 +20,14 @@ std::string TextOf(HWND window) {
 }  // namespace
 
 Win32Launcher::Win32Launcher() {
-  app::SetFailureDisplay([this](const std::string& text) { failures_.push_back(text); });
   app::DigitField::SetBeepForTesting([this] { ++beeps_; });
-  platform::FixExePathForTesting(Dir() + "vozzalini.exe");
-  InstallRecordingPlayer(Dir());
 }
 
 Win32Launcher::~Win32Launcher() {
   form_.reset();
   Form1 = nullptr;
   Pump();
-  platform::FixExePathForTesting(std::nullopt);
   app::DigitField::SetBeepForTesting(nullptr);
-  app::SetFailureDisplay(nullptr);
 }
 
 void Win32Launcher::Pump() {
@@ -56,10 +46,9 @@ void Win32Launcher::Build(int count) {
   form_.reset();
   Form1 = nullptr;
   Pump();
-  std::filesystem::remove_all(Dir() + "vozzalini");
-  if (count >= 0) MakeDataFolder(Dir(), count);
+  installation_.LayOutRebuses(count);
+  installation_.ForgetFailures();
   ::StoredCount.clear();
-  failures_.clear();
   beeps_ = 0;
   quit_seen_ = false;
   form_ = std::make_unique<TForm1>();

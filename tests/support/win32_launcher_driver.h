@@ -8,7 +8,7 @@
 
 #include "app/win32/Unit1.h"
 #include "tests/support/launcher_driver.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/launcher_installation.h"
 
 namespace testing_support {
 
@@ -23,13 +23,13 @@ class Win32Launcher : public LauncherWindowDriver {
   Win32Launcher& operator=(const Win32Launcher&) = delete;
 
   void Open(int count) override;
-  std::string Dir() const override { return install_.path(); }
+  std::string Dir() const override { return installation_.Dir(); }
   std::string Text(const std::string& control) override;
   std::string StoredCount() override { return ::StoredCount; }
   void SetValue(const std::string& field, std::int64_t value) override;
   std::uint64_t ChangesFired(const std::string& field) override;
   void Click(const std::string& button) override;
-  std::vector<std::string> Failures() override { return failures_; }
+  std::vector<std::string> Failures() override { return installation_.Failures(); }
 
   void Build(int count) override;
   void Press(LauncherKey key) override;
@@ -62,9 +62,8 @@ class Win32Launcher : public LauncherWindowDriver {
   app::DigitField* Field(const std::string& name);
   void ShowAs(int show_command);
 
-  TempDir install_{"vozzalini-window"};
+  LauncherInstallation installation_{"vozzalini-window"};
   std::unique_ptr<TForm1> form_;
-  std::vector<std::string> failures_;
   int beeps_ = 0;
   bool quit_seen_ = false;
 };
