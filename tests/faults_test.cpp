@@ -37,7 +37,7 @@ TEST_F(AwkwardInstallation, DeepFolderWithSpacesAndAccentsWorks) {
   EXPECT_EQ(Form().Button2->text(), "3");
   Form().SpinEdit4->SetValue(2);
   QTest::mouseClick(Form().Button4, Qt::LeftButton);
-  EXPECT_TRUE(failures_.empty());
+  EXPECT_TRUE(Failures().empty());
   EXPECT_EQ(ReadFile(deep + "vozzalino.txt"), RebusContent(2));
 }
 
@@ -46,8 +46,8 @@ TEST_F(AwkwardInstallation, DataFolderThatIsAFileCountsAsMissing) {
   Open(-1);
   EXPECT_EQ(Form().Panel1->text(), "-1 REBUS PRESENTI");
   QTest::mouseClick(Form().Button1, Qt::LeftButton);
-  EXPECT_EQ(failures_, (std::vector<std::string>{"Cannot open file " + Dir() +
-                                                 "vozzalini/vozzalino_0001.txt."}));
+  EXPECT_EQ(Failures(), (std::vector<std::string>{"Cannot open file " + Dir() +
+                                                  "vozzalini/vozzalino_0001.txt."}));
   EXPECT_EQ(ReadFile(Dir() + "vozzalini"), "not a folder");
   EXPECT_EQ(PlayerStarts(), 0);
 }
@@ -57,7 +57,7 @@ TEST_F(AwkwardInstallation, WorkFileThatIsAFolderIsKept) {
   WriteFile(WorkFile() + "/appunti.txt", "keep me");
   Open(5);
   QTest::mouseClick(Form().Button4, Qt::LeftButton);
-  EXPECT_EQ(failures_, (std::vector<std::string>{"Cannot create file " + WorkFile() + "."}));
+  EXPECT_EQ(Failures(), (std::vector<std::string>{"Cannot create file " + WorkFile() + "."}));
   EXPECT_EQ(ReadFile(WorkFile() + "/appunti.txt"), "keep me");
   EXPECT_EQ(Form().Button2->text(), "5");
   EXPECT_EQ(PlayerStarts(), 0);
@@ -67,7 +67,7 @@ TEST_F(AwkwardInstallation, PlayerThatIsNotExecutableIsReported) {
   chmod((Dir() + "vozzalino.exe").c_str(), 0644);
   Open(5);
   QTest::mouseClick(Form().Button4, Qt::LeftButton);
-  EXPECT_EQ(failures_,
+  EXPECT_EQ(Failures(),
             (std::vector<std::string>{"Cannot start program " + Dir() + "vozzalino.exe."}));
   EXPECT_EQ(ReadFile(WorkFile()), RebusContent(1));
   EXPECT_EQ(Form().Button2->text(), "0001");
@@ -99,8 +99,8 @@ class Storm : public LauncherFixture {
         ASSERT_TRUE(*reading >= 0 && *reading <= 9) << event << ": left uncorrected: " << text;
       }
     }
-    ASSERT_LE(failures_.size(), failures_before + 1) << event << ": a failure shown twice";
-    if (any_fired && failures_.size() == failures_before && all_digits) {
+    ASSERT_LE(Failures().size(), failures_before + 1) << event << ": a failure shown twice";
+    if (any_fired && Failures().size() == failures_before && all_digits) {
       ASSERT_LE(platform::StrToInt(Fields().substr(0, 1) + Fields().substr(2, 1) +
                                    Fields().substr(4, 1) + Fields().substr(6, 1)),
                 kCount)
@@ -127,7 +127,7 @@ TEST_F(Storm, TwentyThousandRandomEventsKeepTheFieldsInOrder) {
     std::vector<std::string> before;
     for (auto* field : fields) before.push_back(field->text().toStdString());
     const auto fired_before = ChangesFired();
-    const std::size_t failures_before = failures_.size();
+    const std::size_t failures_before = Failures().size();
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &Form();
     std::string event;
     switch (random() % 6) {
@@ -169,7 +169,7 @@ TEST_F(Storm, TwentyThousandRandomEventsKeepTheFieldsInOrder) {
     if (HasFatalFailure()) return;
   }
   EXPECT_GT(beeps, 0);
-  EXPECT_GT(failures_.size(), 0u);  // the storm reached the failure paths too
+  EXPECT_GT(Failures().size(), 0u);  // the storm reached the failure paths too
   app::DigitField::SetBeepForTesting(nullptr);
 }
 

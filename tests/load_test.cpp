@@ -42,7 +42,7 @@ TEST_F(Load, TenThousandLaunchesLeaveNothingBehind) {
       Form().SpinEdit4->SetValue(number % 10);
       QTest::mouseClick(Form().Button4, Qt::LeftButton);
     }
-    ASSERT_TRUE(failures_.empty()) << launch << ": " << failures_.front();
+    ASSERT_TRUE(Failures().empty()) << launch << ": " << Failures().front();
     ASSERT_EQ(ReadFile(WorkFile()), RebusContent(number)) << launch;
   }
   platform::FixClockForTesting(std::nullopt);

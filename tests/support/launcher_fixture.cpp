@@ -1,18 +1,14 @@
 #include "tests/support/launcher_fixture.h"
 
-#include <sys/stat.h>
-
 #include <QApplication>
 #include <QTest>
 #include <chrono>
-#include <sstream>
 #include <thread>
 
 #include "app/qt/digit_field.h"
-#include "app/guard.h"
-#include "platform/own_path.h"
 #include "tests/support/files.h"
 #include "tests/support/processes.h"
+#include "tests/support/recording_player.h"
 
 namespace testing_support {
 
@@ -26,12 +22,7 @@ bool WaitUntil(const std::function<bool()>& condition, int timeout_ms) {
   return true;
 }
 
-LauncherFixture::LauncherFixture() {
-  ::StoredCount.clear();
-  app::SetFailureDisplay([this](const std::string& text) { failures_.push_back(text); });
-  platform::FixExePathForTesting(Dir() + "vozzalini.exe");
-  WriteRecordingPlayer();
-}
+LauncherFixture::LauncherFixture() { ::StoredCount.clear(); }
 
 // No test leaves a player running into the removal of its installation.
 void LauncherFixture::TearDown() {
@@ -41,12 +32,11 @@ void LauncherFixture::TearDown() {
 LauncherFixture::~LauncherFixture() {
   form_.reset();
   Form1 = nullptr;
-  platform::FixExePathForTesting(std::nullopt);
-  app::SetFailureDisplay(nullptr);
 }
 
 void LauncherFixture::Open(int count) {
-  if (count >= 0) MakeDataFolder(Dir(), count);
+  // -1 leaves the data folder as the test made it, or without one.
+  if (count >= 0) installation_.LayOutRebuses(count);
   form_ = std::make_unique<TForm1>();
   Form1 = form_.get();
   form_->show();
@@ -79,23 +69,10 @@ void LauncherFixture::TypeInto(app::DigitField* field, const QString& text) {
   QTest::keyClicks(field, text);
 }
 
-void LauncherFixture::WriteRecordingPlayer() {
-  const std::string player = Dir() + "vozzalino.exe";
-  WriteFile(player, "#!/bin/sh\necho \"$VOZZALINI_SHOW\" >> '" + Dir() + "starts.log'\n");
-  chmod(player.c_str(), 0755);
-}
-
 int LauncherFixture::PlayerStarts() {
-  // Every start so far has ended and been reaped once this process has no children left.
-  EXPECT_TRUE(WaitUntil([] { return ChildProcesses().empty(); }));
-  if (!Exists(Dir() + "starts.log")) return 0;
-  std::istringstream log(ReadFile(Dir() + "starts.log"));
-  int found = 0;
-  for (std::string line; std::getline(log, line);) {
-    EXPECT_EQ(line, "maximized");
-    ++found;
-  }
-  return found;
+  const std::vector<std::string> starts = RecordedStarts(Dir());
+  for (const std::string& start : starts) EXPECT_EQ(start, "maximized");
+  return static_cast<int>(starts.size());
 }
 
 }  // namespace testing_support

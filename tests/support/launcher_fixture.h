@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/qt/Unit1.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/launcher_installation.h"
 
 namespace testing_support {
 
@@ -19,11 +19,12 @@ class LauncherFixture : public ::testing::Test {
   ~LauncherFixture() override;
   void TearDown() override;
 
-  // Lays out `count` rebuses (none and no folder for -1), then builds and shows the window.
+  // Lays out `count` rebuses (for -1, leaves the data folder as it is), then builds and shows
+  // the window.
   void Open(int count);
   void OpenWithoutData();
 
-  std::string Dir() const { return install_.path(); }
+  std::string Dir() const { return installation_.Dir(); }
   std::string WorkFile() const { return Dir() + "vozzalino.txt"; }
   std::string RebusPath(int number) const;
 
@@ -37,11 +38,11 @@ class LauncherFixture : public ::testing::Test {
   int PlayerStarts();
 
   TForm1& Form() { return *form_; }
-  std::vector<std::string> failures_;
+  // The failure boxes shown so far.
+  const std::vector<std::string>& Failures() const { return installation_.Failures(); }
 
  private:
-  void WriteRecordingPlayer();
-  TempDir install_{"vozzalini installazione è"};
+  LauncherInstallation installation_{"vozzalini installazione è"};
   std::unique_ptr<TForm1> form_;
 };
 
