@@ -67,12 +67,12 @@ QWidget* MakeControl(QWidget* client, const app::Control& control) {
     case app::ControlKind::Label:
       return MakeText(client, control);
     case app::ControlKind::Panel: {
-      auto* panel = new app::Panel(client, app::HasLoweredOutline(control.kind));
+      auto* panel = new app::Panel(client);
       panel->setText(control.caption);
       return panel;
     }
     case app::ControlKind::Bevel:
-      return new app::Bevel(client, app::HasLoweredOutline(control.kind));
+      return new app::Bevel(client);
     case app::ControlKind::DigitField:
       return new app::DigitField(client, app::digit::Reading(control.caption));
   }

@@ -18,16 +18,14 @@ void DrawLoweredOutline(QWidget& widget) {
 
 }  // namespace
 
-Bevel::Bevel(QWidget* parent, bool outlined) : QWidget(parent), outlined_(outlined) {
+Bevel::Bevel(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
 }
 
-void Bevel::paintEvent(QPaintEvent*) {
-  if (outlined_) DrawLoweredOutline(*this);
-}
+void Bevel::paintEvent(QPaintEvent*) { DrawLoweredOutline(*this); }
 
-Panel::Panel(QWidget* parent, bool outlined) : QLabel(parent), outlined_(outlined) {
+Panel::Panel(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignCenter);
   setTextFormat(Qt::PlainText);
   setAutoFillBackground(true);
@@ -36,7 +34,7 @@ Panel::Panel(QWidget* parent, bool outlined) : QLabel(parent), outlined_(outline
 
 void Panel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
-  if (outlined_) DrawLoweredOutline(*this);
+  DrawLoweredOutline(*this);
 }
 
 }  // namespace app

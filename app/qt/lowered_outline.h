@@ -5,30 +5,23 @@
 
 namespace app {
 
-// A bevel: an unpainted inside, with the form's lowered outline when it has one, beneath the
-// controls it frames and transparent to the mouse.
+// A bevel: the form's lowered outline over an unpainted inside, beneath the controls it
+// frames and transparent to the mouse.
 class Bevel : public QWidget {
  public:
-  Bevel(QWidget* parent, bool outlined);
+  explicit Bevel(QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-
- private:
-  bool outlined_;
 };
 
-// A panel: a one-line centred caption on the window's colour, in the form's lowered outline
-// when it has one.
+// A panel: a one-line centred caption on the window's colour, in the form's lowered outline.
 class Panel : public QLabel {
  public:
-  Panel(QWidget* parent, bool outlined);
+  explicit Panel(QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-
- private:
-  bool outlined_;
 };
 
 }  // namespace app

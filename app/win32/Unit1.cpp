@@ -246,7 +246,7 @@ HWND TForm1::CreateControl(const app::Control& control) {
                                WS_CHILD | WS_VISIBLE | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX,
                                place.left, place.top, width, height, Handle, nullptr, Instance(),
                                nullptr);
-      if (app::HasLoweredOutline(control.kind)) platform::Subclass(window, PanelProc, 0);
+      platform::Subclass(window, PanelProc, 0);
       break;
     case app::ControlKind::Bevel:
       return nullptr;
