@@ -2,13 +2,12 @@
 
 #include <windows.h>
 
+// Windows only: both programs' windows put procedures of their own in front of controls.
 namespace platform {
 
 // A procedure that sees a control's messages before the control's own procedure does.
 using SubclassProcedure = LRESULT (*)(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                                       LONG_PTR data);
-
-// Windows only: both programs' windows put procedures of their own in front of controls.
 
 // Puts the procedure in front of the window's own until the window is destroyed. Done with
 // user32 alone: the common controls library's subclassing would cost every start the loading
