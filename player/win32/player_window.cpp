@@ -599,16 +599,21 @@ SIZE PlayerWindow::PieceSize(HWND control, bool key) const {
   return size;
 }
 
+std::vector<SIZE> PlayerWindow::PieceSizes(std::span<const HWND> pairs) const {
+  std::vector<SIZE> sizes;
+  for (std::size_t i = 0; i < pairs.size(); ++i) sizes.push_back(PieceSize(pairs[i], i % 2 == 1));
+  return sizes;
+}
+
 HelpGaps PlayerWindow::Gaps() const { return {Scaled(look::kKeyGap), Chrome(look::kHelpSpacing)}; }
 
-int PlayerWindow::PlaceRow(std::span<const HWND> pairs, int left, int bottom, int width) const {
-  std::vector<SIZE> sizes;
+int PlayerWindow::PlaceRow(std::span<const HWND> pairs, std::span<const SIZE> sizes, int left,
+                           int bottom, int width) const {
   std::vector<int> widths;
   int row_height = 0;
-  for (std::size_t i = 0; i < pairs.size(); ++i) {
-    sizes.push_back(PieceSize(pairs[i], i % 2 == 1));
-    widths.push_back(sizes.back().cx);
-    row_height = std::max(row_height, static_cast<int>(sizes.back().cy));
+  for (const SIZE& size : sizes) {
+    widths.push_back(size.cx);
+    row_height = std::max(row_height, static_cast<int>(size.cy));
   }
   const int top = bottom - row_height;
   const std::vector<int> lefts = HelpRowLefts(widths, Gaps(), left, width);
@@ -625,13 +630,15 @@ int PlayerWindow::LayOutHelps(int left, int bottom, int width) {
   // The game's helps only while it goes on; the help on reading always.
   const std::span<const HWND> pairs =
       HelpsShown() ? std::span<const HWND>(all) : std::span<const HWND>(all).last(2);
+  // Each piece measured once, in its font, for the wrapping and the placing alike.
+  const std::vector<SIZE> sizes = PieceSizes(pairs);
   std::vector<int> widths;
-  for (std::size_t i = 0; i < pairs.size(); ++i)
-    widths.push_back(PieceSize(pairs[i], i % 2 == 1).cx);
+  for (const SIZE& size : sizes) widths.push_back(size.cx);
   const std::size_t first = 2 * PairsOnFirstRow(widths, Gaps(), width);
-  if (first == pairs.size()) return PlaceRow(pairs, left, bottom, width);
-  const int second = PlaceRow(pairs.subspan(first), left, bottom, width);
-  return PlaceRow(pairs.first(first), left,
+  const std::span<const SIZE> measured(sizes);
+  if (first == pairs.size()) return PlaceRow(pairs, measured, left, bottom, width);
+  const int second = PlaceRow(pairs.subspan(first), measured.subspan(first), left, bottom, width);
+  return PlaceRow(pairs.first(first), measured.first(first), left,
                   second - Chrome(look::kHelpRowGap, look::kMinHelpRowGap), width);
 }
 
@@ -656,8 +663,8 @@ void PlayerWindow::LayOutReadingHelp(const RECT& client) {
   const int title_height = static_cast<int>(TextSize(reading_title_, help_title_font_).cy);
   MoveWindow(reading_title_, left, top, width, title_height, TRUE);
   const std::array<HWND, 2> close = {reading_close_, reading_close_key_};
-  const int close_top =
-      PlaceRow(close, left, std::max(top, static_cast<int>(client.bottom) - top), width);
+  const int close_top = PlaceRow(close, PieceSizes(close), left,
+                                 std::max(top, static_cast<int>(client.bottom) - top), width);
   const int text_top = top + title_height + spacing;
   MoveWindow(reading_text_, left, text_top, width, std::max(0, close_top - spacing - text_top),
              TRUE);

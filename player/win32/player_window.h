@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "player/rebus_screen.h"
 #include "player/win32/answer_boxes.h"
@@ -99,10 +100,14 @@ class PlayerWindow {
   int LayOutHelps(int left, int bottom, int width);
   // A button or a key cap with its padding, in its font.
   SIZE PieceSize(HWND control, bool key) const;
+  // Each of buttons and key caps in turn, as PieceSize gives it.
+  std::vector<SIZE> PieceSizes(std::span<const HWND> pairs) const;
   // Between a button and its key cap, and between pairs.
   HelpGaps Gaps() const;
-  // Buttons, each followed by its key cap, in a centred row ending at bottom; returns its top.
-  int PlaceRow(std::span<const HWND> pairs, int left, int bottom, int width) const;
+  // Buttons, each followed by its key cap, at the sizes given, in a centred row ending at
+  // bottom; returns its top.
+  int PlaceRow(std::span<const HWND> pairs, std::span<const SIZE> sizes, int left, int bottom,
+               int width) const;
   // The height of a control's text wrapped at width.
   int WrappedHeight(HWND control, HFONT font, int width) const;
   void Fit(TextArea& area);

@@ -118,9 +118,13 @@ TextLayout LayOutText(HDC dc, const std::wstring& text, int width, Breaking brea
   // One row more than the room holds is enough to know that the text does not fit.
   room.max_rows = static_cast<std::size_t>(max_height / layout.line_height) + (cut ? 0 : 1);
   room.breaking = breaking;
-  SIZE mark{};
-  GetTextExtentPoint32W(dc, Mark().data(), static_cast<int>(Mark().size()), &mark);
-  const int mark_width = std::max<LONG>(1, mark.cx);
+  // The mark is measured only where a row may end in it: this runs at every size tried.
+  int mark_width = 0;
+  if (MarksBreaks(kind) || cut) {
+    SIZE mark{};
+    GetTextExtentPoint32W(dc, Mark().data(), static_cast<int>(Mark().size()), &mark);
+    mark_width = std::max<LONG>(1, mark.cx);
+  }
   if (MarksBreaks(kind)) room.mark_width = mark_width;
   const auto advance_of = [&](std::size_t begin, std::size_t end) {
     return Advances(dc, text.data() + begin, end - begin);
