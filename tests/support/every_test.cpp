@@ -3,42 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace testing_support {
-namespace {
-
-#ifdef _WIN32
-// A crash outside what the test framework catches still says what it was.
-LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
-  std::fprintf(stderr, "Crashed: exception 0x%08lx at %p\n",
-               static_cast<unsigned long>(crash->ExceptionRecord->ExceptionCode),
-               crash->ExceptionRecord->ExceptionAddress);
-  return EXCEPTION_CONTINUE_SEARCH;
-}
-#endif
-
-}  // namespace
-
-void KeepTemporaryFilesInTheBuild() {
-#ifdef VOZZALINI_TEST_TEMP
-  std::filesystem::create_directories(VOZZALINI_TEST_TEMP);
-  setenv("TMPDIR", VOZZALINI_TEST_TEMP, 1);
-#endif
-}
 
 int RunEveryTest() {
-#ifdef _WIN32
-  // Output to a file is held in a buffer that a crash would lose, with the name of the test
-  // that crashed.
-  std::setvbuf(stdout, nullptr, _IONBF, 0);
-  SetUnhandledExceptionFilter(ReportCrash);
-#endif
   const int result = RUN_ALL_TESTS();
   if (::testing::GTEST_FLAG(list_tests)) return result;
   const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();

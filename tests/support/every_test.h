@@ -2,9 +2,11 @@
 
 namespace testing_support {
 
-// Points the temporary folder of this process and what it starts into the build folder,
-// where the system has one to set (elsewhere it already lies in the test's own prefix).
-void KeepTemporaryFilesInTheBuild();
+// Readies a test program before anything else runs, as its system needs: on POSIX systems
+// the temporary folder of the process and what it starts moves into the build folder (under
+// wine it already lies in the test's own prefix); on Windows the output goes out unbuffered
+// and a crash says what it was, so a run that dies still tells where.
+void PrepareTestProcess();
 
 // Runs the tests the command line selects. A run that ran none, or in which one skipped
 // itself, checked nothing there and fails: a name that matches no test, or a case that

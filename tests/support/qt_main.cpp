@@ -6,7 +6,7 @@
 
 // Window tests drive the real window on the offscreen platform, with no display needed.
 int main(int argc, char** argv) {
-  testing_support::KeepTemporaryFilesInTheBuild();
+  testing_support::PrepareTestProcess();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);

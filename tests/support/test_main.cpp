@@ -3,7 +3,7 @@
 #include "tests/support/every_test.h"
 
 int main(int argc, char** argv) {
-  testing_support::KeepTemporaryFilesInTheBuild();
+  testing_support::PrepareTestProcess();
   ::testing::InitGoogleTest(&argc, argv);
   return testing_support::RunEveryTest();
 }
