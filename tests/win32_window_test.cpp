@@ -20,11 +20,7 @@
 
 namespace {
 
-std::string TextOf(HWND window) {
-  char text[512] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
+using testing_support::WindowText;
 
 // What only the Win32 window has to show: its geometry at this screen's scale, its faces,
 // colours and show states.
@@ -48,7 +44,7 @@ TEST_F(Win32Window, HasTheOuterGeometryAndCaptionOfTheForm) {
   RECT outer;
   GetWindowRect(Form().Handle, &outer);
   EXPECT_EQ(ToRect(outer), app::kOuterGeometry);
-  EXPECT_EQ(TextOf(Form().Handle), app::kCaption);
+  EXPECT_EQ(WindowText(Form().Handle), app::kCaption);
 }
 
 RECT InForm(HWND window, HWND form) {
@@ -246,7 +242,7 @@ TEST_F(Win32Window, OpensInTheStateItWasStartedWithAndRecountsBeforeAppearing) {
     form.Show(c.show_command);
     EXPECT_EQ(IsZoomed(form.Handle) != 0, c.maximised) << c.show_command;
     EXPECT_EQ(IsIconic(form.Handle) != 0, c.minimised) << c.show_command;
-    EXPECT_EQ(TextOf(form.Button2), "3") << c.show_command;
+    EXPECT_EQ(WindowText(form.Button2), "3") << c.show_command;
     Pump();
   }
 }

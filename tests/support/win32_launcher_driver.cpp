@@ -9,15 +9,12 @@
 #include "app/win32/digit_field.h"
 
 namespace testing_support {
-namespace {
 
-std::string TextOf(HWND window) {
+std::string WindowText(HWND window) {
   char text[512] = {};
   GetWindowTextA(window, text, sizeof text);
   return text;
 }
-
-}  // namespace
 
 Win32Launcher::Win32Launcher() {
   app::DigitField::SetBeepForTesting([this] { ++beeps_; });
@@ -79,7 +76,7 @@ app::DigitField* Win32Launcher::Field(const std::string& name) {
   return found->second;
 }
 
-std::string Win32Launcher::Text(const std::string& control) { return TextOf(Window(control)); }
+std::string Win32Launcher::Text(const std::string& control) { return WindowText(Window(control)); }
 
 void Win32Launcher::SetValue(const std::string& field, std::int64_t value) {
   Field(field)->SetValue(value);

@@ -12,6 +12,9 @@
 
 namespace testing_support {
 
+// A window's text, as the launcher's controls hold it.
+std::string WindowText(HWND window);
+
 // The Win32 launcher's real TForm1 in this process, over an installation in a temporary
 // folder with a stand-in player; driven with the window messages the keyboard and the mouse
 // send, through the thread's own message loop.
@@ -54,10 +57,10 @@ class Win32Launcher : public LauncherWindowDriver {
   TForm1& Form() { return *form_; }
   // Delivers every message waiting for this thread's windows.
   void Pump();
-  // A press and release of the left button in the middle of a window.
-  void ClickWindow(HWND window);
 
  private:
+  // A press and release of the left button in the middle of a window.
+  void ClickWindow(HWND window);
   HWND Window(const std::string& control);
   app::DigitField* Field(const std::string& name);
   void ShowAs(int show_command);
