@@ -11,7 +11,7 @@
 
 #include "bench/ratio_report.h"
 #include "player/qt/fit_label.h"
-#include "player/work_file.h"
+#include "rebus/rebus_file.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ constexpr double kGoalMilliseconds = 50;
 
 QString LargeText() {
   std::string text;
-  text.reserve(player::kMaxWorkFileBytes);
-  while (text.size() + 32 < player::kMaxWorkFileBytes) text += "NESS 1   \xC3\x88   FETTO 2 LLO\n";
+  text.reserve(rebus::kMaxRebusFileBytes);
+  while (text.size() + 32 < rebus::kMaxRebusFileBytes) text += "NESS 1   \xC3\x88   FETTO 2 LLO\n";
   return QString::fromStdString(text);
 }
 

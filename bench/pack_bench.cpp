@@ -8,10 +8,10 @@
 #include <string>
 
 #include "bench/ratio_report.h"
-#include "generator/command/rebus_folder.h"
-#include "generator/generator.h"
-#include "generator/reader.h"
+#include "generator/genera/rebus_folder.h"
+#include "generator/make_rebuses.h"
 #include "generator/word_data.h"
+#include "rebus/reader.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ const rebus::WordSet& HandWritten() {
     rebus::WordSet solutions;
     const std::string folder = kSource + "/sample/vozzalini";
     for (int number : genera::ScanFolder(folder).numbers) {
-      const auto file = genera::ReadRebusFile(folder + "/" + genera::RebusFileName(number));
-      if (file.problem != genera::FileProblem::kNone || !file.has_solution) continue;
+      const auto file = genera::ReadFolderRebus(folder + "/" + genera::RebusFileName(number));
+      if (file.problem != rebus::RebusFileProblem::kNone || !file.has_solution) continue;
       solutions.insert(rebus::SplitLetters(rebus::FoldLetters(file.solution),
                                            rebus::WordLengths(file.solution)));
     }

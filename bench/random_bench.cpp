@@ -17,13 +17,13 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/qt/Unit1.h"
 #include "app/guard.h"
+#include "app/qt/Unit1.h"
 #include "bench/bench_install.h"
 #include "bench/ratio_report.h"
 #include "platform/own_path.h"
+#include "store/installation.h"
 #include "store/launch.h"
-#include "store/layout.h"
 
 extern char** environ;
 

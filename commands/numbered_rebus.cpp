@@ -2,8 +2,8 @@
 
 #include "commands/digit_text.h"
 #include "platform/conversion.h"
+#include "store/installation.h"
 #include "store/launch.h"
-#include "store/layout.h"
 
 namespace commands {
 

@@ -4,8 +4,8 @@
 
 #include "platform/conversion.h"
 #include "platform/random.h"
+#include "store/installation.h"
 #include "store/launch.h"
-#include "store/layout.h"
 
 namespace commands {
 

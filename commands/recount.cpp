@@ -1,7 +1,7 @@
 #include "commands/recount.h"
 
 #include "store/catalogue.h"
-#include "store/layout.h"
+#include "store/installation.h"
 
 namespace commands {
 

@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "app/guard.h"
 #include "app/qt/Unit1.h"
 #include "app/qt/digit_field.h"
-#include "app/guard.h"
 #include "commands/digit_text.h"
 #include "platform/own_path.h"
-#include "store/layout.h"
+#include "store/installation.h"
 
 namespace {
 

@@ -16,8 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/reader.h"
-#include "player/letters.h"
+#include "rebus/letters.h"
+#include "rebus/reader.h"
+#include "rebus/utf8.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void CheckReadings(const rebus::Readings& readings, const std::vector<int>& leng
     // How it was read spells the same letters, accents as drawn, with nothing between them
     // but blanks and the mark that joins lines.
     Check(rebus::FoldLetters(reading.shown) == reading.letters);
-    for (const char32_t point : player::ToCodePoints(reading.shown))
+    for (const char32_t point : rebus::ToCodePoints(reading.shown))
       Check(point == ' ' || point == 0xB7 || rebus::FoldCodePoint(point) > 1);
     for (std::size_t j = 0; j < i; ++j) Check(readings.fitting[j].letters != reading.letters);
   }

@@ -14,9 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "player/letters.h"
 #include "player/rebus_game.h"
-#include "player/rebus_text.h"
+#include "rebus/letters.h"
+#include "rebus/rebus_text.h"
+#include "rebus/utf8.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ std::vector<std::string_view> HalfLines(const std::string& half) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-  const std::string text = player::DecodeToUtf8(bytes);
+  const std::string text = rebus::DecodeToUtf8(bytes);
   const long characters = CodePoints(text);
   Check(characters >= 0);
   const bool little_endian = bytes.substr(0, 2) == "\xFF\xFE";
@@ -172,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(ascii_out == ascii);
   }
 
-  const player::RebusText rebus = player::ParseRebus(text);
+  const rebus::RebusText rebus = rebus::ParseRebus(text);
 
   // Every line but the first separator, without the carriage return that ends a CRLF line.
   std::vector<std::string_view> expected_puzzle;
@@ -202,10 +203,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (play.game) {
     Check(!play.game->boxes().empty());
     Check(play.game->boxes().size() ==
-          static_cast<std::size_t>(player::CountBoxes(play.game->diagram())));
+          static_cast<std::size_t>(rebus::CountBoxes(play.game->diagram())));
     play.game->RevealAll();
     Check(CodePoints(play.game->Text()) >= 0);
-    Check(player::SameAnswer(play.game->Text(), rebus.solution));
+    Check(rebus::SameAnswer(play.game->Text(), rebus.solution));
   }
   return 0;
 }

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "generator/letters.h"
+#include "rebus/spelling.h"
 
 namespace rebus {
 

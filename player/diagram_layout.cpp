@@ -22,7 +22,7 @@ Metrics MetricsFor(int box_size) {
 }
 
 // Rows of cells at the given size, left aligned; each row's width is kept for centring.
-DiagramLayout Place(const Diagram& diagram, int width, const Metrics& m,
+DiagramLayout Place(const rebus::Diagram& diagram, int width, const Metrics& m,
                     std::vector<std::pair<std::size_t, int>>& rows, bool& split) {
   split = false;
   DiagramLayout layout;
@@ -32,7 +32,7 @@ DiagramLayout Place(const Diagram& diagram, int width, const Metrics& m,
   int x = 0;
   int y = 0;
   int box = 0;
-  const auto cell_width = [&](char c) { return c == kBoxMark ? m.box : m.mark; };
+  const auto cell_width = [&](char c) { return c == rebus::kBoxMark ? m.box : m.mark; };
   const auto new_row = [&] {
     rows.emplace_back(layout.cells.size(), x);
     x = 0;
@@ -50,8 +50,8 @@ DiagramLayout Place(const Diagram& diagram, int width, const Metrics& m,
         new_row();
         split = true;
       }
-      layout.cells.push_back(
-          {x, y, word[i] == kBoxMark ? box++ : -1, word[i] == kBoxMark ? '\0' : word[i]});
+      layout.cells.push_back({x, y, word[i] == rebus::kBoxMark ? box++ : -1,
+                              word[i] == rebus::kBoxMark ? '\0' : word[i]});
       x += w + m.spacing;
     }
     x -= m.spacing;
@@ -64,7 +64,8 @@ DiagramLayout Place(const Diagram& diagram, int width, const Metrics& m,
 
 }  // namespace
 
-DiagramLayout LayOutDiagram(const Diagram& diagram, int width, int height, int max_box_size) {
+DiagramLayout LayOutDiagram(const rebus::Diagram& diagram, int width, int height,
+                            int max_box_size) {
   std::vector<std::pair<std::size_t, int>> rows;
   bool split = false;
   Place(diagram, width, MetricsFor(kMinBoxSize), rows, split);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "player/diagram.h"
+#include "rebus/diagram.h"
 
 namespace player {
 
@@ -24,6 +24,6 @@ struct DiagramLayout {
 // Lays the diagram out in rows, centred, with boxes as large as the area allows but no larger
 // than max_box_size. Words are not split across rows unless one alone is wider than the area.
 // Below the smallest readable size the rows run past the area rather than shrink further.
-DiagramLayout LayOutDiagram(const Diagram& diagram, int width, int height, int max_box_size);
+DiagramLayout LayOutDiagram(const rebus::Diagram& diagram, int width, int height, int max_box_size);
 
 }  // namespace player

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "generator/conventions.h"
 #include "player/rebus_game.h"
+#include "rebus/conventions.h"
 
 // How the player's window looks and what it says, in pixels and 0xRRGGBB colours, for every
 // front end alike.
@@ -39,8 +39,8 @@ inline constexpr char kExampleReadingLead[] = "si legge: ";
 inline constexpr char kReadingDescription[] = "Come si legge il rebus";
 
 // The boxes are named with their diagram, "Risposta (8 5)", so that the lengths are heard.
-inline std::string AnswerName(const Diagram& diagram) {
-  return "Risposta " + FormatDiagram(diagram);
+inline std::string AnswerName(const rebus::Diagram& diagram) {
+  return "Risposta " + rebus::FormatDiagram(diagram);
 }
 
 inline constexpr int kWidth = 960;

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "generator/conventions.h"
 #include "player/player_look.h"
+#include "rebus/conventions.h"
 
 namespace player {
 namespace {

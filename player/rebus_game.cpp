@@ -3,18 +3,20 @@
 #include <algorithm>
 #include <utility>
 
-#include "player/letters.h"
+#include "rebus/letters.h"
+#include "rebus/utf8.h"
 
 namespace player {
 
-RebusGame::RebusGame(Diagram diagram, std::string_view solution) : diagram_(std::move(diagram)) {
-  for (const char32_t c : ToCodePoints(solution)) {
-    if (IsLetter(c)) solution_.push_back(UpperLetter(c));
+RebusGame::RebusGame(rebus::Diagram diagram, std::string_view solution)
+    : diagram_(std::move(diagram)) {
+  for (const char32_t c : rebus::ToCodePoints(solution)) {
+    if (rebus::IsLetter(c)) solution_.push_back(rebus::UpperLetter(c));
   }
   int box = 0;
   for (const std::string& word : diagram_) {
     word_starts_.push_back(box);
-    box += static_cast<int>(std::count(word.begin(), word.end(), kBoxMark));
+    box += static_cast<int>(std::count(word.begin(), word.end(), rebus::kBoxMark));
   }
   boxes_.resize(static_cast<std::size_t>(box));
   solution_.resize(boxes_.size());
@@ -27,7 +29,8 @@ int RebusGame::WordOf(int box) const {
 
 bool RebusGame::IsRight(int box) const {
   const char32_t letter = boxes_[static_cast<std::size_t>(box)].letter;
-  return letter != 0 && BaseLetter(letter) == BaseLetter(solution_[static_cast<std::size_t>(box)]);
+  return letter != 0 &&
+         rebus::BaseLetter(letter) == rebus::BaseLetter(solution_[static_cast<std::size_t>(box)]);
 }
 
 int RebusGame::NextOpenBox(int from) const {
@@ -43,9 +46,9 @@ void RebusGame::Edited() {
 }
 
 TypedChar RebusGame::Type(char32_t c) {
-  const TypedChar kind = c == U' '     ? TypedChar::kBlank
-                         : IsLetter(c) ? TypedChar::kLetter
-                                       : TypedChar::kRefused;
+  const TypedChar kind = c == U' '            ? TypedChar::kBlank
+                         : rebus::IsLetter(c) ? TypedChar::kLetter
+                                              : TypedChar::kRefused;
   if (kind == TypedChar::kRefused || finished() || boxes_.empty()) return kind;
   if (kind == TypedChar::kBlank) {
     // The blank typed after a word's last letter only confirms the move already made.
@@ -55,7 +58,7 @@ TypedChar RebusGame::Type(char32_t c) {
   }
   const int box = NextOpenBox(cursor_);
   if (box < 0) return kind;
-  boxes_[static_cast<std::size_t>(box)].letter = UpperLetter(c);
+  boxes_[static_cast<std::size_t>(box)].letter = rebus::UpperLetter(c);
   const int next = NextOpenBox(box + 1);
   cursor_ = next < 0 ? box : next;
   Edited();
@@ -140,7 +143,7 @@ std::string RebusGame::Text() const {
   for (std::size_t w = 0; w < diagram_.size(); ++w) {
     if (w > 0) text += U' ';
     for (const char c : diagram_[w]) {
-      if (c != kBoxMark) {
+      if (c != rebus::kBoxMark) {
         text += static_cast<char32_t>(c);
         continue;
       }
@@ -148,7 +151,7 @@ std::string RebusGame::Text() const {
       text += letter == 0 ? U'_' : letter;
     }
   }
-  return ToUtf8(text);
+  return rebus::ToUtf8(text);
 }
 
 int RebusGame::TextOffset(int box) const {
@@ -157,7 +160,7 @@ int RebusGame::TextOffset(int box) const {
   for (std::size_t w = 0; w < diagram_.size(); ++w) {
     if (w > 0) ++offset;
     for (const char c : diagram_[w]) {
-      if (c == kBoxMark && seen++ == box) return offset;
+      if (c == rebus::kBoxMark && seen++ == box) return offset;
       ++offset;
     }
   }
@@ -187,19 +190,19 @@ std::string RebusGame::Message() const {
   return {};
 }
 
-bool GoesToTheBoxes(char32_t typed) { return IsLetter(typed); }
+bool GoesToTheBoxes(char32_t typed) { return rebus::IsLetter(typed); }
 
-Play PreparePlay(const RebusText& rebus) {
-  const int letters = static_cast<int>(AnswerLetters(rebus.solution).size());
-  if (!rebus.has_solution || letters == 0 || letters > kMaxBoxes) {
+Play PreparePlay(const rebus::RebusText& rebus) {
+  const int letters = static_cast<int>(rebus::AnswerLetters(rebus.solution).size());
+  if (!rebus.has_solution || letters == 0 || letters > rebus::kMaxBoxes) {
     return {rebus.puzzle, std::nullopt};
   }
-  PuzzleDiagram split = SplitDiagram(rebus.puzzle);
+  rebus::PuzzleDiagram split = rebus::SplitDiagram(rebus.puzzle);
   // A puzzle that is nothing but a diagram keeps it as its text.
   if (split.puzzle.empty()) split.puzzle = rebus.puzzle;
-  Diagram diagram = split.diagram && CountBoxes(*split.diagram) == letters
-                        ? std::move(*split.diagram)
-                        : DeriveDiagram(rebus.solution);
+  rebus::Diagram diagram = split.diagram && rebus::CountBoxes(*split.diagram) == letters
+                               ? std::move(*split.diagram)
+                               : rebus::DeriveDiagram(rebus.solution);
   return {std::move(split.puzzle), RebusGame(std::move(diagram), rebus.solution)};
 }
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "player/diagram.h"
-#include "player/rebus_text.h"
+#include "rebus/diagram.h"
+#include "rebus/rebus_text.h"
 
 namespace player {
 
@@ -42,9 +42,9 @@ enum class GameState {
 class RebusGame {
  public:
   // The diagram must have one box per letter of the solution.
-  RebusGame(Diagram diagram, std::string_view solution);
+  RebusGame(rebus::Diagram diagram, std::string_view solution);
 
-  const Diagram& diagram() const { return diagram_; }
+  const rebus::Diagram& diagram() const { return diagram_; }
   const std::vector<Box>& boxes() const { return boxes_; }
   int cursor() const { return cursor_; }
   GameState state() const { return state_; }
@@ -88,7 +88,7 @@ class RebusGame {
   int NextOpenBox(int from) const;
   void Edited();
 
-  Diagram diagram_;
+  rebus::Diagram diagram_;
   std::vector<char32_t> solution_;
   std::vector<Box> boxes_;
   std::vector<int> word_starts_;
@@ -112,6 +112,6 @@ struct Play {
   std::optional<RebusGame> game;
 };
 
-Play PreparePlay(const RebusText& rebus);
+Play PreparePlay(const rebus::RebusText& rebus);
 
 }  // namespace player

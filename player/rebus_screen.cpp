@@ -2,13 +2,14 @@
 
 #include <utility>
 
-#include "generator/reader.h"
+#include "player/work_file.h"
+#include "rebus/reader.h"
 
 namespace player {
 
-RebusScreen ScreenFor(const WorkFile& work_file) {
+RebusScreen ScreenFor(const rebus::RebusFile& work_file) {
   RebusScreen screen;
-  screen.is_message = work_file.problem != WorkFileProblem::kNone;
+  screen.is_message = work_file.problem != rebus::RebusFileProblem::kNone;
   if (screen.is_message) {
     screen.text = ProblemMessage(work_file.problem);
     return screen;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "player/rebus_game.h"
-#include "player/work_file.h"
+#include "rebus/rebus_file.h"
 
 namespace player {
 
@@ -26,6 +26,6 @@ struct RebusScreen {
   bool finished() const { return game && game->finished(); }
 };
 
-RebusScreen ScreenFor(const WorkFile& work_file);
+RebusScreen ScreenFor(const rebus::RebusFile& work_file);
 
 }  // namespace player

@@ -2,7 +2,7 @@
 
 #include "platform/conversion.h"
 #include "platform/directory_search.h"
-#include "store/layout.h"
+#include "store/installation.h"
 
 namespace store {
 

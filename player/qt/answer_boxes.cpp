@@ -11,10 +11,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "player/letters.h"
 #include "player/player_look.h"
 #include "player/qt/colour.h"
 #include "player/qt/faces.h"
+#include "rebus/letters.h"
+#include "rebus/utf8.h"
 
 namespace player {
 namespace {
@@ -87,7 +88,7 @@ void AnswerBoxes::paintEvent(QPaintEvent* /*event*/) {
     const QColor letter = solved ? kSolvedLetter : box.given ? kGivenColour : kLetterColour;
     painter.setPen(letter);
     painter.drawText(rect, Qt::AlignCenter,
-                     QString::fromStdString(ToUtf8(std::u32string(1, box.letter))));
+                     QString::fromStdString(rebus::ToUtf8(std::u32string(1, box.letter))));
     if (box.given && !solved) {
       // Given letters are underlined as well as coloured, for those who cannot tell the colours.
       const int inset = look::GivenLineInset(size);

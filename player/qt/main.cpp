@@ -8,6 +8,7 @@
 #include "player/qt/player_window.h"
 #include "player/show_state.h"
 #include "player/work_file.h"
+#include "rebus/rebus_file.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -17,8 +18,8 @@ int main(int argc, char* argv[]) {
   // looked for beside the program.
   const QString path = QDir(QCoreApplication::applicationDirPath())
                            .filePath(QString::fromUtf8(player::kWorkFileName));
-  const player::WorkFile work_file =
-      player::LoadWorkFile(std::filesystem::path(path.toStdU16String()));
+  const rebus::RebusFile work_file =
+      rebus::ReadRebusFile(std::filesystem::path(path.toStdU16String()));
 
   player::PlayerWindow window(work_file);
   switch (player::ParseShowState(qgetenv(player::kShowStateVariable).toStdString())) {

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "dist/vozzalini.xpm"
-#include "generator/conventions.h"
 #include "player/player_look.h"
 #include "player/qt/answer_accessible.h"
 #include "player/qt/answer_boxes.h"
@@ -31,6 +30,7 @@
 #include "player/reading_help.h"
 #include "player/rebus_screen.h"
 #include "player/window_layout.h"
+#include "rebus/conventions.h"
 
 namespace player {
 namespace {
@@ -138,7 +138,7 @@ QString ReadingHelpHtml(double scale) {
 
 }  // namespace
 
-PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
+PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file, QWidget* parent)
     : QWidget(parent),
       puzzle_(new FitLabel(this)),
       result_(new QLabel(this)),
@@ -164,7 +164,7 @@ PlayerWindow::PlayerWindow(const WorkFile& work_file, QWidget* parent)
   setPalette(palette);
   setAutoFillBackground(true);
 
-  puzzle_->setObjectName(QStringLiteral("RebusText"));
+  puzzle_->setObjectName(QStringLiteral("rebus::RebusText"));
   result_->setObjectName(QStringLiteral("ResultText"));
   solution_->setObjectName(QStringLiteral("SolutionText"));
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "player/rebus_game.h"
-#include "player/work_file.h"
+#include "rebus/rebus_file.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -25,7 +25,7 @@ class FitLabel;
 // every state, opens a panel over the rebus that says how rebuses are read.
 class PlayerWindow : public QWidget {
  public:
-  explicit PlayerWindow(const WorkFile& work_file, QWidget* parent = nullptr);
+  explicit PlayerWindow(const rebus::RebusFile& work_file, QWidget* parent = nullptr);
 
   void CheckAnswer();
   void RevealLetter();

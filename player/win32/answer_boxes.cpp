@@ -4,11 +4,12 @@
 #include <string>
 #include <system_error>
 
-#include "player/letters.h"
 #include "player/player_look.h"
 #include "player/win32/colour.h"
 #include "player/win32/text_fit.h"
 #include "player/win32/wide_text.h"
+#include "rebus/letters.h"
+#include "rebus/utf8.h"
 
 namespace player::win32 {
 namespace {
@@ -252,7 +253,7 @@ void AnswerBoxes::Paint(HDC dc, const RECT& area) const {
     RoundRect(dc, rect.left + 1, rect.top + 1, rect.right - 1 + extra, rect.bottom - 1 + extra,
               2 * radius, 2 * radius);
     if (box.letter == 0) continue;
-    const std::wstring letter = Widen(ToUtf8(std::u32string(1, box.letter)));
+    const std::wstring letter = Widen(rebus::ToUtf8(std::u32string(1, box.letter)));
     SetTextColor(dc, Colour(solved      ? look::kSolvedLetter
                             : box.given ? look::kGivenColour
                                         : look::kLetterColour));

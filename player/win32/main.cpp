@@ -7,13 +7,14 @@
 #include "player/win32/program_folder.h"
 #include "player/win32/wide_text.h"
 #include "player/work_file.h"
+#include "rebus/rebus_file.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show_command) {
   try {
     // The launcher starts the player without choosing its working folder, so the work file is
     // looked for beside the program.
-    const player::WorkFile work_file =
-        player::LoadWorkFile(player::win32::ProgramFolder() / player::kWorkFileName);
+    const rebus::RebusFile work_file =
+        rebus::ReadRebusFile(player::win32::ProgramFolder() / player::kWorkFileName);
     player::win32::PlayerWindow window(work_file);
     // The launcher asks for a maximised window through the show command.
     window.Show(show_command);

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "generator/conventions.h"
 #include "platform/win32_subclass.h"
 #include "player/player_look.h"
 #include "player/reading_help.h"
@@ -16,6 +15,7 @@
 #include "player/win32/colour.h"
 #include "player/win32/wide_text.h"
 #include "player/window_layout.h"
+#include "rebus/conventions.h"
 
 namespace player::win32 {
 namespace {
@@ -134,7 +134,7 @@ void DrawRounded(HDC dc, const RECT& box, int radius, std::uint32_t fill, bool f
 
 }  // namespace
 
-PlayerWindow::PlayerWindow(const WorkFile& work_file)
+PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file)
     : screen_(ScreenFor(work_file)), dpi_(ScreenDpi()) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClass(instance, WindowProc);

@@ -11,7 +11,7 @@
 #include "player/win32/answer_boxes.h"
 #include "player/win32/text_fit.h"
 #include "player/window_layout.h"
-#include "player/work_file.h"
+#include "rebus/rebus_file.h"
 
 namespace player::win32 {
 
@@ -40,7 +40,7 @@ inline constexpr int kReadingHelpCloseKeyId = 115;
 class PlayerWindow {
  public:
   // The window starts hidden; Show() shows it.
-  explicit PlayerWindow(const WorkFile& work_file);
+  explicit PlayerWindow(const rebus::RebusFile& work_file);
   ~PlayerWindow();
   PlayerWindow(const PlayerWindow&) = delete;
   PlayerWindow& operator=(const PlayerWindow&) = delete;

@@ -8,9 +8,10 @@ namespace testing_support {
 // and a crash says what it was, so a run that dies still tells where.
 void PrepareTestProcess();
 
-// Runs the tests the command line selects. A run that ran none, or in which one skipped
-// itself, checked nothing there and fails: a name that matches no test, or a case that
-// cannot run where it is run, shows instead of passing.
+// Runs the tests the command line selects. A program with no tests, a filter with a pattern
+// that matches none of them, a run that ran none, or one in which a test skipped itself,
+// checked nothing there and fails: a name that matches no test, or a case that cannot run
+// where it is run, shows instead of passing.
 int RunEveryTest();
 
 }  // namespace testing_support

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "player/work_file.h"
+#include "rebus/rebus_file.h"
 
 // What the scenarios shared by both players need of a player window: a small driver over the
 // real window of each front end, which presses, types, clicks and reads as a user or an
@@ -79,7 +79,7 @@ class PlayerDriver {
  public:
   virtual ~PlayerDriver() = default;
   // Shows a new window on the work file, in place of any shown before, ready for keys.
-  virtual void Open(const player::WorkFile& work_file) = 0;
+  virtual void Open(const rebus::RebusFile& work_file) = 0;
   // A key pressed and released where the keyboard is.
   virtual void Press(PlayerKey key) = 0;
   // Characters typed where the keyboard is; a control character as Ctrl with its letter types
@@ -127,15 +127,15 @@ inline std::string Upper(std::string text) {
   return text;
 }
 
-inline player::WorkFile RebusFile(const std::string& puzzle, const std::string& solution) {
-  player::WorkFile work_file;
-  work_file.rebus = player::ParseRebus(puzzle + "\n---\n" + solution);
+inline rebus::RebusFile MakeRebus(const std::string& puzzle, const std::string& solution) {
+  rebus::RebusFile work_file;
+  work_file.rebus = rebus::ParseRebus(puzzle + "\n---\n" + solution);
   return work_file;
 }
 
 // Rebus 0012, with its diagram line.
-inline player::WorkFile SampleTwelve() {
-  return RebusFile("QUALC 1   3 MA\n\n(8 5)", "QUALCUNO TREMA");
+inline rebus::RebusFile SampleTwelve() {
+  return MakeRebus("QUALC 1   3 MA\n\n(8 5)", "QUALCUNO TREMA");
 }
 
 }  // namespace testing_support

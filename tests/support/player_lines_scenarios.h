@@ -10,7 +10,7 @@
 
 #include "player/player_look.h"
 #include "player/rebus_screen.h"
-#include "player/work_file.h"
+#include "rebus/rebus_file.h"
 #include "tests/support/player_driver.h"
 
 // How both players set a rebus's lines, written once and run over each front end's real window
@@ -21,10 +21,10 @@ namespace testing_support {
 // Opens the player on a work file with a client area of width by height (0 by 0: the size the
 // player opens at) and reads what it shows.
 using ShowPuzzle =
-    std::function<ShownPuzzle(const player::WorkFile& work_file, int width, int height)>;
+    std::function<ShownPuzzle(const rebus::RebusFile& work_file, int width, int height)>;
 
-inline player::WorkFile PuzzleOnly(const std::string& puzzle) {
-  player::WorkFile work_file;
+inline rebus::RebusFile PuzzleOnly(const std::string& puzzle) {
+  rebus::RebusFile work_file;
   work_file.rebus.puzzle = puzzle;
   return work_file;
 }
@@ -42,8 +42,8 @@ inline std::vector<std::string> LinesOf(const std::string& text) {
 
 // Shown at the size the player opens at, a shipped rebus's lines are its rows, one for one.
 inline void ShowsTheSampleLineByLine(const ShowPuzzle& show, const std::filesystem::path& file) {
-  const player::WorkFile work_file = player::LoadWorkFile(file);
-  ASSERT_EQ(work_file.problem, player::WorkFileProblem::kNone) << file;
+  const rebus::RebusFile work_file = rebus::ReadRebusFile(file);
+  ASSERT_EQ(work_file.problem, rebus::RebusFileProblem::kNone) << file;
   const ShownPuzzle shown = show(work_file, 0, 0);
   EXPECT_EQ(shown.rows, LinesOf(player::ScreenFor(work_file).text)) << file;
   EXPECT_GE(shown.pixel_size, player::look::kMinPixelSize) << file;
@@ -51,14 +51,14 @@ inline void ShowsTheSampleLineByLine(const ShowPuzzle& show, const std::filesyst
 
 // Rebus 0007, whose one line once broke in two and read as a line stacked on another.
 inline void ShowsSampleSevenAsOneLine(const ShowPuzzle& show, const std::filesystem::path& file) {
-  const ShownPuzzle shown = show(player::LoadWorkFile(file), 0, 0);
+  const ShownPuzzle shown = show(rebus::ReadRebusFile(file), 0, 0);
   EXPECT_EQ(shown.rows, std::vector<std::string>{"DA 7 MBRE   A 9 MBRE"});
 }
 
 // A line too long for a narrow window at the size a wide one gives it is shrunk, not broken.
 inline void LongLineShrinksRatherThanWraps(const ShowPuzzle& show) {
   const std::vector<std::string> lines = {"QUALC 1   3 MA   DA 7 MBRE   A 9 MBRE", "DA S DA"};
-  const player::WorkFile work_file = PuzzleOnly(lines[0] + "\n" + lines[1]);
+  const rebus::RebusFile work_file = PuzzleOnly(lines[0] + "\n" + lines[1]);
   const ShownPuzzle wide = show(work_file, 0, 0);
   const ShownPuzzle narrow = show(work_file, 400, 420);
   EXPECT_EQ(wide.rows, lines);
@@ -72,7 +72,7 @@ inline void LongLineShrinksRatherThanWraps(const ShowPuzzle& show) {
 inline void LineTooLongForTheSmallestSizeWrapsWithTheMark(const ShowPuzzle& show) {
   std::string long_line = "NESSUNO";
   for (int i = 0; i < 8; ++i) long_line += " DA SETTEMBRE A NOVEMBRE";
-  const player::WorkFile work_file = PuzzleOnly("DA S DA\n" + long_line + "\nTA EN TA");
+  const rebus::RebusFile work_file = PuzzleOnly("DA S DA\n" + long_line + "\nTA EN TA");
   const ShownPuzzle shown = show(work_file, 400, 420);
   ASSERT_GE(shown.rows.size(), 4u);
   EXPECT_EQ(shown.pixel_size, player::look::kMinPixelSize);
@@ -138,7 +138,7 @@ inline void HugePuzzleShowsCutWithTheMark(const ShowPuzzle& show) {
 }
 
 // The scenarios as one test suite; each front end instantiates it with a type that has
-// `static ShownPuzzle Show(const player::WorkFile&, int width, int height)` and
+// `static ShownPuzzle Show(const rebus::RebusFile&, int width, int height)` and
 // `static std::filesystem::path Samples()`.
 template <typename FrontEnd>
 class PuzzleLinesTest : public testing::Test {};

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "generator/conventions.h"
-#include "player/work_file.h"
+#include "rebus/conventions.h"
+#include "rebus/rebus_file.h"
 #include "tests/support/player_driver.h"
 
 // How both players tell how a rebus is read: the help on F3 or its button, in every state, and
@@ -131,14 +131,14 @@ inline void TheGameWaitsBehindTheHelp(PlayerDriver& player) {
 inline void TheHelpIsThereInEveryState(PlayerDriver& player) {
   struct State {
     const char* name;
-    player::WorkFile work_file;
+    rebus::RebusFile work_file;
     std::vector<PlayerKey> keys;
     std::string typed;
   };
-  player::WorkFile missing;
-  missing.problem = player::WorkFileProblem::kMissing;
-  player::WorkFile puzzle_only;
-  puzzle_only.rebus = player::ParseRebus("DA S DA\n");
+  rebus::RebusFile missing;
+  missing.problem = rebus::RebusFileProblem::kMissing;
+  rebus::RebusFile puzzle_only;
+  puzzle_only.rebus = rebus::ParseRebus("DA S DA\n");
   const std::vector<State> states = {
       {"missing work file", missing, {}, ""},
       {"no solution", puzzle_only, {}, ""},
@@ -164,8 +164,8 @@ inline void TheHelpIsThereInEveryState(PlayerDriver& player) {
 // Solved by typing or shown with F2, rebus 0001 says how it reads, and not before.
 inline void SampleOneShowsItsReadingOnceFinished(PlayerDriver& player,
                                                  const std::filesystem::path& samples) {
-  const player::WorkFile sample = player::LoadWorkFile(samples / "vozzalino_0001.txt");
-  ASSERT_EQ(sample.problem, player::WorkFileProblem::kNone);
+  const rebus::RebusFile sample = rebus::ReadRebusFile(samples / "vozzalino_0001.txt");
+  ASSERT_EQ(sample.problem, rebus::RebusFileProblem::kNone);
   for (const bool typed : {true, false}) {
     SCOPED_TRACE(typed ? "solved" : "shown");
     player.Open(sample);
@@ -186,7 +186,7 @@ inline void SampleOneShowsItsReadingOnceFinished(PlayerDriver& player,
 
 // A puzzle that the conventions do not read as its solution: the solution alone.
 inline void NoSingleReadingMeansNoReadingLine(PlayerDriver& player) {
-  player.Open(RebusFile("CA NE", "STRADA"));
+  player.Open(MakeRebus("CA NE", "STRADA"));
   player.Press(PlayerKey::kF2);
   ASSERT_TRUE(player.Shown(PlayerPart::kSolution));
   EXPECT_EQ(player.Read(PlayerPart::kSolution), "STRADA");

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "player/player_look.h"
-#include "player/rebus_text.h"
 #include "player/work_file.h"
+#include "rebus/rebus_file.h"
+#include "rebus/rebus_text.h"
 #include "tests/support/player_driver.h"
 
 // What both players show of a work file and how their window behaves around it: the solution
@@ -16,15 +17,15 @@
 // through a driver.
 namespace testing_support {
 
-inline player::WorkFile ParsedFile(const std::string& text) {
-  player::WorkFile work_file;
-  work_file.rebus = player::ParseRebus(text);
+inline rebus::RebusFile ParsedFile(const std::string& text) {
+  rebus::RebusFile work_file;
+  work_file.rebus = rebus::ParseRebus(text);
   return work_file;
 }
 
 // A problem wins over whatever rebus came with it.
-inline player::WorkFile ProblemFile(player::WorkFileProblem problem) {
-  player::WorkFile work_file = ParsedFile("DA S DA\n---\nSTRADA");
+inline rebus::RebusFile ProblemFile(rebus::RebusFileProblem problem) {
+  rebus::RebusFile work_file = ParsedFile("DA S DA\n---\nSTRADA");
   work_file.problem = problem;
   return work_file;
 }
@@ -36,10 +37,10 @@ inline constexpr int kLargeHeight = 700;
 // The puzzle, or the message in its place, and the boxes when there is an answer to type;
 // nothing gives the solution away, whatever is pressed or typed, when there are no boxes.
 inline void ShowsWhatTheWorkFileHolds(PlayerDriver& player) {
-  using player::WorkFileProblem;
+  using rebus::RebusFileProblem;
   struct Case {
     const char* name;
-    player::WorkFile work_file;
+    rebus::RebusFile work_file;
     std::string text;
     bool is_message;
     // The boxes as assistive tools read them; empty when there is no game.
@@ -54,14 +55,14 @@ inline void ShowsWhatTheWorkFileHolds(PlayerDriver& player) {
       {"without separator", ParsedFile("DA S DA\n"), "DA S DA", false, ""},
       {"with empty solution", ParsedFile("DA S DA\n---\n\n"), "DA S DA", false, ""},
       {"with solution without letters", ParsedFile("DA S DA\n---\n1 2 3\n"), "DA S DA", false, ""},
-      {"missing", ProblemFile(WorkFileProblem::kMissing),
-       player::ProblemMessage(WorkFileProblem::kMissing), true, ""},
-      {"empty", ProblemFile(WorkFileProblem::kEmpty),
-       player::ProblemMessage(WorkFileProblem::kEmpty), true, ""},
-      {"unreadable", ProblemFile(WorkFileProblem::kUnreadable),
-       player::ProblemMessage(WorkFileProblem::kUnreadable), true, ""},
-      {"too large", ProblemFile(WorkFileProblem::kTooLarge),
-       player::ProblemMessage(WorkFileProblem::kTooLarge), true, ""},
+      {"missing", ProblemFile(rebus::RebusFileProblem::kMissing),
+       player::ProblemMessage(rebus::RebusFileProblem::kMissing), true, ""},
+      {"empty", ProblemFile(rebus::RebusFileProblem::kEmpty),
+       player::ProblemMessage(rebus::RebusFileProblem::kEmpty), true, ""},
+      {"unreadable", ProblemFile(rebus::RebusFileProblem::kUnreadable),
+       player::ProblemMessage(rebus::RebusFileProblem::kUnreadable), true, ""},
+      {"too large", ProblemFile(rebus::RebusFileProblem::kTooLarge),
+       player::ProblemMessage(rebus::RebusFileProblem::kTooLarge), true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,7 +103,7 @@ inline void ShowsWhatTheWorkFileHolds(PlayerDriver& player) {
 
 // Shown large, the problem still reads at an ordinary size.
 inline void ProblemReadsAtAnOrdinarySizeMaximised(PlayerDriver& player) {
-  player.Open(ProblemFile(player::WorkFileProblem::kMissing));
+  player.Open(ProblemFile(rebus::RebusFileProblem::kMissing));
   player.Maximise();
   ASSERT_TRUE(player.Maximised());
   const ShownPuzzle shown = player.Puzzle();

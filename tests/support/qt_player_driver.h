@@ -32,7 +32,7 @@ class QtPlayer : public PlayerDriver {
  public:
   static std::filesystem::path Samples() { return VOZZALINI_SAMPLES; }
 
-  void Open(const player::WorkFile& work_file) override {
+  void Open(const rebus::RebusFile& work_file) override {
     window_.reset();
     window_ = std::make_unique<player::PlayerWindow>(work_file);
     window_->show();
@@ -194,7 +194,7 @@ class QtPlayer : public PlayerDriver {
 
   ShownPuzzle Puzzle() override {
     ShownPuzzle shown;
-    const auto* puzzle = window_->findChild<player::FitLabel*>(QStringLiteral("RebusText"));
+    const auto* puzzle = window_->findChild<player::FitLabel*>(QStringLiteral("rebus::RebusText"));
     if (puzzle == nullptr) return shown;
     const QStringList rows = puzzle->ShownLines();
     for (const QString& row : rows) shown.rows.push_back(row.toStdString());
@@ -228,7 +228,7 @@ class QtPlayer : public PlayerDriver {
         {PlayerPart::kResult, "ResultText"},
         {PlayerPart::kSolution, "SolutionText"},
         {PlayerPart::kReading, "ReadingText"},
-        {PlayerPart::kPuzzle, "RebusText"},
+        {PlayerPart::kPuzzle, "rebus::RebusText"},
         {PlayerPart::kHelpKey, "HelpKey"},
         {PlayerPart::kShowSolutionKey, "ShowSolutionKey"},
     };

@@ -58,7 +58,7 @@ class Win32Player : public PlayerDriver {
  public:
   static std::filesystem::path Samples();
 
-  void Open(const player::WorkFile& work_file) override {
+  void Open(const rebus::RebusFile& work_file) override {
     window_.reset();
     window_ = std::make_unique<player::win32::PlayerWindow>(work_file);
     window_->Show(SW_SHOWNORMAL);

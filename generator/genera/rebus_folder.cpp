@@ -1,0 +1,75 @@
+#include "generator/genera/rebus_folder.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "rebus/diagram.h"
+
+namespace genera {
+
+std::string RebusFileName(int number) {
+  std::string digits = std::to_string(number);
+  return "vozzalino_" + std::string(4 - std::min<std::size_t>(4, digits.size()), '0') + digits +
+         ".txt";
+}
+
+std::optional<int> NumberOfName(const std::string& name) {
+  static constexpr std::string_view kPrefix = "vozzalino_", kSuffix = ".txt";
+  if (name.size() != kPrefix.size() + 4 + kSuffix.size() || !name.starts_with(kPrefix) ||
+      !name.ends_with(kSuffix))
+    return std::nullopt;
+  int number = 0;
+  for (std::size_t i = kPrefix.size(); i < kPrefix.size() + 4; ++i) {
+    if (name[i] < '0' || name[i] > '9') return std::nullopt;
+    number = number * 10 + (name[i] - '0');
+  }
+  if (number < 1) return std::nullopt;
+  return number;
+}
+
+FolderScan ScanFolder(const std::filesystem::path& folder) {
+  FolderScan scan;
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return scan;
+  scan.exists = true;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    std::string name = it->path().filename().string();
+    auto number = NumberOfName(name);
+    std::error_code kind_error;
+    if (number && !it->is_directory(kind_error))
+      scan.numbers.push_back(*number);
+    else
+      scan.strays.push_back(std::move(name));
+  }
+  // A listing cut short would hide entries: better no folder than half of one.
+  if (error) return FolderScan{};
+  std::sort(scan.numbers.begin(), scan.numbers.end());
+  std::sort(scan.strays.begin(), scan.strays.end());
+  for (int n = 1, i = 0; n <= scan.last(); ++n) {
+    if (scan.numbers[static_cast<std::size_t>(i)] == n)
+      ++i;
+    else
+      scan.gaps.push_back(n);
+  }
+  return scan;
+}
+
+FolderRebus ReadFolderRebus(const std::filesystem::path& path) {
+  FolderRebus file;
+  const rebus::RebusFile read = rebus::ReadRebusFile(path);
+  file.problem = read.problem;
+  if (file.problem != rebus::RebusFileProblem::kNone) return file;
+  rebus::PuzzleDiagram split = rebus::SplitDiagram(read.rebus.puzzle);
+  if (split.diagram && !split.puzzle.empty()) {
+    file.puzzle = split.puzzle;
+    file.diagram_line = rebus::FormatDiagram(*split.diagram);
+  } else {
+    file.puzzle = read.rebus.puzzle;
+  }
+  file.solution = read.rebus.solution;
+  file.has_solution = read.rebus.has_solution && !read.rebus.solution.empty();
+  return file;
+}
+
+}  // namespace genera

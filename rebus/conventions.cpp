@@ -1,0 +1,138 @@
+#include "rebus/conventions.h"
+
+#include <array>
+
+namespace rebus {
+namespace {
+
+// 1 is UN as well as UNO (NESS 1 is NESSUN or NESSUNO), never UNA, which would give every
+// NESS 1 a second reading.
+constexpr std::array<std::string_view, 2> kOne = {"UNO", "UN"};
+constexpr std::array<std::string_view, 1> kZero = {"ZERO"}, kTwo = {"DUE"}, kThree = {"TRE"},
+                                          kFour = {"QUATTRO"}, kFive = {"CINQUE"}, kSix = {"SEI"},
+                                          kSeven = {"SETTE"}, kEight = {"OTTO"}, kNine = {"NOVE"},
+                                          kTen = {"DIECI"}, kTwenty = {"VENTI"},
+                                          kThirty = {"TRENTA"}, kHundred = {"CENTO"},
+                                          kThousand = {"MILLE"};
+
+constexpr std::array<NumberWord, 14> kNumbers = {{
+    {"1", kOne},
+    {"2", kTwo},
+    {"3", kThree},
+    {"4", kFour},
+    {"5", kFive},
+    {"6", kSix},
+    {"7", kSeven},
+    {"8", kEight},
+    {"9", kNine},
+    {"10", kTen},
+    {"20", kTwenty},
+    {"30", kThirty},
+    {"100", kHundred},
+    {"1000", kThousand},
+}};
+// Zero has a word but draws nothing useful: listed for the reader only.
+constexpr NumberWord kZeroWord = {"0", kZero};
+
+constexpr std::array<SignWord, 4> kSigns = {{
+    {"\u00d7", "PER", "PER"},
+    {"+", "PIU", "PI\u00d9"},
+    {"\u2212", "MENO", "MENO"},
+    {".", "PUNTO", "PUNTO"},
+}};
+
+// Vowels are named by themselves, so a lone vowel reads the same either way.
+constexpr std::array<LetterName, 21> kNames = {{
+    {'Q', "CU"},   {'L', "ELLE"}, {'M', "EMME"}, {'N', "ENNE"}, {'R', "ERRE"}, {'S', "ESSE"},
+    {'H', "ACCA"}, {'B', "BI"},   {'C', "CI"},   {'D', "DI"},   {'G', "GI"},   {'P', "PI"},
+    {'T', "TI"},   {'V', "VU"},   {'Z', "ZETA"}, {'F', "EFFE"}, {'A', "A"},    {'E', "E"},
+    {'I', "I"},    {'O', "O"},    {'U', "U"},
+}};
+
+constexpr std::array<std::string_view, 2> kBetween = {"TRA", "FRA"};
+constexpr std::array<std::string_view, 2> kOver = {"SU", "SOPRA"};
+
+std::string Joined(std::span<const std::string_view> words, std::string_view apart) {
+  std::string out;
+  for (auto word : words) {
+    if (!out.empty()) out += apart;
+    out += word;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::span<const NumberWord> NumberWords() { return kNumbers; }
+std::span<const SignWord> SignWords() { return kSigns; }
+std::span<const LetterName> LetterNames() { return kNames; }
+std::span<const std::string_view> BetweenWords() { return kBetween; }
+std::span<const std::string_view> OverWords() { return kOver; }
+
+std::span<const std::string_view> NumberWordsOf(std::string_view digits) {
+  if (digits == kZeroWord.digits) return kZeroWord.words;
+  for (const auto& number : kNumbers)
+    if (number.digits == digits) return number.words;
+  return {};
+}
+
+std::string_view SignWordOf(std::string_view sign) {
+  for (const auto& s : kSigns)
+    if (s.sign == sign) return s.word;
+  return {};
+}
+
+std::string_view SignShownOf(std::string_view sign) {
+  for (const auto& s : kSigns)
+    if (s.sign == sign) return s.written;
+  return {};
+}
+
+std::string_view LetterNameOf(char letter) {
+  for (const auto& name : kNames)
+    if (name.letter == letter) return name.name;
+  return {};
+}
+
+std::string HelpIntroduction() {
+  return "Il rebus si legge da sinistra a destra, riga per riga; poi la lettura si divide in "
+         "parole secondo lo schema, come (8 5). Gli accenti non contano: PIU è PIÙ.";
+}
+
+std::vector<HelpRow> HelpRows() {
+  std::string numbers;
+  for (const auto& number : kNumbers) {
+    if (!numbers.empty()) numbers += ", ";
+    numbers += std::string(number.digits) + " " + Joined(number.words, " o ");
+  }
+  std::string signs;
+  for (const auto& sign : kSigns) {
+    if (!signs.empty()) signs += ", ";
+    signs += std::string(sign.sign) + " " + std::string(sign.written);
+  }
+  std::string names;
+  for (const auto& name : kNames) {
+    if (name.name.size() == 1) continue;  // a vowel is its own name
+    if (!names.empty()) names += ", ";
+    names += std::string(1, name.letter) + " " + std::string(name.name);
+  }
+  return {
+      {"LETTERE", "Un gruppo di lettere si legge come è scritto.", "AC 100", "AC CENTO"},
+      {"NUMERI", "Le cifre si leggono come numero: " + numbers + ".", "NESS 1", "NESS UNO"},
+      {"SEGNI", "I segni si leggono come parole: " + signs + ".", "A × TA", "A PER TA"},
+      {"TRA", "X tra (o fra) Y: Y X Y sulla stessa riga.", "DA S DA", "S TRA DA"},
+      {"SU", "X su (o sopra) Y, e Y sotto X: X su una riga, Y sulla riga sotto.", "MI\nRA",
+       "MI SU RA"},
+      {"CONTA",
+       "Una lettera ripetuta si legge col numero delle volte e la lettera, o il suo nome: DDD è "
+       "TRE D o TRE DI.",
+       "DDD CI", "TRE DI CI"},
+      {"NOMI",
+       "Una lettera da sola si legge col suo nome, quando ogni lettera sola del rebus si legge "
+       "così: " +
+           names + ".",
+       "Q ORE", "CU ORE"},
+  };
+}
+
+}  // namespace rebus

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rebus/spelling.h"
+
+// The reader: every reading that the conventions allow of a drawn puzzle. It knows nothing of
+// how a rebus was made, so that it can judge the generator's work.
+namespace rebus {
+
+struct Reading {
+  std::string letters;  // A to Z only
+  std::string shown;    // how it was read, for people: "S TRA DA · S TRA NA"
+  int derivations = 1;  // ways the conventions give these same letters
+};
+
+// Whether a word of a reading is a word; index is its place in the diagram.
+using WordCheck = std::function<bool(std::string_view word, std::size_t index)>;
+
+struct Readings {
+  // Distinct letters, in the order found, each splitting by the diagram into checked words.
+  std::vector<Reading> fitting;
+  // False when the search stopped early: at max_readings, or on a puzzle too tangled to read
+  // through (then there may be more).
+  bool complete = true;
+};
+
+// Reads a puzzle (UTF-8, lines apart by "\n") whose answer has words of the given lengths.
+Readings ReadPuzzle(std::string_view puzzle, const std::vector<int>& word_lengths,
+                    const WordCheck& word_check, std::size_t max_readings = 8);
+
+// Whether the conventions can read the puzzle at all: it holds nothing but letters, blanks,
+// the signs and digit groups that stand for a number.
+bool FollowsConventions(std::string_view puzzle);
+
+// How the puzzle reads as this solution, when the conventions give exactly one way; empty
+// otherwise. Needs no dictionary: the solution's own words are the only ones accepted.
+std::string ReadingOfSolution(std::string_view puzzle, std::string_view solution);
+
+}  // namespace rebus

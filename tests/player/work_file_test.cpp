@@ -1,0 +1,60 @@
+// What the launcher hands the player: the show state it starts in, and the sentence it shows
+// when the work file holds no rebus.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "player/show_state.h"
+#include "player/work_file.h"
+#include "rebus/rebus_file.h"
+#include "rebus/rebus_text.h"
+#include "tests/support/fs_path.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using rebus::RebusFileProblem;
+
+struct ShowCase {
+  const char* name;
+  const char* value;
+  player::ShowState state;
+};
+
+class ShowStateTest : public testing::TestWithParam<ShowCase> {};
+
+TEST_P(ShowStateTest, Parses) {
+  EXPECT_EQ(player::ParseShowState(GetParam().value), GetParam().state);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ShowStateTest,
+    testing::Values(ShowCase{"Maximized", "maximized", player::ShowState::kMaximized},
+                    ShowCase{"Normal", "normal", player::ShowState::kNormal},
+                    ShowCase{"Minimized", "minimized", player::ShowState::kMinimized},
+                    ShowCase{"Unset", "", player::ShowState::kMaximized},
+                    ShowCase{"Unknown", "fullscreen", player::ShowState::kMaximized},
+                    ShowCase{"OtherCase", "Normal", player::ShowState::kMaximized}),
+    [](const testing::TestParamInfo<ShowCase>& info) { return info.param.name; });
+
+TEST(ProblemMessageTest, EachProblemHasItsOwnItalianSentence) {
+  EXPECT_EQ(player::ProblemMessage(rebus::RebusFileProblem::kNone), "");
+  std::set<std::string> messages;
+  for (const rebus::RebusFileProblem problem :
+       {rebus::RebusFileProblem::kMissing, rebus::RebusFileProblem::kEmpty,
+        rebus::RebusFileProblem::kUnreadable, rebus::RebusFileProblem::kTooLarge}) {
+    const std::string message = player::ProblemMessage(problem);
+    EXPECT_TRUE(message.starts_with("Nessun rebus da mostrare")) << message;
+    EXPECT_NE(message.find("vozzalino.txt"), std::string::npos) << message;
+    messages.insert(message);
+  }
+  EXPECT_EQ(messages.size(), 4u);
+  // A picture renamed is, to the user, a file that cannot be read.
+  EXPECT_EQ(player::ProblemMessage(RebusFileProblem::kBinary),
+            player::ProblemMessage(RebusFileProblem::kUnreadable));
+}
+
+}  // namespace

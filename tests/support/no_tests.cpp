@@ -1,0 +1,1 @@
+// A test program with no tests at all, which the run must refuse.
