@@ -28,6 +28,12 @@ TEST(ReadingHelpControlTest, TakesTheKeyboardAndScrollsWithItsKeys) {
   ASSERT_EQ(GetDlgCtrlID(text), player::win32::kReadingHelpTextId);
   const LONG_PTR style = GetWindowLongPtrW(text, GWL_STYLE);
   for (const LONG_PTR flag : {WS_TABSTOP, WS_VSCROLL}) EXPECT_EQ(style & flag, flag) << flag;
+  // Narrow as it is, the table fits across: its cells wrap rather than run off the side.
+  RECT client;
+  GetClientRect(text, &client);
+  for (const auto& row : player.ReadingHelpRows()) {
+    for (const testing_support::ShownCell& cell : row) EXPECT_LE(cell.right, client.right);
+  }
   const std::string before = player.Read(PlayerPart::kReadingHelp);
   player.Type("abc");
   EXPECT_EQ(player.Read(PlayerPart::kReadingHelp), before);

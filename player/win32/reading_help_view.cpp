@@ -54,6 +54,20 @@ SIZE Measure(HDC dc, const std::wstring& text, int width, UINT flags) {
   return {box.right, box.bottom};
 }
 
+// The widest word of a text that wraps, in the font selected into dc.
+int WidestWord(HDC dc, const std::wstring& text) {
+  int widest = 0;
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    const std::size_t end = std::min(text.find_first_of(L" \n", begin), text.size());
+    SIZE word{};
+    GetTextExtentPoint32W(dc, text.c_str() + begin, static_cast<int>(end - begin), &word);
+    widest = std::max(widest, static_cast<int>(word.cx));
+    begin = end + 1;
+  }
+  return widest;
+}
+
 }  // namespace
 
 ReadingHelpView::ReadingHelpView(HWND parent, int id) : table_(ReadingHelpTable()) {
@@ -112,22 +126,7 @@ void ReadingHelpView::LayOut() {
   const SIZE introduction = Measure(dc, introduction_, width, DT_WORDBREAK | DT_NOPREFIX);
   introduction_box_ = {0, 0, width, introduction.cy};
 
-  // Every column as wide as its widest cell, but the rules', which wrap in what is left.
-  std::array<int, kHelpColumns> widths{};
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
-    const std::size_t column = i % kHelpColumns;
-    SelectObject(dc, FontOf(cells_[i].kind));
-    const UINT one_line = DrawFlags(cells_[i].kind) & ~static_cast<UINT>(DT_WORDBREAK);
-    widths[column] =
-        std::max(widths[column], static_cast<int>(Measure(dc, cells_[i].text, 0, one_line).cx));
-  }
-  int others = 0;
-  for (std::size_t column = 0; column < widths.size(); ++column) {
-    widths[column] += 2 * padding_;
-    if (column != 1) others += widths[column];
-  }
-  widths[1] = std::max(width - others, width / 4);
-
+  const std::array<int, kHelpColumns> widths = ColumnWidths(dc, width);
   int top = introduction.cy + padding_;
   for (std::size_t first = 0; first < cells_.size(); first += kHelpColumns) {
     int row_height = 0;
@@ -157,6 +156,38 @@ void ReadingHelpView::LayOut() {
   SetScrollInfo(window_, SB_VERT, &scroll, TRUE);
   ScrollTo(scroll_);
   InvalidateRect(window_, nullptr, FALSE);
+}
+
+std::array<int, kHelpColumns> ReadingHelpView::ColumnWidths(HDC dc, int width) const {
+  std::array<int, kHelpColumns> widest{};
+  std::array<int, kHelpColumns> narrowest{};
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    const std::size_t column = i % kHelpColumns;
+    const DrawnHelpCell& cell = cells_[i];
+    SelectObject(dc, FontOf(cell.kind));
+    const UINT one_line = DrawFlags(cell.kind) & ~static_cast<UINT>(DT_WORDBREAK);
+    const int whole = static_cast<int>(Measure(dc, cell.text, 0, one_line).cx);
+    widest[column] = std::max(widest[column], whole);
+    narrowest[column] = std::max(narrowest[column],
+                                 StyleOf(cell.kind).as_drawn ? whole : WidestWord(dc, cell.text));
+  }
+  std::array<int, kHelpColumns> widths{};
+  int total = 0;
+  for (std::size_t column = 0; column < kHelpColumns; ++column) {
+    widths[column] = widest[column] + 2 * padding_;
+    narrowest[column] += 2 * padding_;
+    if (column != 1) total += widths[column];
+  }
+  // The rules wrap in what the others leave; in a window too narrow for that, the readings,
+  // the names and at last the rules wrap more, each down to its widest word.
+  widths[1] = std::max(width - total, std::max(width / 4, narrowest[1]));
+  int excess = total + widths[1] - width;
+  for (const std::size_t column : {std::size_t{3}, std::size_t{0}, std::size_t{1}}) {
+    const int shrink = std::clamp(excess, 0, std::max(0, widths[column] - narrowest[column]));
+    widths[column] -= shrink;
+    excess -= shrink;
+  }
+  return widths;
 }
 
 void ReadingHelpView::ScrollHome() { ScrollTo(0); }

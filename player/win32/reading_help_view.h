@@ -44,6 +44,8 @@ class ReadingHelpView {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   // Places introduction and cells at the view's width, and sets the scroll bar to their height.
   void LayOut();
+  // The columns' widths at the view's width, measured in dc.
+  std::array<int, kHelpColumns> ColumnWidths(HDC dc, int width) const;
   void ScrollTo(int top);
   void Paint(HDC dc) const;
   HFONT FontOf(HelpCellKind kind) const;

@@ -66,12 +66,13 @@ struct ShownPuzzle {
 };
 
 // A cell of the help's table as drawn: its text, lines apart by "\n" where it has lines of its
-// own, its colour as 0xRRGGBB, its weight, and where its text starts across the table.
+// own, its colour as 0xRRGGBB, its weight, and the room its text has across the table.
 struct ShownCell {
   std::string text;
   std::uint32_t colour = 0;
   bool bold = false;
   int left = 0;
+  int right = 0;
 };
 
 // A rectangle on the screen, right and bottom just outside it.

@@ -241,10 +241,10 @@ class QtPlayer : public PlayerDriver {
           const QTextCharFormat format = block.begin() != block.end()
                                              ? block.begin().fragment().charFormat()
                                              : block.charFormat();
-          shown.back().push_back(
-              {read.toStdString(), format.foreground().color().rgb() & 0xffffffu,
-               format.fontWeight() >= QFont::Bold,
-               static_cast<int>(document->documentLayout()->blockBoundingRect(block).left())});
+          const QRectF room = document->documentLayout()->blockBoundingRect(block);
+          shown.back().push_back({read.toStdString(), format.foreground().color().rgb() & 0xffffffu,
+                                  format.fontWeight() >= QFont::Bold, static_cast<int>(room.left()),
+                                  static_cast<int>(room.right())});
         }
       }
     }

@@ -280,9 +280,9 @@ class Win32Player : public PlayerDriver {
       for (const wchar_t c : cell.text) {
         if (c != L'\r') text += c;
       }
-      rows[cell.box.top][cell.box.left] = {win32_driver::Narrow(text),
-                                           win32_driver::Rgb(cell.colour), cell.bold,
-                                           static_cast<int>(cell.box.left)};
+      rows[cell.box.top][cell.box.left] = {
+          win32_driver::Narrow(text), win32_driver::Rgb(cell.colour), cell.bold,
+          static_cast<int>(cell.box.left), static_cast<int>(cell.box.right)};
     }
     std::vector<std::vector<ShownCell>> shown;
     for (const auto& [top, cells] : rows) {
