@@ -113,14 +113,6 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       if (target != nullptr) SetFocus(target);
       return 0;
     }
-    case WM_NEXTDLGCTL: {
-      // A multi-line edit control passes Tab on this way, as it would to a dialog.
-      const HWND next = LOWORD(lparam) != 0
-                            ? reinterpret_cast<HWND>(wparam)
-                            : GetNextDlgTabItem(window_, GetFocus(), wparam != 0 ? TRUE : FALSE);
-      if (next != nullptr) SetFocus(next);
-      return 0;
-    }
     case WM_GETMINMAXINFO:
       if (!full_screen_) {
         const SIZE smallest = OuterSize(Scaled(look::kMinWidth), Scaled(look::kMinHeight),
@@ -134,7 +126,6 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       SetBkColor(dc, Colour(look::kBackground));
       SetTextColor(dc, Colour(control == reading_         ? look::kReadingColour
                               : control == reading_title_ ? look::kHelpTitleColour
-                              : control == reading_text_  ? look::kRuleColour
                               : screen_.game ? look::ResultColour(screen_.game->state())
                                              : look::kMessageColour));
       return reinterpret_cast<LRESULT>(BackgroundBrush());
