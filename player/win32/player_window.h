@@ -9,6 +9,7 @@
 
 #include "player/rebus_screen.h"
 #include "player/win32/answer_boxes.h"
+#include "player/win32/reading_help_view.h"
 #include "player/win32/text_fit.h"
 #include "player/window_layout.h"
 #include "rebus/rebus_file.h"
@@ -53,6 +54,8 @@ class PlayerWindow {
   const TextLayout& puzzle_layout() const { return puzzle_.layout; }
   // Null when the rebus has no answer to type.
   const AnswerBoxes* boxes() const { return boxes_.get(); }
+  // The help on reading's table, as it is drawn.
+  const ReadingHelpView& reading_help_view() const { return *reading_view_; }
 
   void Show(int show_command);
   void CheckAnswer();
@@ -83,11 +86,17 @@ class PlayerWindow {
     HFONT font = nullptr;
   };
 
+  // The window's keys, which act wherever the keyboard is in it.
+  static HACCEL CreateKeys();
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   static LRESULT ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, LONG_PTR self);
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void Dispatch(MSG& message);
   HWND CreateControl(const wchar_t* kind, const std::wstring& text, DWORD style, int id);
+  // The buttons under the rebus with their key caps, in the order Tab follows.
+  void CreateHelps();
+  // The panel on reading: its title, its table and its close button, hidden.
+  void CreateReadingHelp();
   void ShowOutcome();
   // Shows what the state calls for: the rebus's parts, or the panel on reading over them.
   void ShowParts();
@@ -144,6 +153,8 @@ class PlayerWindow {
   HWND reading_help_key_ = nullptr;
   HWND reading_ = nullptr;
   HWND reading_title_ = nullptr;
+  std::unique_ptr<ReadingHelpView> reading_view_;
+  // The view's window, which takes the keyboard in the panel.
   HWND reading_text_ = nullptr;
   HWND reading_close_ = nullptr;
   HWND reading_close_key_ = nullptr;
@@ -152,7 +163,6 @@ class PlayerWindow {
   HFONT result_font_ = nullptr;
   HFONT reading_font_ = nullptr;
   HFONT help_title_font_ = nullptr;
-  HFONT help_text_font_ = nullptr;
   bool reading_help_open_ = false;
   // Where the keyboard was when the panel on reading opened: it goes back there.
   HWND focus_before_help_ = nullptr;

@@ -65,6 +65,16 @@ struct ShownPuzzle {
   int area_height = 0;
 };
 
+// A cell of the help's table as drawn: its text, lines apart by "\n" where it has lines of its
+// own, its colour as 0xRRGGBB, its weight, and the room its text has across the table.
+struct ShownCell {
+  std::string text;
+  std::uint32_t colour = 0;
+  bool bold = false;
+  int left = 0;
+  int right = 0;
+};
+
 // A rectangle on the screen, right and bottom just outside it.
 struct ScreenRect {
   int left = 0;
@@ -114,6 +124,10 @@ class PlayerDriver {
   virtual ScreenRect Frame() = 0;
   virtual ScreenRect Monitor() = 0;
   virtual ShownPuzzle Puzzle() = 0;
+  // The help's table as drawn, row by row from the top, each row's cells from the left.
+  virtual std::vector<std::vector<ShownCell>> ReadingHelpRows() = 0;
+  // Whether a text caret is drawn in the part, which has the keyboard.
+  virtual bool ShowsCaret(PlayerPart part) = 0;
   // Whether the part is told to show its text as written: neither as markup nor with its
   // ampersands taken for the underlined letters of shortcuts.
   virtual bool TakesTextAsWritten(PlayerPart part) = 0;

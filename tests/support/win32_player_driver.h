@@ -272,6 +272,34 @@ class Win32Player : public PlayerDriver {
     return shown;
   }
 
+  // The cells as the help's view laid them out to draw them: a row is the cells at one height.
+  std::vector<std::vector<ShownCell>> ReadingHelpRows() override {
+    std::map<int, std::map<int, ShownCell>> rows;
+    for (const player::win32::DrawnHelpCell& cell : window_->reading_help_view().cells()) {
+      std::wstring text;
+      for (const wchar_t c : cell.text) {
+        if (c != L'\r') text += c;
+      }
+      rows[cell.box.top][cell.box.left] = {
+          win32_driver::Narrow(text), win32_driver::Rgb(cell.colour), cell.bold,
+          static_cast<int>(cell.box.left), static_cast<int>(cell.box.right)};
+    }
+    std::vector<std::vector<ShownCell>> shown;
+    for (const auto& [top, cells] : rows) {
+      shown.emplace_back();
+      for (const auto& [left, cell] : cells) shown.back().push_back(cell);
+    }
+    return shown;
+  }
+
+  // The system keeps one caret per thread, and knows the window it is in.
+  bool ShowsCaret(PlayerPart part) override {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    return GetGUIThreadInfo(GetCurrentThreadId(), &thread) && thread.hwndCaret != nullptr &&
+           thread.hwndCaret == Part(part);
+  }
+
   bool TakesTextAsWritten(PlayerPart part) override {
     const HWND control = Part(part);
     return control != nullptr && (GetWindowLongPtrW(control, GWL_STYLE) & SS_NOPREFIX) != 0;
