@@ -91,6 +91,10 @@ class PlayerWindow {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   static LRESULT ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, LONG_PTR self);
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  // Forgets the window and every control of it, once it is destroyed.
+  void Detach();
+  template <typename Owner>
+  friend LRESULT RouteToOwner(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void Dispatch(MSG& message);
   HWND CreateControl(const wchar_t* kind, const std::wstring& text, DWORD style, int id);
   // The buttons under the rebus with their key caps, in the order Tab follows.

@@ -9,6 +9,7 @@
 #include "player/win32/colour.h"
 #include "player/win32/text_fit.h"
 #include "player/win32/wide_text.h"
+#include "player/win32/window_owner.h"
 
 namespace player::win32 {
 namespace {
@@ -101,21 +102,10 @@ void ReadingHelpView::ScrollTo(int top) {
 
 LRESULT CALLBACK ReadingHelpView::WindowProc(HWND window, UINT message, WPARAM wparam,
                                              LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* self =
-        static_cast<ReadingHelpView*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<ReadingHelpView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    self->window_ = nullptr;
-    return DefWindowProcW(window, message, wparam, lparam);
-  }
-  return self->OnMessage(message, wparam, lparam);
+  return RouteToOwner<ReadingHelpView>(window, message, wparam, lparam);
 }
+
+void ReadingHelpView::Detach() { window_ = nullptr; }
 
 LRESULT ReadingHelpView::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {

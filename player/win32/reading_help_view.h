@@ -42,6 +42,10 @@ class ReadingHelpView {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  // Forgets the window and every control of it, once it is destroyed.
+  void Detach();
+  template <typename Owner>
+  friend LRESULT RouteToOwner(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   // Places introduction and cells at the view's width, and sets the scroll bar to their height.
   void LayOut();
   // The columns' widths at the view's width, measured in dc.

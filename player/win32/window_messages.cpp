@@ -7,6 +7,7 @@
 #include "player/win32/drawing.h"
 #include "player/win32/layout.h"
 #include "player/win32/player_window.h"
+#include "player/win32/window_owner.h"
 
 // What the window does with its messages: its keys, its children's commands and colours, and
 // the loop that passes messages on.
@@ -69,28 +70,19 @@ void PlayerWindow::Dispatch(MSG& message) {
 }
 
 LRESULT CALLBACK PlayerWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* self =
-        static_cast<PlayerWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<PlayerWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    self->window_ = nullptr;
-    self->puzzle_.control = nullptr;
-    self->solution_.control = nullptr;
-    self->result_ = nullptr;
-    self->help_ = self->help_key_ = nullptr;
-    self->show_solution_ = self->show_solution_key_ = nullptr;
-    self->reading_help_ = self->reading_help_key_ = self->reading_ = nullptr;
-    self->reading_title_ = self->reading_text_ = nullptr;
-    self->reading_close_ = self->reading_close_key_ = nullptr;
-    return DefWindowProcW(window, message, wparam, lparam);
-  }
-  return self->OnMessage(message, wparam, lparam);
+  return RouteToOwner<PlayerWindow>(window, message, wparam, lparam);
+}
+
+void PlayerWindow::Detach() {
+  window_ = nullptr;
+  puzzle_.control = nullptr;
+  solution_.control = nullptr;
+  result_ = nullptr;
+  help_ = help_key_ = nullptr;
+  show_solution_ = show_solution_key_ = nullptr;
+  reading_help_ = reading_help_key_ = reading_ = nullptr;
+  reading_title_ = reading_text_ = nullptr;
+  reading_close_ = reading_close_key_ = nullptr;
 }
 
 LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
