@@ -2,7 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -33,6 +35,19 @@ auto LaunchPair(bool measured_first, const Program& measured, const Program& flo
   floor_outcome = launch(floor);
   if (!measured_first) measured_outcome = launch(measured);
   return std::pair{std::move(measured_outcome), std::move(floor_outcome)};
+}
+
+// Starts the measured program and its floors one after the other, each turn starting with the
+// next of them, so a slow spell of the machine falls on every side alike. Returns the outcomes
+// in the order the programs were given, the measured program's first.
+template <std::size_t N, typename Launch>
+auto LaunchInTurn(std::size_t turn, const std::array<const Program*, N>& programs, Launch launch) {
+  std::array<decltype(launch(*programs[0])), N> outcomes;
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::size_t which = (turn + i) % N;
+    outcomes[which] = launch(*programs[which]);
+  }
+  return outcomes;
 }
 
 // A start-up run as every start-up benchmark has it: timed by hand, five pairs in each of five
