@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/form.h"
+#include "app/win32/scrolling.h"
 #include "commands/window.h"
 
 namespace app {
@@ -93,15 +94,12 @@ class TForm1 : public commands::LauncherWindow {
   void CreateControls();
   void OnCommand(HWND control, WORD code);
   void Paint();
-  void UpdateScrollBars();
-  void ScrollTo(int x, int y);
-  void OnScroll(int bar, WORD request);
   app::DigitField* Field(int field) const;
 
   int text_height_ = app::kDesignTextHeight;
   int design_text_height_ = app::kDesignTextHeight;
   bool first_show_ = false;
-  POINT scroll_{0, 0};
+  app::Scrolling scrolling_;
   HWND last_focus_ = nullptr;
   bool focus_given_ = false;
   std::vector<HFONT> fonts_;
