@@ -1,6 +1,7 @@
 #include "app/win32/Unit1.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/digit_rules.h"
 #include "app/guard.h"
@@ -40,6 +41,15 @@ void RegisterFormClass(WNDPROC procedure) {
   (void)registered;
 }
 
+// The screen's device context, where captions are measured.
+struct ScreenDc {
+  ScreenDc() = default;
+  ScreenDc(const ScreenDc&) = delete;
+  ScreenDc& operator=(const ScreenDc&) = delete;
+  ~ScreenDc() { ReleaseDC(nullptr, dc); }
+  HDC dc = GetDC(nullptr);
+};
+
 std::string WindowText(HWND window) {
   std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
   text.resize(
@@ -61,12 +71,13 @@ TForm1::TForm1() {
 
 TForm1::~TForm1() {
   if (IsWindow(Handle)) DestroyWindow(Handle);
-  for (HFONT font : fonts_) DeleteObject(font);
+  for (const auto& [font, made] : fonts_) DeleteObject(made);
 }
 
 // The window font's text height on this screen, against its height at the design's
 // resolution, decides the scale of the whole layout. Both are measured in the face the window
-// draws with: a substitute's lines are not as tall as the design face's.
+// draws with: a substitute's lines are not as tall as the design face's. At the design's
+// resolution both are the same font, measured once.
 void TForm1::MeasureTextHeight() {
   HDC screen = GetDC(nullptr);
   const auto height_at = [screen](int pixels, int fallback) {
@@ -83,8 +94,9 @@ void TForm1::MeasureTextHeight() {
   };
   design_text_height_ = height_at(app::kWindowFont.pixels, app::kDesignTextHeight);
   // The window font is 8 points: its pixels follow the screen's resolution.
-  text_height_ =
-      height_at(app::WindowFontPixelsAt(GetDeviceCaps(screen, LOGPIXELSY)), design_text_height_);
+  const int pixels = app::WindowFontPixelsAt(GetDeviceCaps(screen, LOGPIXELSY));
+  text_height_ = pixels == app::kWindowFont.pixels ? design_text_height_
+                                                   : height_at(pixels, design_text_height_);
   ReleaseDC(nullptr, screen);
 }
 
@@ -97,19 +109,34 @@ RECT TForm1::PlaceOf(const app::Rect& design) const {
   return {left, top, left + Scaled(design.width), top + Scaled(design.height)};
 }
 
+// One font for every control drawn in it: the form has six, over fourteen controls.
 HFONT TForm1::FontFor(const app::Font& font) {
+  for (const auto& [made_for, made] : fonts_) {
+    if (std::strcmp(made_for.face, font.face) == 0 && made_for.pixels == font.pixels &&
+        made_for.bold == font.bold) {
+      return made;
+    }
+  }
   HFONT made = CreateFontA(-Scaled(font.pixels), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,
                            FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                            DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, app::FaceToUse(font.face));
-  fonts_.push_back(made);
+  fonts_.emplace_back(font, made);
   return made;
 }
 
-HWND TForm1::CreateControl(const app::Control& control) {
+HWND TForm1::CreateControl(const app::Control& control, HDC screen) {
   const RECT place = PlaceOf(control.geometry);
   HFONT font = FontFor(control.font);
-  const int width = place.right - place.left;
+  int width = place.right - place.left;
   const int height = place.bottom - place.top;
+  if (app::SizedToCaption(control.kind)) {
+    // Measured before the control is made, so it is made at its size.
+    HGDIOBJ old = SelectObject(screen, font);
+    SIZE extent{};
+    GetTextExtentPoint32A(screen, control.caption, lstrlenA(control.caption), &extent);
+    SelectObject(screen, old);
+    width = extent.cx;
+  }
   HWND window = nullptr;
   switch (control.kind) {
     case app::ControlKind::PushButton:
@@ -143,23 +170,15 @@ HWND TForm1::CreateControl(const app::Control& control) {
       return fields_.back()->Edit();
   }
   SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  if (app::SizedToCaption(control.kind)) {
-    HDC dc = GetDC(window);
-    HGDIOBJ old = SelectObject(dc, font);
-    SIZE extent{};
-    GetTextExtentPoint32A(dc, control.caption, lstrlenA(control.caption), &extent);
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
-    SetWindowPos(window, nullptr, 0, 0, extent.cx, height, SWP_NOMOVE | SWP_NOZORDER);
-  }
   return window;
 }
 
 void TForm1::CreateControls() {
   app::CheckEveryMemberHasControl();
+  const ScreenDc screen;
   // Declared in the form's order, so later controls lie above earlier ones.
   for (const app::Control& control : app::Controls()) {
-    HWND window = CreateControl(control);
+    HWND window = CreateControl(control, screen.dc);
     windows_.emplace_back(&control, window);
     if (control.kind == app::ControlKind::DigitField) {
       app::BindMember(*this, control, fields_.back().get());

@@ -90,7 +90,7 @@ class TForm1 : public commands::LauncherWindow {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void MeasureTextHeight();
   HFONT FontFor(const app::Font& font);
-  HWND CreateControl(const app::Control& control);
+  HWND CreateControl(const app::Control& control, HDC screen);
   void CreateControls();
   void OnCommand(HWND control, WORD code);
   void Paint();
@@ -102,7 +102,7 @@ class TForm1 : public commands::LauncherWindow {
   app::Scrolling scrolling_;
   HWND last_focus_ = nullptr;
   bool focus_given_ = false;
-  std::vector<HFONT> fonts_;
+  std::vector<std::pair<app::Font, HFONT>> fonts_;
   std::vector<std::unique_ptr<app::DigitField>> fields_;
   std::vector<std::pair<const app::Control*, HWND>> windows_;
 };
