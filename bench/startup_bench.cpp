@@ -139,8 +139,8 @@ void PrintPlainRatio(const std::string& label, const bench::Pairs& pairs) {
               pairs.MedianRatio(), pairs.Count());
 }
 
-// Each iteration starts the launcher and both floors, each iteration starting with the next
-// of them; the launcher's time is the iteration's, the floors' go beside it.
+// Each iteration starts the launcher and both floors, in the next of their orders; the
+// launcher's time is the iteration's, the floors' go beside it.
 void BM_Start(benchmark::State& state, std::string platform, const Installation* installation) {
   std::unique_ptr<MapWatcher> watcher;
   if (platform != "offscreen") {
@@ -153,7 +153,7 @@ void BM_Start(benchmark::State& state, std::string platform, const Installation*
   const std::string key = platform + " at " + std::to_string(state.range(0));
   // Both floors' times, the three peaks, the three map times.
   double sums[8] = {};
-  std::size_t turn = 0;
+  std::size_t& turn = bench::TurnsOf(key);
   for (auto _ : state) {
     const auto [real, same, floor] = bench::LaunchInTurn<3>(
         turn++, {&installation->launcher, &installation->same_form, minimal},

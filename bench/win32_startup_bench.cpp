@@ -186,12 +186,12 @@ void PrintPlainRatio(const std::string& label, const bench::Pairs& pairs) {
               pairs.MedianRatio(), pairs.Count());
 }
 
-// Each iteration starts the launcher and both floors, each iteration starting with the next
-// of them; the launcher's time is the iteration's, the floors' go beside it.
+// Each iteration starts the launcher and both floors, in the next of their orders; the
+// launcher's time is the iteration's, the floors' go beside it.
 void BM_Win32Start(benchmark::State& state, const Installation* installation) {
   const std::string key = std::to_string(state.range(0));
   double sums[5] = {};  // both floors' times, the three peaks
-  std::size_t turn = 0;
+  std::size_t& turn = bench::TurnsOf(key);
   for (auto _ : state) {
     const auto [real, same, floor] =
         bench::LaunchInTurn<3>(turn++, {&installation->launcher, &installation->same_form, minimal},
