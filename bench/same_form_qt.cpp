@@ -140,6 +140,9 @@ int main(int argc, char** argv) {
   form.move(190, 124);
   random->setFocus();
 
+  // The launcher counts in its show event, when its window already exists on the display:
+  // the display's share of making it overlaps the count, here as there.
+  form.winId();
   const QString count = QString::number(CountEntries());
   count_button->setText(count);
   panel->setText(count + " REBUS PRESENTI");
