@@ -22,7 +22,8 @@ else
   echo "xvfb-run is missing: start-up measured on the offscreen platform only" >&2
   "$dir/bench_startup" || status=1
 fi
-if [ -n "$windows_build" ] && [ -f "$windows_build/bench/win32/vozzalini.exe" ]; then
+if [ -n "$windows_build" ] && [ -f "$windows_build/bench/win32/vozzalini.exe" ] &&
+  [ -f "$windows_build/bench/win32/same_form_window.exe" ]; then
   # It starts its own X display and wine server.
   "$dir/bench_win32_startup" --windows-build="$windows_build" || status=1
 else
