@@ -165,6 +165,7 @@ std::optional<std::pair<RebusKey, RebusProgress>> ParseRebus(std::string_view li
   const std::size_t space = line.find(' ');
   const auto key = ParseKey(line.substr(0, space));
   if (!key) return std::nullopt;
+  if (space != std::string_view::npos && space + 1 == line.size()) return std::nullopt;
   line.remove_prefix(space == std::string_view::npos ? line.size() : space + 1);
   RebusProgress rebus;
   static constexpr std::string_view kFields[] = {"opened", "updated", "solved", "aids",

@@ -38,6 +38,7 @@ std::string NormalisedRebusText(std::string_view text) {
     if (!end) continue;
     std::string_view line = text.substr(line_start, i - line_start);
     while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
     lines.append(line);
     lines += '\n';
     if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;

@@ -13,8 +13,9 @@ namespace player {
 // number is the same, an edited one is new.
 using RebusKey = std::uint64_t;
 
-// The text a key is made of: line endings as "\n", no blanks at the ends of lines, no blank
-// lines before the first or after the last line with something on it.
+// The text a key is made of: line endings as "\n", no blanks at either end of a line (a
+// drawing moved sideways is the same rebus), no blank lines before the first or after the
+// last line with something on it.
 std::string NormalisedRebusText(std::string_view text);
 // The key of a rebus from its decoded puzzle and solution (64-bit FNV-1a of both normalised
 // texts, joined by a zero byte).
