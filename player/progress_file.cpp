@@ -206,6 +206,7 @@ std::optional<std::pair<RebusKey, RebusProgress>> ParseRebus(std::string_view li
       *moments[which] = *number;
     }
   }
+  if (rebus.aids != 0 && rebus.solved == 0) return std::nullopt;
   if (!given_text.empty() || next_field == std::size(kFields)) {
     auto given = ParseGiven(given_text, rebus.boxes.letters.size());
     if (!given) return std::nullopt;
@@ -231,7 +232,8 @@ bool IsKeepable(const BoxesSnapshot& boxes) {
 
 bool IsKeepable(const RebusProgress& rebus) {
   return rebus.opened >= 0 && rebus.updated >= 0 && rebus.solved >= 0 && rebus.shown >= 0 &&
-         rebus.aids >= 0 && rebus.aids <= kMostAids && IsKeepable(rebus.boxes);
+         rebus.aids >= 0 && rebus.aids <= kMostAids && (rebus.aids == 0 || rebus.solved != 0) &&
+         IsKeepable(rebus.boxes);
 }
 
 namespace {

@@ -14,7 +14,7 @@ inline constexpr int kMostKeptBoxes = 4096;
 
 // What the file can hold: at most a few thousand boxes, each empty or a printable character
 // other than "_", "," and "="; the helps' boxes ascending, among them; no negative moment or
-// count. Anything else is not to be put in the record.
+// count, and aids only with a solve. Anything else is not to be put in the record.
 bool IsKeepable(const BoxesSnapshot& boxes);
 bool IsKeepable(const RebusProgress& rebus);
 

@@ -111,7 +111,8 @@ TEST(ProgressFile, AnythingElseIsDamagedAndReadsAsNothing) {
       head + "00000000000000ff solved=5 opened=6\nend 1\n",  // out of order
       head + "00000000000000ff colour=5\nend 1\n",
       head + "00000000000000ff opened\nend 1\n",
-      head + "00000000000000ff aids=4097\nend 1\n",
+      head + "00000000000000ff solved=9 aids=4097\nend 1\n",
+      head + "00000000000000ff aids=2\nend 1\n",  // aids without a solve
       head + "00000000000000ff boxes=\nend 1\n",
       head + "00000000000000ff boxes=A b\nend 1\n",
       head + "00000000000000ff boxes=A,B\nend 1\n",
