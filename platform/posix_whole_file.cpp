@@ -20,11 +20,12 @@ std::optional<std::string> ReadFileIfAny(const std::string& path) {
     close(file);
     throw CannotOpenFile(path);
   }
-  std::string content(static_cast<std::size_t>(info.st_size), '\0');
+  // The size is only a hint: the file is read to its end. One byte more, so that a file of
+  // the size told ends in a read that finds the end rather than in a larger copy.
+  std::string content(static_cast<std::size_t>(info.st_size) + 1, '\0');
   std::size_t got = 0;
-  // The size is only a hint: the file is read to its end.
   for (;;) {
-    if (got == content.size()) content.resize(content.size() + 4096);
+    if (got == content.size()) content.resize(content.size() * 2);
     const ssize_t n = read(file, content.data() + got, content.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {

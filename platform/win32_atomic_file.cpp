@@ -33,7 +33,12 @@ bool WriteAll(HANDLE file, std::string_view content) {
 // Replaces an existing file with the replace-file call, which keeps the old file's identity
 // and attributes; a name not taken yet is given with a plain move.
 bool PutInPlace(const std::wstring& temp, const std::wstring& path) {
-  if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  // A folder is never replaced by a file, whatever the calls below would do with one.
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return false;
+  }
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
     if (ReplaceFileW(path.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                      nullptr)) {
       return true;

@@ -1,6 +1,8 @@
 #include "player/progress_file.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -114,6 +116,10 @@ std::optional<RebusKey> ParseKey(std::string_view text) {
 // Strict UTF-8: the shortest form, no surrogates, nothing past U+10FFFF.
 std::optional<std::u32string> ParseBoxes(std::string_view text) {
   std::u32string letters;
+  // One allocation, of the right size: every byte but the continuation bytes starts a box.
+  letters.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  })));
   std::size_t i = 0;
   while (i < text.size()) {
     const auto lead = static_cast<unsigned char>(text[i]);
@@ -148,6 +154,7 @@ std::optional<std::u32string> ParseBoxes(std::string_view text) {
 
 std::optional<std::vector<int>> ParseGiven(std::string_view text, std::size_t boxes) {
   std::vector<int> given;
+  given.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
   for (;;) {
     const std::size_t comma = text.find(',');
     const auto box = ParseNumber<int>(text.substr(0, comma));
@@ -161,13 +168,13 @@ std::optional<std::vector<int>> ParseGiven(std::string_view text, std::size_t bo
 }
 
 // One rebus line: the key, then the fields in their order, each at most once.
-std::optional<std::pair<RebusKey, RebusProgress>> ParseRebus(std::string_view line) {
+bool ParseRebus(std::string_view line, RebusKey& key, RebusProgress& rebus) {
   const std::size_t space = line.find(' ');
-  const auto key = ParseKey(line.substr(0, space));
-  if (!key) return std::nullopt;
-  if (space != std::string_view::npos && space + 1 == line.size()) return std::nullopt;
+  const auto parsed_key = ParseKey(line.substr(0, space));
+  if (!parsed_key) return false;
+  key = *parsed_key;
+  if (space != std::string_view::npos && space + 1 == line.size()) return false;
   line.remove_prefix(space == std::string_view::npos ? line.size() : space + 1);
-  RebusProgress rebus;
   static constexpr std::string_view kFields[] = {"opened", "updated", "solved", "aids",
                                                  "shown",  "boxes",   "given"};
   std::size_t next_field = 0;
@@ -176,17 +183,17 @@ std::optional<std::pair<RebusKey, RebusProgress>> ParseRebus(std::string_view li
     const std::size_t end = line.find(' ');
     const std::string_view field = line.substr(0, end);
     line.remove_prefix(end == std::string_view::npos ? line.size() : end + 1);
-    if (end != std::string_view::npos && line.empty()) return std::nullopt;  // a trailing blank
+    if (end != std::string_view::npos && line.empty()) return false;  // a trailing blank
     const std::size_t equals = field.find('=');
-    if (equals == std::string_view::npos) return std::nullopt;
+    if (equals == std::string_view::npos) return false;
     const std::string_view name = field.substr(0, equals);
     const std::string_view value = field.substr(equals + 1);
     while (next_field < std::size(kFields) && kFields[next_field] != name) ++next_field;
-    if (next_field == std::size(kFields)) return std::nullopt;
+    if (next_field == std::size(kFields)) return false;
     const std::size_t which = next_field++;
     if (which == 5) {
       auto letters = ParseBoxes(value);
-      if (!letters || letters->empty()) return std::nullopt;
+      if (!letters || letters->empty()) return false;
       rebus.boxes.letters = std::move(*letters);
       continue;
     }
@@ -196,8 +203,8 @@ std::optional<std::pair<RebusKey, RebusProgress>> ParseRebus(std::string_view li
     }
     // Written only when not zero.
     const auto number = ParseNumber<std::int64_t>(value);
-    if (!number || *number == 0) return std::nullopt;
-    if (which == 3 && *number > kMostAids) return std::nullopt;
+    if (!number || *number == 0) return false;
+    if (which == 3 && *number > kMostAids) return false;
     std::int64_t* const moments[] = {&rebus.opened, &rebus.updated, &rebus.solved, nullptr,
                                      &rebus.shown};
     if (which == 3) {
@@ -206,13 +213,13 @@ std::optional<std::pair<RebusKey, RebusProgress>> ParseRebus(std::string_view li
       *moments[which] = *number;
     }
   }
-  if (rebus.aids != 0 && rebus.solved == 0) return std::nullopt;
+  if (rebus.aids != 0 && rebus.solved == 0) return false;
   if (!given_text.empty() || next_field == std::size(kFields)) {
     auto given = ParseGiven(given_text, rebus.boxes.letters.size());
-    if (!given) return std::nullopt;
+    if (!given) return false;
     rebus.boxes.given = std::move(*given);
   }
-  return std::pair{*key, std::move(rebus)};
+  return true;
 }
 
 }  // namespace
@@ -275,11 +282,18 @@ ReadProgress ParseProgress(std::string_view text) {
   const auto count = ParseNumber<std::size_t>(lines.back().substr(kEnd.size()));
   if (!count || *count != lines.size() - 2) return Damaged();
   ReadProgress read;
+  ProgressRecord& record = read.record;
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-    auto rebus = ParseRebus(lines[i]);
-    if (!rebus) return Damaged();
-    const auto [at, added] = read.record.try_emplace(rebus->first, std::move(rebus->second));
-    if (!added) at->second = Merge(at->second, rebus->second);
+    RebusKey key = 0;
+    RebusProgress rebus;
+    if (!ParseRebus(lines[i], key, rebus)) return Damaged();
+    // The program writes the keys in order: each goes at the end, at no search.
+    if (record.empty() || std::prev(record.end())->first < key) {
+      record.emplace_hint(record.end(), key, std::move(rebus));
+      continue;
+    }
+    const auto [at, added] = record.try_emplace(key, rebus);
+    if (!added) at->second = Merge(at->second, rebus);
   }
   return read;
 }

@@ -38,7 +38,7 @@ ProgressStore::ProgressStore(std::string folder, Clock clock)
     return;
   }
   try {
-    record_ = ReadDisk(false);
+    record_ = ReadDisk(false).value_or(ProgressRecord());
     // Whether the folder takes files is known now, not at the first save.
     platform::MakeFolders(folder_);
     const platform::FileLock lock(folder_ + kProgressLockName);
@@ -58,19 +58,22 @@ ProgressStore ProgressStore::ForUser() {
   return ProgressStore(std::move(folder));
 }
 
-ProgressRecord ProgressStore::ReadDisk(bool holding_lock) {
+std::optional<ProgressRecord> ProgressStore::ReadDisk(bool holding_lock) {
   const std::string path = folder_ + kProgressFileName;
   std::optional<std::string> text;
   ReadProgress read{ReadProgress::Status::kDamaged, {}};
   try {
     text = platform::ReadFileIfAny(path);
-    if (!text) return {};
+    if (!text) return ProgressRecord();
+    // What this store last read or wrote, which its record holds already.
+    if (text == synced_text_) return std::nullopt;
     read = ParseProgress(*text);
   } catch (const platform::Failure&) {
     // Something there that cannot be read: as good as damaged.
   }
   newer_on_disk_ = read.status == ReadProgress::Status::kNewer;
   if (newer_on_disk_) Say(said_cannot_keep_, kCannotKeepStatus);
+  if (read.status == ReadProgress::Status::kRead) synced_text_ = std::move(text);
   if (read.status != ReadProgress::Status::kDamaged) return std::move(read.record);
   if (!holding_lock) {
     // Only under the lock: another player may be replacing it at this moment.
@@ -79,7 +82,7 @@ ProgressRecord ProgressStore::ReadDisk(bool holding_lock) {
   }
   platform::MoveAside(path, DamagedTag(clock_()));
   Say(said_damaged_, kDamagedRecordStatus);
-  return {};
+  return ProgressRecord();
 }
 
 const RebusProgress* ProgressStore::Find(RebusKey key) const {
@@ -139,10 +142,12 @@ bool ProgressStore::Save() {
   try {
     platform::MakeFolders(folder_);
     const platform::FileLock lock(folder_ + kProgressLockName);
-    ProgressRecord disk = ReadDisk(true);
+    const std::optional<ProgressRecord> disk = ReadDisk(true);
     if (newer_on_disk_) return false;
-    record_ = Merge(record_, disk);
-    platform::ReplaceFileAtomically(folder_ + kProgressFileName, FormatProgress(record_));
+    if (disk) record_ = Merge(record_, *disk);
+    std::string text = FormatProgress(record_);
+    platform::ReplaceFileAtomically(folder_ + kProgressFileName, text);
+    synced_text_ = std::move(text);
     return true;
   } catch (const platform::Failure&) {
     Say(said_cannot_keep_, kCannotKeepStatus);

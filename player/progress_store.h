@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "player/boxes_snapshot.h"
@@ -56,15 +57,18 @@ class ProgressStore {
 
  private:
   static Clock DefaultClock();
-  // The record on disk; a damaged file is moved aside under the lock, taken here unless the
-  // caller holds it (which may raise platform::Failure).
-  ProgressRecord ReadDisk(bool holding_lock);
+  // The record on disk, or nothing when the file is as this store last read or wrote it; a
+  // damaged file is moved aside under the lock, taken here unless the caller holds it (which
+  // may raise platform::Failure).
+  std::optional<ProgressRecord> ReadDisk(bool holding_lock);
   RebusProgress& At(RebusKey key);
   void Say(bool& said, const char* status);
 
   std::string folder_;
   Clock clock_;
   ProgressRecord record_;
+  // The file's text as this store last read or wrote it.
+  std::optional<std::string> synced_text_;
   // A later program's record is never overwritten.
   bool newer_on_disk_ = false;
   bool said_damaged_ = false;

@@ -25,7 +25,11 @@ TEST(Win32AtomicFile, AFileHeldOpenIsLeftWhole) {
   EXPECT_THROW(platform::ReplaceFileAtomically(path, "new\n"), platform::Failure);
   CloseHandle(held);
   EXPECT_EQ(testing_support::ReadFile(path), "the old record\n");
-  EXPECT_EQ(testing_support::NamesIn(dir.path()), std::set<std::string>{"record.txt"});
+  // Only the names this program makes: wine's replace-file call leaves a file of its own
+  // ("rf....tmp") when it fails.
+  for (const std::string& name : testing_support::NamesIn(dir.path())) {
+    EXPECT_FALSE(name.starts_with("record.txt.")) << name;
+  }
 }
 
 }  // namespace
