@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -16,24 +17,6 @@ constexpr std::size_t kMostBoxes = kMostKeptBoxes;
 constexpr char kEmptyBox = '_';
 constexpr std::int64_t kMostAids = kMostBoxes;
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // A box's letter: any character but the blanks, the controls, the empty mark and the
 // separators of the line; the game itself judges whether it is a letter.
 bool MayBeBoxLetter(char32_t c) {
@@ -41,58 +24,104 @@ bool MayBeBoxLetter(char32_t c) {
          c != '=' && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF;
 }
 
+// Writes into room made beforehand: a line at a time, with no check per character.
+class LineWriter {
+ public:
+  explicit LineWriter(char* at) : at_(at) {}
+  char* at() const { return at_; }
+
+  void Put(char c) { *at_++ = c; }
+  void Put(std::string_view text) { at_ = std::copy(text.begin(), text.end(), at_); }
+  void Number(std::int64_t value) { at_ = std::to_chars(at_, at_ + kLongestNumber, value).ptr; }
+  void Field(std::string_view name, std::int64_t value) {
+    if (value == 0) return;
+    Put(' ');
+    Put(name);
+    Put('=');
+    Number(value);
+  }
+  void Utf8(char32_t c) {
+    if (c < 0x80) {
+      Put(static_cast<char>(c));
+    } else if (c < 0x800) {
+      Put(static_cast<char>(0xC0 | (c >> 6)));
+      Put(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+      Put(static_cast<char>(0xE0 | (c >> 12)));
+      Put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      Put(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      Put(static_cast<char>(0xF0 | (c >> 18)));
+      Put(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      Put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      Put(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+
+  static constexpr std::size_t kLongestNumber = 20;
+
+ private:
+  char* at_;
+};
+
+// The most a rebus line can take: the key, five numeric fields, every box four bytes, every
+// help's box a number and a comma, the line ending.
+std::size_t LongestLine(const RebusProgress& rebus) {
+  constexpr std::size_t kField = 1 + 8 + 1 + LineWriter::kLongestNumber;
+  return 16 + 5 * kField + 7 + 4 * rebus.boxes.letters.size() + 7 +
+         (LineWriter::kLongestNumber + 1) * rebus.boxes.given.size() + 1;
+}
+
 void AppendNumber(std::string& out, std::int64_t value) {
-  char digits[24];
+  char digits[LineWriter::kLongestNumber];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   out.append(digits, end);
 }
 
-void AppendField(std::string& out, std::string_view name, std::int64_t value) {
-  if (value == 0) return;
-  out += ' ';
-  out += name;
-  out += '=';
-  AppendNumber(out, value);
-}
-
 void AppendRebus(std::string& out, RebusKey key, const RebusProgress& rebus) {
   static constexpr char kHex[] = "0123456789abcdef";
-  for (int shift = 60; shift >= 0; shift -= 4) out += kHex[(key >> shift) & 0xF];
-  AppendField(out, "opened", rebus.opened);
-  AppendField(out, "updated", rebus.updated);
-  AppendField(out, "solved", rebus.solved);
-  AppendField(out, "aids", rebus.aids);
-  AppendField(out, "shown", rebus.shown);
+  const std::size_t start = out.size();
+  out.resize(start + LongestLine(rebus));
+  LineWriter line(out.data() + start);
+  for (int shift = 60; shift >= 0; shift -= 4) line.Put(kHex[(key >> shift) & 0xF]);
+  line.Field("opened", rebus.opened);
+  line.Field("updated", rebus.updated);
+  line.Field("solved", rebus.solved);
+  line.Field("aids", rebus.aids);
+  line.Field("shown", rebus.shown);
   if (!rebus.boxes.letters.empty()) {
-    out += " boxes=";
+    line.Put(" boxes=");
     for (const char32_t c : rebus.boxes.letters) {
       if (c == 0) {
-        out += kEmptyBox;
+        line.Put(kEmptyBox);
       } else {
-        AppendUtf8(out, c);
+        line.Utf8(c);
       }
     }
   }
   if (!rebus.boxes.given.empty()) {
-    out += " given=";
+    line.Put(" given=");
     for (std::size_t i = 0; i < rebus.boxes.given.size(); ++i) {
-      if (i > 0) out += ',';
-      AppendNumber(out, rebus.boxes.given[i]);
+      if (i > 0) line.Put(',');
+      line.Number(rebus.boxes.given[i]);
     }
   }
-  out += '\n';
+  line.Put('\n');
+  out.resize(static_cast<std::size_t>(line.at() - out.data()));
 }
 
 // Plain decimal digits only, no sign, within the type.
 template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
   if (text.empty() || text.size() > 19) return std::nullopt;
+  constexpr Number kLargest = std::numeric_limits<Number>::max();
+  Number value = 0;
   for (const char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
+    const Number digit = c - '0';
+    if (value > (kLargest - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
   }
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
 
@@ -114,17 +143,19 @@ std::optional<RebusKey> ParseKey(std::string_view text) {
 }
 
 // Strict UTF-8: the shortest form, no surrogates, nothing past U+10FFFF.
-std::optional<std::u32string> ParseBoxes(std::string_view text) {
-  std::u32string letters;
-  // One allocation, of the right size: every byte but the continuation bytes starts a box.
-  letters.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+bool ParseBoxes(std::string_view text, std::u32string& letters) {
+  // Sized at once: every byte but the continuation bytes starts a box.
+  const auto boxes = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  })));
+  }));
+  if (boxes == 0 || boxes > kMostBoxes) return false;
+  letters.resize(boxes);
+  std::size_t box = 0;
   std::size_t i = 0;
   while (i < text.size()) {
     const auto lead = static_cast<unsigned char>(text[i]);
     if (lead == kEmptyBox) {
-      letters += U'\0';
+      letters[box++] = U'\0';
       ++i;
       continue;
     }
@@ -133,23 +164,22 @@ std::optional<std::u32string> ParseBoxes(std::string_view text) {
                                : (lead >> 4) == 0xE  ? 3
                                : (lead >> 3) == 0x1E ? 4
                                                      : 0;
-    if (length == 0 || i + length > text.size()) return std::nullopt;
+    if (length == 0 || i + length > text.size()) return false;
     char32_t c = length == 1   ? lead
                  : length == 2 ? lead & 0x1F
                  : length == 3 ? lead & 0x0F
                                : lead & 0x07;
     for (std::size_t k = 1; k < length; ++k) {
       const auto follow = static_cast<unsigned char>(text[i + k]);
-      if ((follow & 0xC0) != 0x80) return std::nullopt;
+      if ((follow & 0xC0) != 0x80) return false;
       c = c << 6 | (follow & 0x3F);
     }
     static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kLeast[length] || !MayBeBoxLetter(c)) return std::nullopt;
-    letters += c;
-    if (letters.size() > kMostBoxes) return std::nullopt;
+    if (c < kLeast[length] || !MayBeBoxLetter(c)) return false;
+    letters[box++] = c;
     i += length;
   }
-  return letters;
+  return true;
 }
 
 std::optional<std::vector<int>> ParseGiven(std::string_view text, std::size_t boxes) {
@@ -192,9 +222,7 @@ bool ParseRebus(std::string_view line, RebusKey& key, RebusProgress& rebus) {
     if (next_field == std::size(kFields)) return false;
     const std::size_t which = next_field++;
     if (which == 5) {
-      auto letters = ParseBoxes(value);
-      if (!letters || letters->empty()) return false;
-      rebus.boxes.letters = std::move(*letters);
+      if (!ParseBoxes(value, rebus.boxes.letters)) return false;
       continue;
     }
     if (which == 6) {
