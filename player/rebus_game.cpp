@@ -137,6 +137,51 @@ void RebusGame::RevealAll() {
   state_ = GameState::kShown;
 }
 
+BoxesSnapshot RebusGame::Snapshot() const {
+  BoxesSnapshot kept;
+  for (int box = 0; box < static_cast<int>(boxes_.size()); ++box) {
+    const Box& here = boxes_[static_cast<std::size_t>(box)];
+    kept.letters += here.letter;
+    if (here.given) kept.given.push_back(box);
+  }
+  return kept;
+}
+
+bool RebusGame::Restore(const BoxesSnapshot& kept) {
+  if (kept.letters.size() != boxes_.size()) return false;
+  std::vector<Box> restored(boxes_.size());
+  for (std::size_t box = 0; box < restored.size(); ++box) {
+    const char32_t letter = kept.letters[box];
+    if (letter != 0 && !rebus::IsLetter(letter)) return false;
+    restored[box].letter = letter == 0 ? 0 : rebus::UpperLetter(letter);
+  }
+  for (const int box : kept.given) {
+    if (box < 0 || box >= static_cast<int>(restored.size())) return false;
+    restored[static_cast<std::size_t>(box)] = {solution_[static_cast<std::size_t>(box)], true};
+  }
+  boxes_ = std::move(restored);
+  given_letters_ = static_cast<int>(
+      std::count_if(boxes_.begin(), boxes_.end(), [](const Box& box) { return box.given; }));
+  const auto empty =
+      std::find_if(boxes_.begin(), boxes_.end(), [](const Box& box) { return box.letter == 0; });
+  const int open = NextOpenBox(0);
+  cursor_ = empty != boxes_.end() ? static_cast<int>(empty - boxes_.begin()) : std::max(open, 0);
+  Edited();
+  return true;
+}
+
+void RebusGame::RestoreSolved(const std::vector<int>& given, int aids) {
+  for (std::size_t box = 0; box < boxes_.size(); ++box) boxes_[box] = {solution_[box], false};
+  for (const int box : given) {
+    if (box >= 0 && box < static_cast<int>(boxes_.size()))
+      boxes_[static_cast<std::size_t>(box)].given = true;
+  }
+  given_letters_ = std::max(aids, 0);
+  cursor_ = 0;
+  crossed_word_ = false;
+  state_ = GameState::kSolved;
+}
+
 std::string RebusGame::Text() const {
   std::u32string text;
   int box = 0;

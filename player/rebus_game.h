@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "player/boxes_snapshot.h"
 #include "rebus/diagram.h"
 #include "rebus/rebus_text.h"
 
@@ -73,6 +74,19 @@ class RebusGame {
   void RevealAll();
   // How many letters RevealOne() has given; the solution shown in full is not counted.
   int GivenLetters() const { return given_letters_; }
+
+  // The boxes as the progress record keeps them: every letter, given ones included.
+  BoxesSnapshot Snapshot() const;
+  // Brings back the boxes of an earlier round: the boxes a help filled hold the solution's
+  // letter again and count as helps, the other letters go back where they were, and the
+  // cursor goes to the first empty box, the game playing. A snapshot that does not fit
+  // (another number of boxes, a help outside them, a character that is not a letter) changes
+  // nothing and returns false.
+  bool Restore(const BoxesSnapshot& kept);
+  // A rebus solved in an earlier round: every box holds the solution, the boxes a help filled
+  // marked so again (those outside the boxes ignored), and the game is solved with the helps
+  // it took then.
+  void RestoreSolved(const std::vector<int>& given, int aids);
 
   // The boxes as one line of text, "_" for an empty box and the diagram's blanks, apostrophes
   // and hyphens between them: what screen readers read.
