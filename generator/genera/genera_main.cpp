@@ -11,6 +11,7 @@
 
 #include "generator/genera/add_rebuses.h"
 #include "generator/genera/folder_check.h"
+#include "generator/genera/folder_list.h"
 #include "generator/genera/rebus_folder.h"
 #include "generator/word_data.h"
 #include "platform/own_path.h"
@@ -20,16 +21,21 @@ namespace {
 constexpr char kUsage[] =
     "Uso: vozzalini-genera --quanti N [--seme S] CARTELLA\n"
     "     vozzalini-genera --controlla CARTELLA\n"
+    "     vozzalini-genera --elenca CARTELLA\n"
     "\n"
     "Fa rebus nuovi per Vozzalini, ciascuno con una sola lettura, o controlla una cartella di "
     "rebus.\n"
     "\n"
     "  --quanti N     aggiunge N rebus dopo l'ultimo numero della cartella, senza mai\n"
-    "                 sovrascrivere un file\n"
+    "                 sovrascrivere un file: prima i facili, poi i medi, poi i difficili\n"
     "  --seme S       rifà gli stessi rebus di un'altra volta (S è un numero)\n"
     "  --controlla    dice, una riga ciascuno, cosa non va nella cartella: buchi nella\n"
     "                 numerazione, file estranei, file illeggibili o senza soluzione, schemi\n"
     "                 sbagliati, rebus senza lettura o con più di una\n"
+    "  --elenca       una riga per rebus: numero, difficoltà (FACILE, MEDIO, DIFFICILE),\n"
+    "                 rebus (le righe separate da \" / \") e come si legge; \"-\" al posto\n"
+    "                 della difficoltà per un rebus che le regole non leggono come la sua\n"
+    "                 soluzione\n"
     "  --aiuto, --help  mostra questo aiuto\n";
 
 constexpr int kProblemsFound = 1;
@@ -77,6 +83,15 @@ int Check(const std::string& folder) {
   return report.empty() ? 0 : kProblemsFound;
 }
 
+int List(const std::string& folder) {
+  if (!genera::ScanFolder(folder).exists) {
+    std::cerr << "vozzalini-genera: la cartella " << folder << " non c'è o non si può aprire.\n";
+    return kProblemsFound;
+  }
+  for (const auto& line : genera::ListFolder(folder)) std::cout << line << "\n";
+  return 0;
+}
+
 int Add(const std::string& folder, std::size_t count, std::uint64_t seed) {
   const auto lists_folder = WordListFolder();
   rebus::WordLists lists = rebus::LoadWordLists(lists_folder.string());
@@ -108,7 +123,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::optional<std::size_t> count;
   std::optional<std::uint64_t> seed;
-  bool check = false;
+  bool check = false, list = false;
   std::vector<std::string> folders;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -118,6 +133,8 @@ int main(int argc, char** argv) {
     }
     if (arg == "--controlla") {
       check = true;
+    } else if (arg == "--elenca") {
+      list = true;
     } else if (arg == "--quanti" || arg == "--seme") {
       if (i + 1 == args.size()) return UsageError(arg + " vuole un numero.");
       auto value = Number(args[++i]);
@@ -136,9 +153,11 @@ int main(int argc, char** argv) {
     }
   }
   if (folders.size() != 1) return UsageError("serve una cartella, una sola.");
-  if (check == count.has_value()) return UsageError("scegli --quanti N oppure --controlla.");
+  if (check + list + count.has_value() != 1)
+    return UsageError("scegli --quanti N, --controlla oppure --elenca.");
   try {
     if (check) return Check(folders[0]);
+    if (list) return List(folders[0]);
     if (!seed) seed = std::random_device{}() % 1000000;
     return Add(folders[0], *count, *seed);
   } catch (const std::exception& failure) {
