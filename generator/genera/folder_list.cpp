@@ -32,7 +32,8 @@ std::vector<std::string> ListFolder(const std::filesystem::path& folder) {
   std::vector<std::string> lines;
   for (int number : ScanFolder(folder).numbers) {
     const FolderRebus file = ReadFolderRebus(folder / RebusFileName(number));
-    std::string line = Number(number) + "\t";
+    std::string line = Number(number);
+    line += '\t';
     if (file.problem != rebus::RebusFileProblem::kNone) {
       lines.push_back(line + "-\t(file illeggibile)\t");
       continue;
@@ -41,7 +42,9 @@ std::vector<std::string> ListFolder(const std::filesystem::path& folder) {
         file.has_solution ? rebus::SolutionReading(file.puzzle, file.solution) : std::nullopt;
     auto grade = file.has_solution ? rebus::GradeOf(file.puzzle, file.solution) : std::nullopt;
     line += grade ? std::string(rebus::GradeWord(*grade)) : "-";
-    line += "\t" + JoinLines(file.puzzle) + "\t";
+    line += '\t';
+    line += JoinLines(file.puzzle);
+    line += '\t';
     if (reading) line += reading->shown;
     lines.push_back(std::move(line));
   }

@@ -52,19 +52,34 @@ std::optional<unsigned long long> Number(const std::string& text) {
   return std::stoull(text);
 }
 
-// The word lists lie in share/vozzalini/parole beside the folder of the program.
+// The word lists lie in parole beside the program (the Windows archive), or in
+// share/vozzalini/parole beside its folder (an installation under a prefix, or the build).
 std::filesystem::path WordListFolder() {
-  auto program = std::filesystem::path(platform::OwnExecutablePath());
-  return program.parent_path().parent_path() / "share" / "vozzalini" / "parole";
+  const auto folder = std::filesystem::path(platform::OwnExecutablePath()).parent_path();
+  std::error_code error;
+  if (std::filesystem::is_directory(folder / "parole", error)) return folder / "parole";
+  return folder.parent_path() / "share" / "vozzalini" / "parole";
+}
+
+// The dictionary that ships among the word lists where the system has none (Windows), or else
+// the system's.
+std::string DictionaryPath() {
+  const auto shipped = WordListFolder() / "dizionario.txt";
+  std::error_code error;
+  if (std::filesystem::is_regular_file(shipped, error)) return shipped.string();
+  return rebus::kSystemDictionary;
 }
 
 std::optional<rebus::Dictionary> LoadDictionaryOrSay() {
-  if (!std::filesystem::exists(rebus::kSystemDictionary)) {
-    std::cerr << "vozzalini-genera: manca il dizionario " << rebus::kSystemDictionary
-              << " (pacchetto witalian).\n";
+  const std::string path = DictionaryPath();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    std::cerr << "vozzalini-genera: manca il dizionario " << path
+              << " (pacchetto witalian), o dizionario.txt in " << WordListFolder().string()
+              << ".\n";
     return std::nullopt;
   }
-  return rebus::LoadDictionary(rebus::kSystemDictionary);
+  return rebus::LoadDictionary(path);
 }
 
 int Check(const std::string& folder) {
