@@ -6,6 +6,7 @@
 
 #include "player/rebus_game.h"
 #include "rebus/conventions.h"
+#include "rebus/grade.h"
 
 // How the player's window looks and what it says, in pixels and 0xRRGGBB colours, for every
 // front end alike.
@@ -37,6 +38,24 @@ inline constexpr char kExampleReadingHead[] = "SI LEGGE";
 inline constexpr char kExampleReadingLead[] = "si legge: ";
 // Once the rebus is finished, how it reads as its solution, under the solution.
 inline constexpr char kReadingDescription[] = "Come si legge il rebus";
+
+// The grade of a readable rebus (GradeCaption), from the start: a word in the top right corner
+// of the window, in the top margin above the puzzle, right-aligned to the margin kMarginX, in
+// the grade's colour. Assistive technology hears it named with kGradeName before the word.
+inline constexpr char kGradeName[] = "Difficolt\u00e0";
+inline constexpr int kGradePixelSize = 18;
+inline constexpr int kMinGradePixelSize = 10;
+inline std::uint32_t GradeColour(rebus::Grade grade) {
+  switch (grade) {
+    case rebus::Grade::kFacile:
+      return 0x6fdc97;
+    case rebus::Grade::kMedio:
+      return 0xffc857;
+    case rebus::Grade::kDifficile:
+      return 0xffa08a;
+  }
+  return 0xb8c9dc;
+}
 
 // The boxes are named with their diagram, "Risposta (8 5)", so that the lengths are heard.
 inline std::string AnswerName(const rebus::Diagram& diagram) {

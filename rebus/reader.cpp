@@ -25,6 +25,7 @@ constexpr std::uint64_t kMaxSteps = 2'000'000;
 struct Alternative {
   std::string letters;
   std::string shown;
+  DeviceUses devices;
 };
 
 enum class TokenKind { kLetters, kDigits, kSign };
@@ -86,23 +87,25 @@ bool RepeatsOneLetter(const std::string& letters) {
 std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names) {
   switch (token.kind) {
     case TokenKind::kSign: {
-      return {{std::string(SignWordOf(token.text)), std::string(SignShownOf(token.text))}};
+      return {{std::string(SignWordOf(token.text)),
+               std::string(SignShownOf(token.text)),
+               {.signs = 1}}};
     }
     case TokenKind::kDigits: {
       std::vector<Alternative> out;
       for (auto word : NumberWordsOf(token.text))
-        out.push_back({std::string(word), std::string(word)});
+        out.push_back({std::string(word), std::string(word), {.numbers = 1}});
       return out;
     }
     case TokenKind::kLetters:
       break;
   }
   if (token.text.size() == 1) {
-    if (!letter_names) return {{token.text, token.shown}};
+    if (!letter_names) return {{token.text, token.shown, {}}};
     std::string name(LetterNameOf(token.text[0]));
-    return {{name, name}};
+    return {{name, name, {.letter_names = name.size() > 1 ? 1 : 0}}};
   }
-  std::vector<Alternative> out = {{token.text, token.shown}};
+  std::vector<Alternative> out = {{token.text, token.shown, {}}};
   if (RepeatsOneLetter(token.text)) {
     // "Three D" is read with the letter as drawn or by its name: TRE D, TRE DI.
     std::vector<std::string> letter_readings = {std::string(1, token.text[0])};
@@ -110,7 +113,8 @@ std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names
     if (name.size() > 1) letter_readings.emplace_back(name);
     for (auto word : NumberWordsOf(std::to_string(token.text.size())))
       for (const auto& letter : letter_readings)
-        out.push_back({std::string(word) + letter, std::string(word) + " " + letter});
+        out.push_back(
+            {std::string(word) + letter, std::string(word) + " " + letter, {.counts = 1}});
   }
   return out;
 }
@@ -172,8 +176,11 @@ class Search {
             result_.complete = false;
             return next;
           }
+          DeviceUses devices = head.devices;
+          devices += tail.devices;
           next.push_back({head.letters + tail.letters,
-                          head.shown.empty() ? tail.shown : head.shown + " " + tail.shown});
+                          head.shown.empty() ? tail.shown : head.shown + " " + tail.shown,
+                          devices});
         }
       out = std::move(next);
     }
@@ -195,16 +202,18 @@ class Search {
   // Adds a piece to the reading and goes on with `next` while it can still fit.
   template <typename Next>
   void With(const std::string& letters, std::string_view joiner, const std::string& shown,
-            Next&& next) {
+            const DeviceUses& devices, Next&& next) {
     if (!Step() || letters_.size() + letters.size() > total_) return;
     const std::size_t letters_size = letters_.size(), shown_size = shown_.size(),
                       checked = checked_;
     letters_ += letters;
     shown_ += joiner;
     shown_ += shown;
+    devices_ += devices;
     if (WordsHold(checked_)) next();
     letters_.resize(letters_size);
     shown_.resize(shown_size);
+    devices_ -= devices;
     checked_ = checked;
   }
 
@@ -217,7 +226,7 @@ class Search {
       found_.erase(it);
       result_.complete = false;
     } else {
-      result_.fitting.push_back({letters_, shown_, 1});
+      result_.fitting.push_back({letters_, shown_, 1, devices_});
     }
   }
 
@@ -230,7 +239,7 @@ class Search {
     ReadLine(line, 0, {After::kBoundary, line + 1}, joiner);
     if (line > 0 && !after_pair)
       for (auto word : OverWords())
-        With(std::string(word), " ", std::string(word), [&] {
+        With(std::string(word), " ", std::string(word), {.over = 1}, [&] {
           ReadLine(line, 0, {After::kBoundary, line + 1}, " ");
         });
     if (line + 1 < lines_.size()) ReadLine(line + 1, 0, {After::kSottoThenUpper, line}, joiner);
@@ -245,7 +254,7 @@ class Search {
         case After::kBoundary:
           return Boundary(after.line, false);
         case After::kSottoThenUpper:
-          return With(std::string(kUnderWord), " ", std::string(kUnderWord), [&] {
+          return With(std::string(kUnderWord), " ", std::string(kUnderWord), {.over = 1}, [&] {
             ReadLine(after.line, 0, {After::kBoundaryAfterPair, after.line + 2}, " ");
           });
         case After::kBoundaryAfterPair:
@@ -254,16 +263,16 @@ class Search {
     }
     const auto& here = alternatives_[line];
     for (const auto& alternative : here[group])
-      With(alternative.letters, joiner, alternative.shown,
+      With(alternative.letters, joiner, alternative.shown, alternative.devices,
            [&] { ReadLine(line, group + 1, after, " "); });
     if (group + 2 < groups.size() && SameGroup(groups[group], groups[group + 2]) &&
         !SameGroup(groups[group], groups[group + 1]))
       for (const auto& inner : here[group + 1])
-        With(inner.letters, joiner, inner.shown, [&] {
+        With(inner.letters, joiner, inner.shown, inner.devices, [&] {
           for (auto word : BetweenWords())
-            With(std::string(word), " ", std::string(word), [&] {
+            With(std::string(word), " ", std::string(word), {.between = 1}, [&] {
               for (const auto& outer : here[group])
-                With(outer.letters, " ", outer.shown,
+                With(outer.letters, " ", outer.shown, outer.devices,
                      [&] { ReadLine(line, group + 3, after, " "); });
             });
         });
@@ -278,6 +287,7 @@ class Search {
   // Each line's groups, each with every way to read it.
   std::vector<std::vector<std::vector<Alternative>>> alternatives_;
   std::string letters_, shown_;
+  DeviceUses devices_;
   std::size_t checked_ = 0;
   Readings result_;
   std::unordered_map<std::string, std::size_t> found_;
@@ -297,6 +307,31 @@ std::optional<std::vector<Line>> TokenizePuzzle(std::string_view puzzle) {
 }
 
 }  // namespace
+
+int DeviceUses::Kinds() const {
+  return (numbers > 0) + (signs > 0) + (between > 0) + (over > 0) + (counts > 0) +
+         (letter_names > 0);
+}
+
+DeviceUses& DeviceUses::operator+=(const DeviceUses& other) {
+  numbers += other.numbers;
+  signs += other.signs;
+  between += other.between;
+  over += other.over;
+  counts += other.counts;
+  letter_names += other.letter_names;
+  return *this;
+}
+
+DeviceUses& DeviceUses::operator-=(const DeviceUses& other) {
+  numbers -= other.numbers;
+  signs -= other.signs;
+  between -= other.between;
+  over -= other.over;
+  counts -= other.counts;
+  letter_names -= other.letter_names;
+  return *this;
+}
 
 Readings ReadPuzzle(std::string_view puzzle, const std::vector<int>& word_lengths,
                     const WordCheck& word_check, std::size_t max_readings) {
@@ -350,8 +385,13 @@ bool FollowsConventions(std::string_view puzzle) {
 }
 
 std::string ReadingOfSolution(std::string_view puzzle, std::string_view solution) {
+  auto reading = SolutionReading(puzzle, solution);
+  return reading ? reading->shown : std::string();
+}
+
+std::optional<Reading> SolutionReading(std::string_view puzzle, std::string_view solution) {
   std::vector<int> lengths = WordLengths(solution);
-  if (lengths.empty()) return {};
+  if (lengths.empty()) return std::nullopt;
   std::string letters = FoldLetters(solution);
   std::vector<std::string> words;
   std::size_t at = 0;
@@ -363,8 +403,8 @@ std::string ReadingOfSolution(std::string_view puzzle, std::string_view solution
       puzzle, lengths,
       [&](std::string_view word, std::size_t index) { return word == words[index]; }, 2);
   if (!readings.complete || readings.fitting.size() != 1 || readings.fitting[0].derivations != 1)
-    return {};
-  return readings.fitting[0].shown;
+    return std::nullopt;
+  return std::move(readings.fitting[0]);
 }
 
 }  // namespace rebus

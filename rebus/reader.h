@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +13,25 @@
 // how a rebus was made, so that it can judge the generator's work.
 namespace rebus {
 
+// How often a reading applies each device of the conventions.
+struct DeviceUses {
+  int numbers = 0;       // a digit group read as its number word
+  int signs = 0;         // a sign read as its word
+  int between = 0;       // Y X Y read as "X tra Y"
+  int over = 0;          // two lines read with SU, SOPRA or SOTTO
+  int counts = 0;        // a repeated letter read as "n" and the letter or its name
+  int letter_names = 0;  // a lone letter read by a name that is not itself
+  // How many of the six kinds are used at all.
+  int Kinds() const;
+  DeviceUses& operator+=(const DeviceUses& other);
+  DeviceUses& operator-=(const DeviceUses& other);
+};
+
 struct Reading {
   std::string letters;  // A to Z only
   std::string shown;    // how it was read, for people: "S TRA DA · S TRA NA"
   int derivations = 1;  // ways the conventions give these same letters
+  DeviceUses devices;   // those of the first way found
 };
 
 // Whether a word of a reading is a word; index is its place in the diagram.
@@ -40,5 +56,7 @@ bool FollowsConventions(std::string_view puzzle);
 // How the puzzle reads as this solution, when the conventions give exactly one way; empty
 // otherwise. Needs no dictionary: the solution's own words are the only ones accepted.
 std::string ReadingOfSolution(std::string_view puzzle, std::string_view solution);
+// The same single reading with the devices it applies; none when there is no single one.
+std::optional<Reading> SolutionReading(std::string_view puzzle, std::string_view solution);
 
 }  // namespace rebus

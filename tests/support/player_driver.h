@@ -25,6 +25,7 @@ enum class PlayerPart {
   kPuzzle,
   kHelpKey,  // the key cap beside AIUTO
   kShowSolutionKey,
+  kGrade,  // FACILE, MEDIO or DIFFICILE, for a rebus the player can read
 };
 
 enum class PlayerKey {
