@@ -27,7 +27,8 @@ add_custom_command(
           --strip
   COMMAND ${CMAKE_COMMAND} -E chdir ${staging} ${CMAKE_COMMAND} -E tar cf
           ${CMAKE_BINARY_DIR}/${archive_name} --format=zip vozzalini-1.0
-  DEPENDS vozzalini vozzalino vozzalini-genera sample_data ${CMAKE_CURRENT_LIST_DIR}/LEGGIMI.txt
+  DEPENDS vozzalini vozzalino vozzalini-genera sample_data ${CMAKE_BINARY_DIR}/rebus-pack/stamp
+          ${CMAKE_CURRENT_LIST_DIR}/LEGGIMI.txt
           ${LIBERATION_COPYRIGHT} ${GPL2_TEXT}
   VERBATIM)
 add_custom_target(windows_archive ALL DEPENDS ${CMAKE_BINARY_DIR}/${archive_name})
