@@ -27,10 +27,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/path.h"
+#include "player/progress_store.h"
 #include "player/qt/answer_boxes.h"
 #include "player/qt/fit_label.h"
 #include "player/qt/player_window.h"
 #include "tests/support/player_driver.h"
+#include "tests/support/temp_dir.h"
 
 namespace testing_support {
 
@@ -41,8 +44,13 @@ class QtPlayer : public PlayerDriver {
   static std::filesystem::path Samples() { return VOZZALINI_SAMPLES; }
 
   void Open(const rebus::RebusFile& work_file) override {
+    OpenKeeping(work_file,
+                data_.path() + "open-" + std::to_string(++opened_) + platform::kPathSeparator);
+  }
+
+  void OpenKeeping(const rebus::RebusFile& work_file, const std::string& data_folder) override {
     window_.reset();
-    window_ = std::make_unique<player::PlayerWindow>(work_file);
+    window_ = std::make_unique<player::PlayerWindow>(work_file, player::ProgressStore(data_folder));
     window_->show();
     // Shortcuts act only in the active window.
     window_->activateWindow();
@@ -300,6 +308,8 @@ class QtPlayer : public PlayerDriver {
     return focus != nullptr ? focus : window_.get();
   }
 
+  TempDir data_{"vozzalini-progress"};
+  int opened_ = 0;
   std::unique_ptr<player::PlayerWindow> window_;
 };
 
