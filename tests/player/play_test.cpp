@@ -16,6 +16,7 @@
 #include "player/qt/player_window.h"
 #include "rebus/rebus_file.h"
 #include "tests/support/player_game_scenarios.h"
+#include "tests/support/player_progress_scenarios.h"
 #include "tests/support/player_typing_scenarios.h"
 #include "tests/support/qt_player_driver.h"
 
@@ -104,4 +105,9 @@ TEST(PlayerTextTest, AnUnbrokenWordIsNotCutOff) {
 namespace testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, GameScenarios, QtPlayer);
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, TypingScenarios, QtPlayer);
+}  // namespace testing_support
+
+// What the Qt player remembers of the rebuses between its windows.
+namespace testing_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, ProgressScenarios, QtPlayer);
 }  // namespace testing_support

@@ -16,6 +16,7 @@
 #include "rebus/rebus_file.h"
 #include "tests/support/player_game_scenarios.h"
 #include "tests/support/player_lines_scenarios.h"
+#include "tests/support/player_progress_scenarios.h"
 #include "tests/support/player_screen_scenarios.h"
 #include "tests/support/player_typing_scenarios.h"
 #include "tests/support/win32_player_driver.h"
@@ -586,4 +587,9 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Win32, ScreenScenarios, Win32Player);
 namespace testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, GameScenarios, Win32Player);
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, TypingScenarios, Win32Player);
+}  // namespace testing_support
+
+// What the Windows player remembers of the rebuses between its windows.
+namespace testing_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, ProgressScenarios, Win32Player);
 }  // namespace testing_support

@@ -25,6 +25,7 @@ enum class PlayerPart {
   kPuzzle,
   kHelpKey,  // the key cap beside AIUTO
   kShowSolutionKey,
+  kProgress,  // the tally, and the status of the progress record
 };
 
 enum class PlayerKey {
@@ -94,6 +95,8 @@ class PlayerDriver {
   // The same, with the user's progress kept in data_folder (ending in the path separator), as
   // the player keeps it in the user's data folder.
   virtual void OpenKeeping(const rebus::RebusFile& work_file, const std::string& data_folder) = 0;
+  // Makes the window the active one, with the keyboard where it last was in it.
+  virtual void Activate() = 0;
   // A key pressed and released where the keyboard is.
   virtual void Press(PlayerKey key) = 0;
   // Characters typed where the keyboard is; a control character as Ctrl with its letter types

@@ -58,6 +58,12 @@ class QtPlayer : public PlayerDriver {
     ASSERT_EQ(QApplication::activeWindow(), window_.get());
   }
 
+  void Activate() override {
+    window_->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), window_.get());
+  }
+
   void Press(PlayerKey key) override {
     struct Chord {
       Qt::Key key;
@@ -294,6 +300,7 @@ class QtPlayer : public PlayerDriver {
         {PlayerPart::kPuzzle, "rebus::RebusText"},
         {PlayerPart::kHelpKey, "HelpKey"},
         {PlayerPart::kShowSolutionKey, "ShowSolutionKey"},
+        {PlayerPart::kProgress, "ProgressText"},
     };
     return window_->findChild<QWidget*>(QString::fromLatin1(names.at(part)));
   }

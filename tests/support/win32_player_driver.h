@@ -74,6 +74,11 @@ class Win32Player : public PlayerDriver {
     Pump();
   }
 
+  void Activate() override {
+    SetActiveWindow(window_->handle());
+    Pump();
+  }
+
   void Press(PlayerKey key) override {
     struct Chord {
       UINT key;
@@ -324,6 +329,7 @@ class Win32Player : public PlayerDriver {
         {PlayerPart::kReadingHelp, player::win32::kReadingHelpTextId},
         {PlayerPart::kReadingHelpClose, player::win32::kReadingHelpCloseId},
         {PlayerPart::kResult, player::win32::kResultId},
+        {PlayerPart::kProgress, player::win32::kProgressId},
         {PlayerPart::kSolution, player::win32::kSolutionId},
         {PlayerPart::kReading, player::win32::kReadingId},
         {PlayerPart::kPuzzle, player::win32::kPuzzleId},
