@@ -19,6 +19,7 @@
 #include "tests/support/player_progress_scenarios.h"
 #include "tests/support/player_typing_scenarios.h"
 #include "tests/support/qt_player_driver.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -80,7 +81,9 @@ QRect Inked(const QImage& image, QRgb background) {
 
 TEST(PlayerTextTest, AnUnbrokenWordIsNotCutOff) {
   // With its boxes below, as a tester's file had it.
-  player::PlayerWindow window(Rebus(std::string(2000, 'W'), "X"));
+  const testing_support::TempDir data("vozzalini-progress");
+  player::PlayerWindow window(Rebus(std::string(2000, 'W'), "X"),
+                              player::ProgressStore(data.path()));
   window.resize(900, 600);
   window.show();
   QApplication::processEvents();
