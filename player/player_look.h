@@ -88,6 +88,8 @@ inline constexpr std::uint32_t kRuleColour = 0xfbf6e9;
 inline constexpr std::uint32_t kExampleColour = 0xfbf6e9;
 inline constexpr std::uint32_t kExampleReadingColour = 0x6fdc97;
 inline constexpr std::uint32_t kReadingColour = 0xb8c9dc;
+// The tally of the user's progress and the status of its record, under the helps.
+inline constexpr std::uint32_t kProgressColour = 0xb8c9dc;
 
 // The answer boxes.
 inline constexpr std::uint32_t kBoxFill = 0xfbf6e9;
@@ -161,6 +163,8 @@ inline constexpr int kMinHelpCellPadding = 3;
 // The result sentence.
 inline constexpr int kResultPixelSize = 28;
 inline constexpr int kMinResultPixelSize = 11;
+// The tally and the record's status, smaller than anything of the game.
+inline constexpr int kProgressPixelSize = 16;
 // The rebus's reading under its solution, and the help on reading: its title, its text and
 // its examples, which are drawn larger, as in a rebus.
 inline constexpr int kReadingPixelSize = 20;

@@ -40,6 +40,14 @@ int RebusGame::NextOpenBox(int from) const {
   return -1;
 }
 
+int RebusGame::NextEmptyBox(int from) const {
+  for (int box = from; box < static_cast<int>(boxes_.size()); ++box) {
+    const Box& here = boxes_[static_cast<std::size_t>(box)];
+    if (!here.given && here.letter == 0) return box;
+  }
+  return NextOpenBox(from);
+}
+
 void RebusGame::Edited() {
   state_ = GameState::kPlaying;
   crossed_word_ = false;
@@ -58,8 +66,11 @@ TypedChar RebusGame::Type(char32_t c) {
   }
   const int box = NextOpenBox(cursor_);
   if (box < 0) return kind;
-  boxes_[static_cast<std::size_t>(box)].letter = rebus::UpperLetter(c);
-  const int next = NextOpenBox(box + 1);
+  Box& typed = boxes_[static_cast<std::size_t>(box)];
+  // Filling a gap goes on to the next gap, so that a resumed answer takes only its missing
+  // letters; typing over a letter goes on box by box, as when a word is typed again.
+  const int next = typed.letter == 0 ? NextEmptyBox(box + 1) : NextOpenBox(box + 1);
+  typed.letter = rebus::UpperLetter(c);
   cursor_ = next < 0 ? box : next;
   Edited();
   crossed_word_ = WordOf(cursor_) != WordOf(box);

@@ -54,7 +54,8 @@ class RebusGame {
   // The word a box belongs to.
   int WordOf(int box) const;
 
-  // A letter fills the box under the cursor (or the next one not given) and moves on; a blank
+  // A letter fills the box under the cursor (or the next one not given) and moves on: to the
+  // next empty box when it filled an empty one, else to the next box not given; a blank
   // goes to the next word, unless the letter before it has just filled a word; anything else,
   // apostrophes included, is refused and changes nothing.
   TypedChar Type(char32_t c);
@@ -100,6 +101,8 @@ class RebusGame {
  private:
   bool IsRight(int box) const;
   int NextOpenBox(int from) const;
+  // The first empty box not given from a box on, or the first not given when none is empty.
+  int NextEmptyBox(int from) const;
   void Edited();
 
   rebus::Diagram diagram_;

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -28,7 +29,9 @@
 
 namespace player {
 
-PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file, QWidget* parent) : QWidget(parent) {
+PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file, ProgressStore progress,
+                           QWidget* parent)
+    : QWidget(parent), remembered_(std::move(progress)) {
   static const bool accessible_installed = [] {
     QAccessible::installFactory(&AnswerAccessibleFactory);
     return true;
@@ -36,10 +39,14 @@ PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file, QWidget* parent) :
   static_cast<void>(accessible_installed);
   SetUpWindow();
   RebusScreen screen = ScreenFor(work_file);
+  remembered_.Open(work_file, screen);
   game_ = std::move(screen.game);
   CreateControls(screen);
   Wire();
   FitChrome();
+  ShowProgress();
+  // A rebus solved before opens solved.
+  if (game_ && game_->state() != GameState::kPlaying) ShowOutcome();
   // The window opens ready to type.
   if (boxes_ != nullptr) boxes_->setFocus();
 }
@@ -102,6 +109,13 @@ void PlayerWindow::CreateControls(const RebusScreen& screen) {
   SetTextColour(reading_, look::kReadingColour);
   reading_->hide();
 
+  progress_ = new QLabel(game_page_);
+  progress_->setObjectName(QStringLiteral("ProgressText"));
+  progress_->setAlignment(Qt::AlignCenter);
+  progress_->setWordWrap(true);
+  progress_->setTextFormat(Qt::PlainText);
+  SetTextColour(progress_, look::kProgressColour);
+
   helps_ = new HelpButtons(game_page_);
   helps_->ShowGameHelps(game_.has_value());
 
@@ -112,6 +126,7 @@ void PlayerWindow::CreateControls(const RebusScreen& screen) {
   column_->addWidget(solution_, look::kSolutionStretch);
   column_->addWidget(reading_);
   column_->addWidget(helps_);
+  column_->addWidget(progress_);
 
   // The rebus's page, or the panel on reading in its place; in this order for assistive tools.
   reading_panel_ = new ReadingHelpPanel(this);
@@ -132,7 +147,10 @@ void PlayerWindow::Wire() {
   reading_panel_->on_close = [this] { CloseReadingHelp(); };
   if (boxes_ != nullptr) {
     boxes_->on_check = [this] { CheckAnswer(); };
-    boxes_->on_changed = [this] { ShowOutcome(); };
+    boxes_->on_changed = [this] {
+      remembered_.Typed(*game_);
+      ShowOutcome();
+    };
   }
   const auto shortcut = [this](const QKeySequence& keys, auto action) {
     connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
@@ -213,6 +231,13 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
+PlayerWindow::~PlayerWindow() { remembered_.Closed(game_ ? &*game_ : nullptr); }
+
+void PlayerWindow::closeEvent(QCloseEvent* event) {
+  remembered_.Closed(game_ ? &*game_ : nullptr);
+  QWidget::closeEvent(event);
+}
+
 void PlayerWindow::resizeEvent(QResizeEvent* event) {
   FitChrome();
   WrapHelps();
@@ -240,6 +265,8 @@ void PlayerWindow::FitChrome() {
       font(), look::ChromePixels(look::kResultPixelSize, scale, look::kMinResultPixelSize)));
   reading_->setFont(TextFont(
       font(), look::ChromePixels(look::kReadingPixelSize, scale, look::kMinResultPixelSize)));
+  progress_->setFont(TextFont(
+      font(), look::ChromePixels(look::kProgressPixelSize, scale, look::kMinResultPixelSize)));
   const int side = look::ChromePixels(look::kMarginX, scale);
   const int top = look::ChromePixels(look::kMarginY, scale);
   const int spacing = look::ChromePixels(look::kSpacing, scale);
@@ -252,25 +279,37 @@ void PlayerWindow::FitChrome() {
 void PlayerWindow::CheckAnswer() {
   if (!game_ || game_->finished()) return;
   game_->Check();
+  remembered_.Checked(*game_);
   ShowOutcome();
+  ShowProgress();
 }
 
 void PlayerWindow::RevealLetter() {
   if (!game_ || game_->finished()) return;
   game_->RevealOne();
+  remembered_.Checked(*game_);
   boxes_->Refresh();
   ShowOutcome();
+  ShowProgress();
 }
 
 void PlayerWindow::RevealSolution() {
   if (!game_ || game_->finished()) return;
   game_->RevealAll();
+  remembered_.Shown();
   boxes_->Refresh();
   ShowOutcome();
+  ShowProgress();
+}
+
+void PlayerWindow::ShowProgress() {
+  const QString text = QString::fromStdString(remembered_.ProgressText());
+  progress_->setText(text);
+  progress_->setAccessibleName(text);
 }
 
 void PlayerWindow::ShowOutcome() {
-  const QString message = QString::fromStdString(game_->Message());
+  const QString message = QString::fromStdString(remembered_.ResultText(*game_));
   SetTextColour(result_, look::ResultColour(game_->state()));
   result_->setText(message);
   result_->setAccessibleName(message);

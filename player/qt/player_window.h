@@ -5,8 +5,10 @@
 
 #include <optional>
 
+#include "player/progress_store.h"
 #include "player/rebus_game.h"
 #include "player/rebus_screen.h"
+#include "player/remembered_game.h"
 #include "rebus/rebus_file.h"
 
 class QLabel;
@@ -22,10 +24,14 @@ class ReadingHelpPanel;
 
 // Shows one rebus with the boxes of its answer, or why there is nothing to show. The answer
 // is typed into the boxes; two helps give one letter or the whole solution, and a third, in
-// every state, opens a panel over the rebus that says how rebuses are read.
+// every state, opens a panel over the rebus that says how rebuses are read. What the user did
+// with the rebus is kept in their progress record, and the window shows its tally.
 class PlayerWindow : public QWidget {
  public:
-  explicit PlayerWindow(const rebus::RebusFile& work_file, QWidget* parent = nullptr);
+  explicit PlayerWindow(const rebus::RebusFile& work_file,
+                        ProgressStore progress = ProgressStore::ForUser(),
+                        QWidget* parent = nullptr);
+  ~PlayerWindow() override;
 
   void CheckAnswer();
   void RevealLetter();
@@ -38,6 +44,7 @@ class PlayerWindow : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   // The game's buttons: letters typed on them go to the boxes, and Enter checks the answer
   // unless the user went to the button on purpose.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,12 +57,14 @@ class PlayerWindow : public QWidget {
   // What the buttons, the boxes and the keys do.
   void Wire();
   void ShowOutcome();
+  void ShowProgress();
   // The help on reading goes to a second row when one row is too wide for the window.
   void WrapHelps();
   // Sizes margins, buttons and messages to the window.
   void FitChrome();
 
   std::optional<RebusGame> game_;
+  RememberedGame remembered_;
   QString solution_text_;
   // How the rebus reads as its solution, shown with it.
   QString reading_of_solution_;
@@ -64,6 +73,8 @@ class PlayerWindow : public QWidget {
   QLabel* result_ = nullptr;
   FitLabel* solution_ = nullptr;
   QLabel* reading_ = nullptr;
+  // The tally, and what the record's status owes the user.
+  QLabel* progress_ = nullptr;
   HelpButtons* helps_ = nullptr;
   // The rebus's page and the panel on reading, one at a time.
   QWidget* game_page_ = nullptr;

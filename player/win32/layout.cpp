@@ -67,6 +67,7 @@ void PlayerWindow::FitChrome(double scale) {
   ReplaceFont(key_font_, Chrome(look::kKeyPixelSize, look::kMinKeyPixelSize));
   ReplaceFont(result_font_, Chrome(look::kResultPixelSize, look::kMinResultPixelSize));
   ReplaceFont(reading_font_, Chrome(look::kReadingPixelSize, look::kMinResultPixelSize));
+  ReplaceFont(progress_font_, Chrome(look::kProgressPixelSize, look::kMinResultPixelSize));
   ReplaceFont(help_title_font_, Chrome(look::kHelpTitlePixelSize, look::kMinResultPixelSize));
   for (const HWND key : {help_key_, show_solution_key_, reading_help_key_, reading_close_key_}) {
     SendMessageW(key, WM_SETFONT, reinterpret_cast<WPARAM>(key_font_), FALSE);
@@ -76,6 +77,7 @@ void PlayerWindow::FitChrome(double scale) {
   }
   SendMessageW(result_, WM_SETFONT, reinterpret_cast<WPARAM>(result_font_), TRUE);
   SendMessageW(reading_, WM_SETFONT, reinterpret_cast<WPARAM>(reading_font_), TRUE);
+  SendMessageW(progress_, WM_SETFONT, reinterpret_cast<WPARAM>(progress_font_), TRUE);
   SendMessageW(reading_title_, WM_SETFONT, reinterpret_cast<WPARAM>(help_title_font_), TRUE);
   reading_view_->Fit(scale, dpi_);
 }
@@ -107,6 +109,10 @@ void PlayerWindow::LayOut() {
   int bottom = std::max(top, static_cast<int>(client.bottom) - top);
 
   LayOutReadingHelp(client);
+  // The tally at the foot, under the helps.
+  const int progress_height = WrappedHeight(progress_, progress_font_, width);
+  MoveWindow(progress_, left, bottom - progress_height, width, progress_height, TRUE);
+  bottom = std::max(top, bottom - progress_height - spacing);
   bottom = std::max(top, LayOutHelps(left, bottom, width) - spacing);
 
   // The column's stretching parts share what the fixed ones leave.

@@ -3,6 +3,7 @@
 #include <climits>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "player/player_look.h"
 #include "player/shown_text.h"
@@ -39,8 +40,9 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file)
-    : screen_(ScreenFor(work_file)), dpi_(ScreenDpi()) {
+PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file, ProgressStore progress)
+    : screen_(ScreenFor(work_file)), remembered_(std::move(progress)), dpi_(ScreenDpi()) {
+  remembered_.Open(work_file, screen_);
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClass(instance, WindowProc);
   const SIZE size = OuterSize(Scaled(look::kWidth), Scaled(look::kHeight), kFramedStyle);
@@ -68,7 +70,10 @@ PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file)
     boxes_ =
         std::make_unique<AnswerBoxes>(*screen_.game, window_, kAnswerId, Scaled(look::kMaxBoxSize));
     boxes_->on_check = [this] { CheckAnswer(); };
-    boxes_->on_changed = [this] { ShowOutcome(); };
+    boxes_->on_changed = [this] {
+      remembered_.Typed(*screen_.game);
+      ShowOutcome();
+    };
   }
   result_ = CreateControl(L"STATIC", L"", SS_CENTER | SS_NOPREFIX | game_shown, kResultId);
 
@@ -81,14 +86,18 @@ PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file)
   CreateHelps();
   // Named only once shown, like the solution.
   reading_ = CreateControl(L"STATIC", L"", SS_CENTER | SS_NOPREFIX, kReadingId);
+  progress_ = CreateControl(L"STATIC", L"", SS_CENTER | SS_NOPREFIX | WS_VISIBLE, kProgressId);
   CreateReadingHelp();
+  ShowProgress();
+  // A rebus solved before opens solved.
+  if (screen_.game && screen_.game->state() != GameState::kPlaying) ShowOutcome();
   LayOut();
 }
 
 PlayerWindow::~PlayerWindow() {
   if (window_ != nullptr) DestroyWindow(window_);
   for (const HFONT font : {puzzle_.font, solution_.font, button_font_, key_font_, result_font_,
-                           reading_font_, help_title_font_}) {
+                           reading_font_, progress_font_, help_title_font_}) {
     if (font != nullptr) DeleteObject(font);
   }
   if (keys_ != nullptr) DestroyAcceleratorTable(keys_);
@@ -113,26 +122,44 @@ void PlayerWindow::Show(int show_command) {
 void PlayerWindow::CheckAnswer() {
   if (window_ == nullptr || !screen_.game || screen_.game->finished()) return;
   screen_.game->Check();
+  remembered_.Checked(*screen_.game);
   ShowOutcome();
+  ShowProgress();
 }
 
 void PlayerWindow::RevealLetter() {
   if (window_ == nullptr || !screen_.game || screen_.game->finished()) return;
   screen_.game->RevealOne();
+  remembered_.Checked(*screen_.game);
   boxes_->Refresh();
   ShowOutcome();
+  ShowProgress();
 }
 
 void PlayerWindow::RevealSolution() {
   if (window_ == nullptr || !screen_.game || screen_.game->finished()) return;
   screen_.game->RevealAll();
+  remembered_.Shown();
   boxes_->Refresh();
   ShowOutcome();
+  ShowProgress();
+}
+
+void PlayerWindow::ShowProgress() {
+  if (progress_ == nullptr) return;
+  // A static control breaks lines at "\r\n".
+  std::wstring text;
+  for (const wchar_t c : Widen(remembered_.ProgressText())) {
+    if (c == L'\n') text += L'\r';
+    text += c;
+  }
+  SetWindowTextW(progress_, text.c_str());
+  LayOut();
 }
 
 void PlayerWindow::ShowOutcome() {
   if (window_ == nullptr || !screen_.game) return;
-  SetWindowTextW(result_, Widen(screen_.game->Message()).c_str());
+  SetWindowTextW(result_, Widen(remembered_.ResultText(*screen_.game)).c_str());
   InvalidateRect(result_, nullptr, TRUE);
   if (!screen_.finished() || outcome_shown_) return;
   outcome_shown_ = true;
@@ -155,6 +182,7 @@ void PlayerWindow::ShowParts() {
   show(result_, rebus && screen_.game);
   show(solution_.control, rebus && screen_.finished());
   show(reading_, rebus && ReadingShown());
+  show(progress_, rebus);
   for (const HWND help : {help_, help_key_, show_solution_, show_solution_key_}) {
     show(help, rebus && HelpsShown());
   }

@@ -74,7 +74,10 @@ LRESULT CALLBACK PlayerWindow::WindowProc(HWND window, UINT message, WPARAM wpar
 }
 
 void PlayerWindow::Detach() {
+  // The last moment the game is known to be over for this window.
+  remembered_.Closed(screen_.game ? &*screen_.game : nullptr);
   window_ = nullptr;
+  progress_ = nullptr;
   puzzle_.control = nullptr;
   solution_.control = nullptr;
   result_ = nullptr;
@@ -117,6 +120,7 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       const auto control = reinterpret_cast<HWND>(lparam);
       SetBkColor(dc, Colour(look::kBackground));
       SetTextColor(dc, Colour(control == reading_         ? look::kReadingColour
+                              : control == progress_      ? look::kProgressColour
                               : control == reading_title_ ? look::kHelpTitleColour
                               : screen_.game ? look::ResultColour(screen_.game->state())
                                              : look::kMessageColour));

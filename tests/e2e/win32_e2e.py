@@ -9,6 +9,7 @@ is for a condition, bounded by a timeout.
 """
 import argparse
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -38,6 +39,17 @@ def run(*command, **options):
     # Bounded: xdotool's --sync waits for ever when an activation is lost.
     return subprocess.run(command, check=True, capture_output=True, text=True,
                           errors="replace", timeout=TIMEOUT, **options).stdout
+
+
+def forget_progress(prefix):
+    """The player's record of its user's progress lives in the prefix, which is kept between
+    runs: each run starts without one, so a rebus solved by the last is not solved already."""
+    users = os.path.join(prefix, "drive_c", "users")
+    if not os.path.isdir(users):
+        return
+    for user in os.listdir(users):
+        for roaming in (("AppData", "Roaming"), ("Application Data",)):
+            shutil.rmtree(os.path.join(users, user, *roaming, "Vozzalini"), ignore_errors=True)
 
 
 class Wine:
@@ -214,6 +226,7 @@ def main():
         try:
             # A server left by an interrupted run would hold its programs to a display gone.
             wine.end()
+            forget_progress(args.prefix)
             wine.begin()
             launcher = wine.start(os.path.join(install, "vozzalini.exe"))
             read = lambda: Windows(wine, args.reader)

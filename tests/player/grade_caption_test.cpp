@@ -10,14 +10,11 @@
 #include "player/rebus_screen.h"
 #include "rebus/rebus_file.h"
 #include "rebus/rebus_text.h"
+#include "tests/support/rebus_of_text.h"
 
 namespace {
 
-rebus::RebusFile MakeRebus(const std::string& text) {
-  rebus::RebusFile work_file;
-  work_file.rebus = rebus::ParseRebus(text);
-  return work_file;
-}
+using testing_support::RebusOfText;
 
 struct CaptionCase {
   const char* what;
@@ -26,16 +23,16 @@ struct CaptionCase {
 };
 
 TEST(GradeCaption, IsTheGradeOfAReadableRebusAndEmptyOtherwise) {
-  rebus::RebusFile problem = MakeRebus("DA S DA\n---\nSTRADA\n");
+  rebus::RebusFile problem = RebusOfText("DA S DA\n---\nSTRADA\n");
   problem.problem = rebus::RebusFileProblem::kBinary;
   const std::vector<CaptionCase> cases = {
-      {"names only", MakeRebus("PARA D SO\n\n(8)\n---\nPARADISO\n"), "FACILE"},
-      {"tra, two readings", MakeRebus("DA S DA\n\n(6)\n---\nSTRADA\n"), "MEDIO"},
-      {"tra twice, five readings", MakeRebus("DA S DA\nNA S NA\n\n(6 6)\n---\nSTRADA STRANA\n"),
+      {"names only", RebusOfText("PARA D SO\n\n(8)\n---\nPARADISO\n"), "FACILE"},
+      {"tra, two readings", RebusOfText("DA S DA\n\n(6)\n---\nSTRADA\n"), "MEDIO"},
+      {"tra twice, five readings", RebusOfText("DA S DA\nNA S NA\n\n(6 6)\n---\nSTRADA STRANA\n"),
        "DIFFICILE"},
-      {"read as another answer", MakeRebus("CA NE\n---\nSTRADA\n"), ""},
-      {"no solution", MakeRebus("DA S DA\n"), ""},
-      {"outside the conventions", MakeRebus("A ? B\n---\nAB\n"), ""},
+      {"read as another answer", RebusOfText("CA NE\n---\nSTRADA\n"), ""},
+      {"no solution", RebusOfText("DA S DA\n"), ""},
+      {"outside the conventions", RebusOfText("A ? B\n---\nAB\n"), ""},
       {"a problem file", problem, ""},
   };
   for (const auto& c : cases) {

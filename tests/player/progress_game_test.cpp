@@ -38,6 +38,31 @@ TEST(ProgressGame, AnUnfinishedRebusResumesAndTheMissingLettersSolveIt) {
   EXPECT_EQ(game.Message(), "RISOLTO con 1 aiuto");
 }
 
+// A letter that fills a gap goes on to the next gap; one typed over a letter goes on box by
+// box, as when a word is typed again.
+TEST(ProgressGame, TypingFillsTheGapsOfAResumedAnswer) {
+  struct Case {
+    std::u32string kept;
+    int move_to;  // -1: where the restore leaves the cursor
+    std::u32string typed;
+    std::string boxes;
+  };
+  const Case cases[] = {
+      {U"L\0\0A\0A"s, -1, U"ACS"s, "LA CASA"},
+      {U"\0A\0\0S\0"s, -1, U"LCAA"s, "LA CASA"},
+      {U"LA\0\0\0A"s, 0, U"XY"s, "XY ___A"},
+      {U"LA\0A\0A"s, 2, U"CS"s, "LA CASA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.boxes);
+    RebusGame game = Game();
+    ASSERT_TRUE(game.Restore({c.kept, {}}));
+    if (c.move_to >= 0) game.MoveTo(c.move_to);
+    for (const char32_t letter : c.typed) game.Type(letter);
+    EXPECT_EQ(game.Text(), c.boxes);
+  }
+}
+
 TEST(ProgressGame, GivenBoxesTakeTheSolutionsLetterAndTypedOnesTheirOwn) {
   RebusGame game = Game();
   // A help's box kept with another letter still shows the solution's.

@@ -25,7 +25,8 @@ enum class PlayerPart {
   kPuzzle,
   kHelpKey,  // the key cap beside AIUTO
   kShowSolutionKey,
-  kGrade,  // FACILE, MEDIO or DIFFICILE, for a rebus the player can read
+  kGrade,     // FACILE, MEDIO or DIFFICILE, for a rebus the player can read
+  kProgress,  // the tally, and the status of the progress record
 };
 
 enum class PlayerKey {
@@ -89,8 +90,14 @@ struct ScreenRect {
 class PlayerDriver {
  public:
   virtual ~PlayerDriver() = default;
-  // Shows a new window on the work file, in place of any shown before, ready for keys.
+  // Shows a new window on the work file, in place of any shown before, ready for keys; its
+  // progress record starts empty, in a folder of its own.
   virtual void Open(const rebus::RebusFile& work_file) = 0;
+  // The same, with the user's progress kept in data_folder (ending in the path separator), as
+  // the player keeps it in the user's data folder.
+  virtual void OpenKeeping(const rebus::RebusFile& work_file, const std::string& data_folder) = 0;
+  // Makes the window the active one, with the keyboard where it last was in it.
+  virtual void Activate() = 0;
   // A key pressed and released where the keyboard is.
   virtual void Press(PlayerKey key) = 0;
   // Characters typed where the keyboard is; a control character as Ctrl with its letter types

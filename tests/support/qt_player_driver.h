@@ -27,10 +27,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/path.h"
+#include "player/progress_store.h"
 #include "player/qt/answer_boxes.h"
 #include "player/qt/fit_label.h"
 #include "player/qt/player_window.h"
 #include "tests/support/player_driver.h"
+#include "tests/support/temp_dir.h"
 
 namespace testing_support {
 
@@ -41,10 +44,21 @@ class QtPlayer : public PlayerDriver {
   static std::filesystem::path Samples() { return VOZZALINI_SAMPLES; }
 
   void Open(const rebus::RebusFile& work_file) override {
+    OpenKeeping(work_file,
+                data_.path() + "open-" + std::to_string(++opened_) + platform::kPathSeparator);
+  }
+
+  void OpenKeeping(const rebus::RebusFile& work_file, const std::string& data_folder) override {
     window_.reset();
-    window_ = std::make_unique<player::PlayerWindow>(work_file);
+    window_ = std::make_unique<player::PlayerWindow>(work_file, player::ProgressStore(data_folder));
     window_->show();
     // Shortcuts act only in the active window.
+    window_->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), window_.get());
+  }
+
+  void Activate() override {
     window_->activateWindow();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), window_.get());
@@ -286,6 +300,7 @@ class QtPlayer : public PlayerDriver {
         {PlayerPart::kPuzzle, "rebus::RebusText"},
         {PlayerPart::kHelpKey, "HelpKey"},
         {PlayerPart::kShowSolutionKey, "ShowSolutionKey"},
+        {PlayerPart::kProgress, "ProgressText"},
     };
     return window_->findChild<QWidget*>(QString::fromLatin1(names.at(part)));
   }
@@ -300,6 +315,8 @@ class QtPlayer : public PlayerDriver {
     return focus != nullptr ? focus : window_.get();
   }
 
+  TempDir data_{"vozzalini-progress"};
+  int opened_ = 0;
   std::unique_ptr<player::PlayerWindow> window_;
 };
 

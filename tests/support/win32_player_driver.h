@@ -10,10 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/path.h"
+#include "player/progress_store.h"
 #include "player/win32/player_window.h"
 #include "player/win32/text_fit.h"
 #include "player/win32/wide_text.h"
 #include "tests/support/player_driver.h"
+#include "tests/support/temp_dir.h"
 
 namespace testing_support {
 
@@ -59,9 +62,20 @@ class Win32Player : public PlayerDriver {
   static std::filesystem::path Samples();
 
   void Open(const rebus::RebusFile& work_file) override {
+    OpenKeeping(work_file,
+                data_.path() + "open-" + std::to_string(++opened_) + platform::kPathSeparator);
+  }
+
+  void OpenKeeping(const rebus::RebusFile& work_file, const std::string& data_folder) override {
     window_.reset();
-    window_ = std::make_unique<player::win32::PlayerWindow>(work_file);
+    window_ = std::make_unique<player::win32::PlayerWindow>(work_file,
+                                                            player::ProgressStore(data_folder));
     window_->Show(SW_SHOWNORMAL);
+    Pump();
+  }
+
+  void Activate() override {
+    SetActiveWindow(window_->handle());
     Pump();
   }
 
@@ -315,6 +329,7 @@ class Win32Player : public PlayerDriver {
         {PlayerPart::kReadingHelp, player::win32::kReadingHelpTextId},
         {PlayerPart::kReadingHelpClose, player::win32::kReadingHelpCloseId},
         {PlayerPart::kResult, player::win32::kResultId},
+        {PlayerPart::kProgress, player::win32::kProgressId},
         {PlayerPart::kSolution, player::win32::kSolutionId},
         {PlayerPart::kReading, player::win32::kReadingId},
         {PlayerPart::kPuzzle, player::win32::kPuzzleId},
@@ -334,6 +349,8 @@ class Win32Player : public PlayerDriver {
     }
   }
 
+  TempDir data_{"vozzalini-progress"};
+  int opened_ = 0;
   std::unique_ptr<player::win32::PlayerWindow> window_;
 };
 
