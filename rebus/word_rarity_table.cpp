@@ -7,6 +7,8 @@
 namespace rebus {
 namespace {
 
+// The tables are laid out here, not by the formatter: they are made again, never edited.
+// clang-format off
 // Ranks 1 to 2500, folded, sorted.
 constexpr std::string_view kCommonWords[] = {
     "ABBANDONATO", "ABBASTANZA", "ABBIA", "ABBIAMO", "ABBIANO", "ABBIATE", "ABBY", "ACCADUTO",
@@ -1183,6 +1185,7 @@ constexpr std::string_view kKnownWords[] = {
     "YOUNG", "YOUR", "YOUTUBE", "YURI", "ZACH", "ZACK", "ZAINO", "ZAMPE", "ZECCA", "ZITTI", "ZOE",
     "ZOEY", "ZOMBIE", "ZONE", "ZOO", "ZUCCA", "ZUCCHERO", "ZUPPA",
 };
+// clang-format on
 
 }  // namespace
 
