@@ -1,8 +1,8 @@
 #include "player/progress_file.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -19,10 +19,20 @@ constexpr std::int64_t kMostAids = kMostBoxes;
 
 // A box's letter: any character but the blanks, the controls, the empty mark and the
 // separators of the line; the game itself judges whether it is a letter.
-bool MayBeBoxLetter(char32_t c) {
+constexpr bool MayBeBoxLetter(char32_t c) {
   return c > 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && c != kEmptyBox && c != ',' &&
          c != '=' && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF;
 }
+
+// What each ASCII byte puts in a box, looked up rather than worked out per byte: itself for a
+// letter, 0 for the empty mark, kNoBox for a byte no box holds.
+constexpr char32_t kNoBox = 0xFFFFFFFF;
+constexpr auto kAsciiBox = [] {
+  std::array<char32_t, 0x80> boxes{};
+  for (char32_t c = 0; c < 0x80; ++c) boxes[c] = MayBeBoxLetter(c) ? c : kNoBox;
+  boxes[kEmptyBox] = U'\0';
+  return boxes;
+}();
 
 // Writes into room made beforehand: a line at a time, with no check per character.
 class LineWriter {
@@ -78,11 +88,10 @@ void AppendNumber(std::string& out, std::int64_t value) {
   out.append(digits, end);
 }
 
-void AppendRebus(std::string& out, RebusKey key, const RebusProgress& rebus) {
+// Writes the rebus's line at line, in room enough for LongestLine; returns where it ends.
+char* PutRebus(char* at, RebusKey key, const RebusProgress& rebus) {
   static constexpr char kHex[] = "0123456789abcdef";
-  const std::size_t start = out.size();
-  out.resize(start + LongestLine(rebus));
-  LineWriter line(out.data() + start);
+  LineWriter line(at);
   for (int shift = 60; shift >= 0; shift -= 4) line.Put(kHex[(key >> shift) & 0xF]);
   line.Field("opened", rebus.opened);
   line.Field("updated", rebus.updated);
@@ -107,7 +116,7 @@ void AppendRebus(std::string& out, RebusKey key, const RebusProgress& rebus) {
     }
   }
   line.Put('\n');
-  out.resize(static_cast<std::size_t>(line.at() - out.data()));
+  return line.at();
 }
 
 // Plain decimal digits only, no sign, within the type.
@@ -125,129 +134,196 @@ std::optional<Number> ParseNumber(std::string_view text) {
   return value;
 }
 
-std::optional<RebusKey> ParseKey(std::string_view text) {
-  if (text.size() != 16) return std::nullopt;
-  RebusKey key = 0;
-  for (const char c : text) {
-    int digit = 0;
-    if (c >= '0' && c <= '9') {
-      digit = c - '0';
-    } else if (c >= 'a' && c <= 'f') {
-      digit = c - 'a' + 10;
-    } else {
-      return std::nullopt;
-    }
+// A line is read with a cursor moving from its start to its end; each part stops at the blank
+// before the next field, or at the end.
+struct LineCursor {
+  const char* at;
+  const char* end;
+  // A number with a 0 before its first other digit, which this program never writes.
+  bool padded = false;
+
+  bool AtFieldEnd() const { return at == end || *at == ' '; }
+};
+
+// The lower-case hexadecimal digits the program writes, by byte; -1 for any other.
+constexpr auto kHexDigit = [] {
+  std::array<std::int8_t, 256> digits{};
+  digits.fill(-1);
+  for (int c = '0'; c <= '9'; ++c) digits[static_cast<std::size_t>(c)] = std::int8_t(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) digits[static_cast<std::size_t>(c)] = std::int8_t(c - 'a' + 10);
+  return digits;
+}();
+
+// The 16 digits of a key.
+bool ReadKey(const char* digits, RebusKey& key) {
+  key = 0;
+  for (int i = 0; i < 16; ++i) {
+    const int digit = kHexDigit[static_cast<unsigned char>(digits[i])];
+    if (digit < 0) return false;
     key = key << 4 | static_cast<RebusKey>(digit);
   }
-  return key;
+  return true;
+}
+
+// Plain decimal digits, up to what stops reads a number (ParseNumber's rule: at most 19 of
+// them, which an unsigned 64-bit value holds without wrapping).
+template <typename Stop>
+bool ReadDigits(LineCursor& line, Stop stops, std::uint64_t& value) {
+  const char* const start = line.at;
+  value = 0;
+  while (line.at != line.end && !stops(*line.at)) {
+    const unsigned digit = static_cast<unsigned char>(*line.at) - unsigned{'0'};
+    if (digit > 9) return false;
+    value = value * 10 + digit;
+    ++line.at;
+  }
+  const auto digits = static_cast<std::size_t>(line.at - start);
+  if (digits > 1 && *start == '0') line.padded = true;
+  return digits > 0 && digits <= 19;
+}
+
+// A moment or a count: within the signed 64 bits, and never 0, which is not written.
+bool ReadField(LineCursor& line, std::int64_t& value) {
+  std::uint64_t number = 0;
+  if (!ReadDigits(
+          line, [](char c) { return c == ' '; }, number))
+    return false;
+  if (number == 0 || number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+    return false;
+  value = static_cast<std::int64_t>(number);
+  return true;
 }
 
 // Strict UTF-8: the shortest form, no surrogates, nothing past U+10FFFF.
-bool ParseBoxes(std::string_view text, std::u32string& letters) {
-  // Sized at once: every byte but the continuation bytes starts a box.
-  const auto boxes = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-  if (boxes == 0 || boxes > kMostBoxes) return false;
-  letters.resize(boxes);
-  std::size_t box = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead == kEmptyBox) {
-      letters[box++] = U'\0';
-      ++i;
+bool ReadBoxes(LineCursor& line, std::u32string& letters) {
+  // Gathered here first, so the letters take one allocation of their exact size.
+  char32_t boxes[kMostBoxes];
+  std::size_t count = 0;
+  const char* at = line.at;
+  const char* const end = line.end;
+  while (at != end && *at != ' ') {
+    if (count == kMostBoxes) return false;
+    const auto lead = static_cast<unsigned char>(*at);
+    if (lead < 0x80) {
+      const char32_t box = kAsciiBox[lead];
+      if (box == kNoBox) return false;
+      boxes[count++] = box;
+      ++at;
       continue;
     }
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
+    const std::size_t length = (lead >> 5) == 0x6    ? 2
                                : (lead >> 4) == 0xE  ? 3
                                : (lead >> 3) == 0x1E ? 4
                                                      : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    char32_t c = length == 1   ? lead
-                 : length == 2 ? lead & 0x1F
-                 : length == 3 ? lead & 0x0F
-                               : lead & 0x07;
+    if (length == 0 || static_cast<std::size_t>(end - at) < length) return false;
+    char32_t c = length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
     for (std::size_t k = 1; k < length; ++k) {
-      const auto follow = static_cast<unsigned char>(text[i + k]);
+      const auto follow = static_cast<unsigned char>(at[k]);
       if ((follow & 0xC0) != 0x80) return false;
       c = c << 6 | (follow & 0x3F);
     }
     static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
     if (c < kLeast[length] || !MayBeBoxLetter(c)) return false;
-    letters[box++] = c;
-    i += length;
+    boxes[count++] = c;
+    at += length;
   }
+  if (count == 0) return false;
+  line.at = at;
+  letters.assign(boxes, count);
   return true;
 }
 
-std::optional<std::vector<int>> ParseGiven(std::string_view text, std::size_t boxes) {
-  std::vector<int> given;
-  given.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+// The helps' boxes: among the boxes, ascending, each once, the order the program writes.
+bool ReadGiven(LineCursor& line, std::size_t boxes, std::vector<int>& given) {
+  // Ascending and below boxes, so no more of them than boxes.
+  int chosen[kMostBoxes];
+  std::size_t count = 0;
   for (;;) {
-    const std::size_t comma = text.find(',');
-    const auto box = ParseNumber<int>(text.substr(0, comma));
-    if (!box || static_cast<std::size_t>(*box) >= boxes) return std::nullopt;
-    // Ascending, each once: the order the program writes.
-    if (!given.empty() && *box <= given.back()) return std::nullopt;
-    given.push_back(*box);
-    if (comma == std::string_view::npos) return given;
-    text.remove_prefix(comma + 1);
+    std::uint64_t box = 0;
+    if (!ReadDigits(
+            line, [](char c) { return c == ',' || c == ' '; }, box))
+      return false;
+    if (box >= boxes) return false;
+    if (count > 0 && static_cast<int>(box) <= chosen[count - 1]) return false;
+    chosen[count++] = static_cast<int>(box);
+    if (line.AtFieldEnd()) break;
+    ++line.at;  // the comma
+  }
+  given.assign(chosen, chosen + count);
+  return true;
+}
+
+enum Field { kOpened, kUpdated, kSolved, kAids, kShown, kBoxes, kGiven, kNoField };
+
+Field FieldNamed(std::string_view name) {
+  switch (name.size()) {
+    case 4:
+      return name == "aids" ? kAids : kNoField;
+    case 5:
+      return name == "boxes"   ? kBoxes
+             : name == "given" ? kGiven
+             : name == "shown" ? kShown
+                               : kNoField;
+    case 6:
+      return name == "opened" ? kOpened : name == "solved" ? kSolved : kNoField;
+    case 7:
+      return name == "updated" ? kUpdated : kNoField;
+    default:
+      return kNoField;
   }
 }
 
-// One rebus line: the key, then the fields in their order, each at most once.
-bool ParseRebus(std::string_view line, RebusKey& key, RebusProgress& rebus) {
-  const std::size_t space = line.find(' ');
-  const auto parsed_key = ParseKey(line.substr(0, space));
-  if (!parsed_key) return false;
-  key = *parsed_key;
-  if (space != std::string_view::npos && space + 1 == line.size()) return false;
-  line.remove_prefix(space == std::string_view::npos ? line.size() : space + 1);
-  static constexpr std::string_view kFields[] = {"opened", "updated", "solved", "aids",
-                                                 "shown",  "boxes",   "given"};
-  std::size_t next_field = 0;
-  std::string_view given_text;
-  while (!line.empty()) {
-    const std::size_t end = line.find(' ');
-    const std::string_view field = line.substr(0, end);
-    line.remove_prefix(end == std::string_view::npos ? line.size() : end + 1);
-    if (end != std::string_view::npos && line.empty()) return false;  // a trailing blank
-    const std::size_t equals = field.find('=');
-    if (equals == std::string_view::npos) return false;
-    const std::string_view name = field.substr(0, equals);
-    const std::string_view value = field.substr(equals + 1);
-    while (next_field < std::size(kFields) && kFields[next_field] != name) ++next_field;
-    if (next_field == std::size(kFields)) return false;
-    const std::size_t which = next_field++;
-    if (which == 5) {
-      if (!ParseBoxes(value, rebus.boxes.letters)) return false;
-      continue;
+// One rebus line: the key, then the fields in their order, each at most once, one blank
+// before each. padded tells of a number written with a 0 in front.
+bool ParseRebus(std::string_view text, RebusKey& key, RebusProgress& rebus, bool& padded) {
+  if (text.size() < 16 || (text.size() > 16 && text[16] != ' ')) return false;
+  if (!ReadKey(text.data(), key)) return false;
+  LineCursor line{text.data() + 16, text.data() + text.size()};
+  int next_field = kOpened;
+  while (line.at != line.end) {
+    ++line.at;  // the blank
+    const char* const name = line.at;
+    while (line.at != line.end && *line.at != '=' && *line.at != ' ') ++line.at;
+    if (line.at == line.end || *line.at != '=') return false;
+    const Field field = FieldNamed({name, static_cast<std::size_t>(line.at - name)});
+    if (field == kNoField || field < next_field) return false;
+    next_field = field + 1;
+    ++line.at;  // the equals sign
+    bool read = false;
+    switch (field) {
+      case kOpened:
+        read = ReadField(line, rebus.opened);
+        break;
+      case kUpdated:
+        read = ReadField(line, rebus.updated);
+        break;
+      case kSolved:
+        read = ReadField(line, rebus.solved);
+        break;
+      case kShown:
+        read = ReadField(line, rebus.shown);
+        break;
+      case kAids: {
+        std::int64_t aids = 0;
+        read = ReadField(line, aids) && aids <= kMostAids;
+        rebus.aids = static_cast<int>(aids);
+        break;
+      }
+      case kBoxes:
+        read = ReadBoxes(line, rebus.boxes.letters);
+        break;
+      case kGiven:
+        read = ReadGiven(line, rebus.boxes.letters.size(), rebus.boxes.given);
+        break;
+      case kNoField:
+        break;
     }
-    if (which == 6) {
-      given_text = value;
-      continue;
-    }
-    // Written only when not zero.
-    const auto number = ParseNumber<std::int64_t>(value);
-    if (!number || *number == 0) return false;
-    if (which == 3 && *number > kMostAids) return false;
-    std::int64_t* const moments[] = {&rebus.opened, &rebus.updated, &rebus.solved, nullptr,
-                                     &rebus.shown};
-    if (which == 3) {
-      rebus.aids = static_cast<int>(*number);
-    } else {
-      *moments[which] = *number;
-    }
+    if (!read) return false;
+    // A field ends at the blank before the next, and that one must follow.
+    if (line.at != line.end && line.at + 1 == line.end) return false;
   }
-  if (rebus.aids != 0 && rebus.solved == 0) return false;
-  if (!given_text.empty() || next_field == std::size(kFields)) {
-    auto given = ParseGiven(given_text, rebus.boxes.letters.size());
-    if (!given) return false;
-    rebus.boxes.given = std::move(*given);
-  }
-  return true;
+  padded = padded || line.padded;
+  return rebus.aids == 0 || rebus.solved != 0;
 }
 
 }  // namespace
@@ -273,17 +349,91 @@ bool IsKeepable(const RebusProgress& rebus) {
 
 namespace {
 
-ReadProgress Damaged() { return {ReadProgress::Status::kDamaged, {}}; }
+ReadProgress Damaged() { return {ReadProgress::Status::kDamaged, {}, false}; }
+
+// The line endings in text, found by the library's fast search rather than byte by byte.
+std::size_t LineCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+       at = text.find('\n', at + 1)) {
+    ++count;
+  }
+  return count;
+}
 
 }  // namespace
 
 std::string FormatProgress(const ProgressRecord& record) {
-  std::string text;
-  text.reserve(64 + record.size() * 96);
-  text += kHeading;
+  std::string text(kHeading);
   AppendNumber(text, kProgressFormatVersion);
   text += '\n';
-  for (const auto& [key, rebus] : record) AppendRebus(text, key, rebus);
+  // Room for lines of a common length, made twice as large whenever the next line might not
+  // fit; what is left over is cut off at the end. Each line is written with no check per byte.
+  constexpr std::size_t kCommonLine = 96;
+  std::size_t used = text.size();
+  text.resize(used + record.size() * kCommonLine + 16);
+  for (const auto& [key, rebus] : record) {
+    const std::size_t longest = LongestLine(rebus);
+    if (text.size() - used < longest) text.resize(std::max(2 * text.size(), used + longest));
+    used = static_cast<std::size_t>(PutRebus(text.data() + used, key, rebus) - text.data());
+  }
+  text.resize(used);
+  text += kEnd;
+  AppendNumber(text, static_cast<std::int64_t>(record.size()));
+  text += '\n';
+  return text;
+}
+
+namespace {
+
+void AppendRebus(std::string& text, RebusKey key, const RebusProgress& rebus) {
+  const std::size_t start = text.size();
+  text.resize(start + LongestLine(rebus));
+  text.resize(static_cast<std::size_t>(PutRebus(text.data() + start, key, rebus) - text.data()));
+}
+
+// The start of the first rebus line from begin on whose key is not below key, or end, by
+// halving: the lines in between are in key order, as FormatProgress wrote them, and begin
+// and end are starts of lines.
+std::size_t FirstLineFrom(std::string_view text, std::size_t begin, std::size_t end, RebusKey key) {
+  while (begin < end) {
+    const std::size_t middle = begin + (end - begin) / 2;
+    // The start of the line holding middle; the byte before begin ends a line.
+    const std::size_t line = text.rfind('\n', middle - 1) + 1;
+    RebusKey there = 0;
+    ReadKey(text.data() + line, there);
+    if (there < key) {
+      begin = text.find('\n', line) + 1;
+    } else {
+      end = line;
+    }
+  }
+  return begin;
+}
+
+}  // namespace
+
+std::string ReformatProgress(std::string_view written, const ProgressRecord& record,
+                             std::span<const RebusKey> changed) {
+  // The rebus lines lie between the heading and the count at the end.
+  const std::size_t lines_begin = written.find('\n') + 1;
+  const std::size_t lines_end = written.rfind('\n', written.size() - 2) + 1;
+  std::string text;
+  text.reserve(written.size() + 64 + changed.size() * 128);
+  text.append(written.substr(0, lines_begin));
+  std::size_t copied = lines_begin;
+  for (const RebusKey key : changed) {
+    std::size_t line = FirstLineFrom(written, copied, lines_end, key);
+    text.append(written.substr(copied, line - copied));
+    RebusKey there = 0;
+    if (line < lines_end && ReadKey(written.data() + line, there) && there == key) {
+      line = written.find('\n', line) + 1;  // the old line, left out
+    }
+    const auto found = record.find(key);
+    if (found != record.end()) AppendRebus(text, key, found->second);
+    copied = line;
+  }
+  text.append(written.substr(copied, lines_end - copied));
   text += kEnd;
   AppendNumber(text, static_cast<std::int64_t>(record.size()));
   text += '\n';
@@ -292,38 +442,63 @@ std::string FormatProgress(const ProgressRecord& record) {
 
 ReadProgress ParseProgress(std::string_view text) {
   // Lines end in "\n", or "\r\n" after an editor's save; the last one too.
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
+  if (text.empty() || text.back() != '\n') return Damaged();
+  // Whether the text is exactly what FormatProgress makes of the record read.
+  bool as_written = true;
+  const auto next_line = [&text, &as_written] {
     const std::size_t end = text.find('\n');
-    if (end == std::string_view::npos) return Damaged();
     std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
     text.remove_prefix(end + 1);
-  }
-  if (lines.empty() || !lines.front().starts_with(kHeading)) return Damaged();
-  const auto version = ParseNumber<int>(lines.front().substr(kHeading.size()));
-  if (!version || *version == 0) return Damaged();
-  if (*version > kProgressFormatVersion) return {ReadProgress::Status::kNewer, {}};
-  // The count at the end tells a whole file from one cut short.
-  if (lines.size() < 2 || !lines.back().starts_with(kEnd)) return Damaged();
-  const auto count = ParseNumber<std::size_t>(lines.back().substr(kEnd.size()));
-  if (!count || *count != lines.size() - 2) return Damaged();
-  ReadProgress read;
-  ProgressRecord& record = read.record;
-  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-    RebusKey key = 0;
-    RebusProgress rebus;
-    if (!ParseRebus(lines[i], key, rebus)) return Damaged();
-    // The program writes the keys in order: each goes at the end, at no search.
-    if (record.empty() || std::prev(record.end())->first < key) {
-      record.emplace_hint(record.end(), key, std::move(rebus));
-      continue;
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+      as_written = false;
     }
-    const auto [at, added] = record.try_emplace(key, rebus);
-    if (!added) at->second = Merge(at->second, rebus);
+    return line;
+  };
+  const std::string_view heading = next_line();
+  if (!heading.starts_with(kHeading)) return Damaged();
+  const auto version = ParseNumber<int>(heading.substr(kHeading.size()));
+  if (!version || *version == 0) return Damaged();
+  if (*version > kProgressFormatVersion) return {ReadProgress::Status::kNewer, {}, false};
+  if (heading.size() != kHeading.size() + 1) as_written = false;  // "01"
+  std::vector<ProgressRecord::value_type> rebuses;
+  rebuses.reserve(LineCount(text));
+  for (;;) {
+    if (text.empty()) return Damaged();
+    const std::string_view line = next_line();
+    if (line.starts_with(kEnd)) {
+      // The count at the end tells a whole file from one cut short.
+      const auto count = ParseNumber<std::size_t>(line.substr(kEnd.size()));
+      if (!text.empty() || !count || *count != rebuses.size()) return Damaged();
+      if (line.size() > kEnd.size() + 1 && line[kEnd.size()] == '0') as_written = false;
+      break;
+    }
+    auto& [key, rebus] = rebuses.emplace_back();
+    bool padded = false;
+    if (!ParseRebus(line, key, rebus, padded)) return Damaged();
+    if (padded) as_written = false;
   }
-  return read;
+  // The program writes the keys in order; lines put together otherwise are sorted, and a
+  // rebus listed twice is merged in the order of its lines.
+  const auto key_less = [](const auto& a, const auto& b) { return a.first < b.first; };
+  const auto not_above = [](const auto& a, const auto& b) { return !(a.first < b.first); };
+  if (std::adjacent_find(rebuses.begin(), rebuses.end(), not_above) == rebuses.end()) {
+    return {ReadProgress::Status::kRead, ProgressRecord(std::move(rebuses)), as_written};
+  }
+  as_written = false;
+  if (!std::is_sorted(rebuses.begin(), rebuses.end(), key_less)) {
+    std::stable_sort(rebuses.begin(), rebuses.end(), key_less);
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < rebuses.size(); ++i) {
+    if (kept > 0 && rebuses[kept - 1].first == rebuses[i].first) {
+      rebuses[kept - 1].second = Merge(rebuses[kept - 1].second, rebuses[i].second);
+    } else if (kept++ != i) {
+      rebuses[kept - 1] = std::move(rebuses[i]);
+    }
+  }
+  rebuses.erase(rebuses.begin() + static_cast<std::ptrdiff_t>(kept), rebuses.end());
+  return {ReadProgress::Status::kRead, ProgressRecord(std::move(rebuses)), false};
 }
 
 }  // namespace player

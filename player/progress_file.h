@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,9 +30,18 @@ struct ReadProgress {
   };
   Status status = Status::kRead;
   ProgressRecord record;
+  // The text is exactly FormatProgress(record): no line ending "\r\n", no number with a 0
+  // in front, every key once and in order. Such a text can be changed line by line.
+  bool as_written = false;
 };
 
 // Reads any content at all without failing; a rebus listed twice is merged.
 ReadProgress ParseProgress(std::string_view text);
+
+// FormatProgress(record), made from written, the text of an earlier record written by
+// FormatProgress (or read with as_written), when the two records differ in the rebuses
+// changed only (ascending, each once): the other lines are copied, not formatted again.
+std::string ReformatProgress(std::string_view written, const ProgressRecord& record,
+                             std::span<const RebusKey> changed);
 
 }  // namespace player

@@ -1,6 +1,8 @@
 #include "player/progress_record.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace player {
 namespace {
@@ -96,12 +98,23 @@ RebusProgress Merge(const RebusProgress& mine, const RebusProgress& theirs) {
 }
 
 ProgressRecord Merge(const ProgressRecord& mine, const ProgressRecord& theirs) {
-  ProgressRecord merged = theirs;
-  for (const auto& [key, rebus] : mine) {
-    const auto [at, added] = merged.try_emplace(key, rebus);
-    if (!added) at->second = Merge(rebus, at->second);
+  // Both in key order: one walk through each.
+  std::vector<ProgressRecord::value_type> merged;
+  merged.reserve(mine.size() + theirs.size());
+  auto my = mine.begin();
+  auto their = theirs.begin();
+  while (my != mine.end() || their != theirs.end()) {
+    if (their == theirs.end() || (my != mine.end() && my->first < their->first)) {
+      merged.push_back(*my++);
+    } else if (my == mine.end() || their->first < my->first) {
+      merged.push_back(*their++);
+    } else {
+      merged.emplace_back(my->first, Merge(my->second, their->second));
+      ++my;
+      ++their;
+    }
   }
-  return merged;
+  return ProgressRecord(std::move(merged));
 }
 
 Tally CountTally(const ProgressRecord& record) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "player/boxes_snapshot.h"
+#include "player/flat_map.h"
 
 namespace player {
 
@@ -41,7 +41,7 @@ enum class Outcome {
 Outcome OutcomeOf(const RebusProgress& rebus);
 
 // Ordered by key, so the same record always makes the same file.
-using ProgressRecord = std::map<RebusKey, RebusProgress>;
+using ProgressRecord = FlatMap<RebusKey, RebusProgress>;
 
 // Two accounts of one rebus made one: the earliest first opening, solve and showing (the
 // showing sticks, so a solve after it stays shown), the aids of the earliest solve; the boxes

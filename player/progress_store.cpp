@@ -61,7 +61,7 @@ ProgressStore ProgressStore::ForUser() {
 std::optional<ProgressRecord> ProgressStore::ReadDisk(bool holding_lock) {
   const std::string path = folder_ + kProgressFileName;
   std::optional<std::string> text;
-  ReadProgress read{ReadProgress::Status::kDamaged, {}};
+  ReadProgress read{ReadProgress::Status::kDamaged, {}, false};
   try {
     text = platform::ReadFileIfAny(path);
     if (!text) return ProgressRecord();
@@ -73,7 +73,10 @@ std::optional<ProgressRecord> ProgressStore::ReadDisk(bool holding_lock) {
   }
   newer_on_disk_ = read.status == ReadProgress::Status::kNewer;
   if (newer_on_disk_) Say(said_cannot_keep_, kCannotKeepStatus);
-  if (read.status == ReadProgress::Status::kRead) synced_text_ = std::move(text);
+  if (read.status == ReadProgress::Status::kRead) {
+    synced_text_ = std::move(text);
+    synced_as_written_ = read.as_written;
+  }
   if (read.status != ReadProgress::Status::kDamaged) return std::move(read.record);
   if (!holding_lock) {
     // Only under the lock: another player may be replacing it at this moment.
@@ -108,6 +111,8 @@ void ProgressStore::Say(bool& said, const char* status) {
 }
 
 RebusProgress& ProgressStore::At(RebusKey key) {
+  // Keystrokes come in runs on one rebus: it is noted once for the run.
+  if (changed_.empty() || changed_.back() != key) changed_.push_back(key);
   RebusProgress& rebus = record_[key];
   if (rebus.opened == 0) rebus.opened = clock_();
   return rebus;
@@ -144,10 +149,25 @@ bool ProgressStore::Save() {
     const platform::FileLock lock(folder_ + kProgressLockName);
     const std::optional<ProgressRecord> disk = ReadDisk(true);
     if (newer_on_disk_) return false;
-    if (disk) record_ = Merge(record_, *disk);
-    std::string text = FormatProgress(record_);
+    if (disk) {
+      // Merged, the record may differ from the file's text anywhere: written whole.
+      synced_as_written_ = false;
+      record_ = Merge(record_, *disk);
+    }
+    std::string text;
+    if (synced_text_ && synced_as_written_) {
+      // The file is as this store left it, and the record differs from it only in the
+      // rebuses changed since: those lines are made again, the others copied.
+      std::sort(changed_.begin(), changed_.end());
+      changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
+      text = ReformatProgress(*synced_text_, record_, changed_);
+    } else {
+      text = FormatProgress(record_);
+    }
     platform::ReplaceFileAtomically(folder_ + kProgressFileName, text);
     synced_text_ = std::move(text);
+    synced_as_written_ = true;
+    changed_.clear();
     return true;
   } catch (const platform::Failure&) {
     Say(said_cannot_keep_, kCannotKeepStatus);

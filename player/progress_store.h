@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "player/boxes_snapshot.h"
 #include "player/progress_record.h"
@@ -69,6 +70,10 @@ class ProgressStore {
   ProgressRecord record_;
   // The file's text as this store last read or wrote it.
   std::optional<std::string> synced_text_;
+  // That text is FormatProgress of the record as it was then (ReadProgress::as_written), and
+  // the record has changed since in the rebuses of changed_ only.
+  bool synced_as_written_ = false;
+  std::vector<RebusKey> changed_;
   // A later program's record is never overwritten.
   bool newer_on_disk_ = false;
   bool said_damaged_ = false;
