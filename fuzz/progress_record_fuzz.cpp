@@ -2,11 +2,12 @@
 // leaves. It never fails: a record it does not take reads as empty. Whatever it takes is a
 // record the file can hold, written back the same way and read back equal; merged with
 // itself or with nothing it stays as it is, and merging two records in either order tallies
-// the same.
+// the same and writes the same whether written whole or as changes to an earlier text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "player/progress_file.h"
 #include "player/progress_record.h"
@@ -28,8 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const auto& [key, rebus] : read.record) Check(player::IsKeepable(rebus));
   const std::string written = player::FormatProgress(read.record);
+  // A text told as written is exactly what writing its record makes.
+  Check(!read.as_written || written == text);
   const player::ReadProgress again = player::ParseProgress(written);
   Check(again.status == player::ReadProgress::Status::kRead);
+  Check(again.as_written);
   Check(again.record == read.record);
   Check(player::FormatProgress(again.record) == written);
   Check(player::Merge(read.record, read.record) == read.record);
@@ -49,5 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(player::CountTally(one_way) == player::CountTally(other_way));
   for (const auto& [key, rebus] : one_way) Check(player::IsKeepable(rebus));
   Check(player::ParseProgress(player::FormatProgress(one_way)).record == one_way);
+
+  // The merge written as changes to the first half's text: the lines of the rebuses of the
+  // second made again, the rest copied, the same text as the merge written whole.
+  std::vector<player::RebusKey> changed;
+  for (const auto& [key, rebus] : second) changed.push_back(key);
+  Check(player::ReformatProgress(player::FormatProgress(first), one_way, changed) ==
+        player::FormatProgress(one_way));
   return 0;
 }

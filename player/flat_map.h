@@ -73,14 +73,6 @@ class FlatMap {
   }
   Value& operator[](const Key& key) { return try_emplace(key).first->second; }
 
-  // Adds an entry whose key is above every key there, at no search; false, and nothing
-  // added, when it is not.
-  bool AppendAbove(Key key, Value&& value) {
-    if (!entries_.empty() && !(entries_.back().first < key)) return false;
-    entries_.emplace_back(std::move(key), std::move(value));
-    return true;
-  }
-
   bool operator==(const FlatMap&) const = default;
 
  private:

@@ -255,23 +255,30 @@ bool ReadGiven(LineCursor& line, std::size_t boxes, std::vector<int>& given) {
 
 enum Field { kOpened, kUpdated, kSolved, kAids, kShown, kBoxes, kGiven, kNoField };
 
-Field FieldNamed(std::string_view name) {
-  switch (name.size()) {
-    case 4:
-      return name == "aids" ? kAids : kNoField;
-    case 5:
-      return name == "boxes"   ? kBoxes
-             : name == "given" ? kGiven
-             : name == "shown" ? kShown
-                               : kNoField;
-    case 6:
-      return name == "opened" ? kOpened : name == "solved" ? kSolved : kNoField;
-    case 7:
-      return name == "updated" ? kUpdated : kNoField;
+// The field whose name and equals sign the text starts with; told by the first letter and
+// then checked whole, rather than found by looking for the equals sign.
+Field FieldAt(std::string_view text) {
+  const auto is = [text](std::string_view name_equals) { return text.starts_with(name_equals); };
+  switch (text.empty() ? '\0' : text.front()) {
+    case 'o':
+      return is("opened=") ? kOpened : kNoField;
+    case 'u':
+      return is("updated=") ? kUpdated : kNoField;
+    case 's':
+      return is("solved=") ? kSolved : is("shown=") ? kShown : kNoField;
+    case 'a':
+      return is("aids=") ? kAids : kNoField;
+    case 'b':
+      return is("boxes=") ? kBoxes : kNoField;
+    case 'g':
+      return is("given=") ? kGiven : kNoField;
     default:
       return kNoField;
   }
 }
+
+// The length of each field's name with its equals sign.
+constexpr std::size_t kNameLength[] = {7, 8, 7, 5, 6, 6, 6};
 
 // One rebus line: the key, then the fields in their order, each at most once, one blank
 // before each. padded tells of a number written with a 0 in front.
@@ -282,13 +289,10 @@ bool ParseRebus(std::string_view text, RebusKey& key, RebusProgress& rebus, bool
   int next_field = kOpened;
   while (line.at != line.end) {
     ++line.at;  // the blank
-    const char* const name = line.at;
-    while (line.at != line.end && *line.at != '=' && *line.at != ' ') ++line.at;
-    if (line.at == line.end || *line.at != '=') return false;
-    const Field field = FieldNamed({name, static_cast<std::size_t>(line.at - name)});
+    const Field field = FieldAt({line.at, static_cast<std::size_t>(line.end - line.at)});
     if (field == kNoField || field < next_field) return false;
     next_field = field + 1;
-    ++line.at;  // the equals sign
+    line.at += kNameLength[field];
     bool read = false;
     switch (field) {
       case kOpened:
@@ -473,10 +477,13 @@ ReadProgress ParseProgress(std::string_view text) {
       if (line.size() > kEnd.size() + 1 && line[kEnd.size()] == '0') as_written = false;
       break;
     }
-    auto& [key, rebus] = rebuses.emplace_back();
+    // Made here and moved in: cheaper than a value-initialised entry made in place.
+    RebusKey key = 0;
+    RebusProgress rebus;
     bool padded = false;
     if (!ParseRebus(line, key, rebus, padded)) return Damaged();
     if (padded) as_written = false;
+    rebuses.emplace_back(key, std::move(rebus));
   }
   // The program writes the keys in order; lines put together otherwise are sorted, and a
   // rebus listed twice is merged in the order of its lines.

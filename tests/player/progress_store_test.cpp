@@ -194,6 +194,47 @@ TEST_F(ProgressStoreTest, TwoStoresOpenAtOnceKeepBothSolves) {
   EXPECT_EQ(Open().TallyText(), "RISOLTI 2 · CON AIUTI 1");
 }
 
+// Whichever way a save makes its text (the whole record, or the changed lines in the text
+// last written), the file is the whole record written out, through changes of this store, of
+// another one, and of an editor that wrote the file in its own way.
+TEST_F(ProgressStoreTest, EverySaveWritesTheWholeRecord) {
+  ProgressStore one = Open();
+  ProgressStore two = Open();
+  const auto file_holds_record_of = [this](const ProgressStore& store) {
+    const std::string text = ReadFile(RecordFile());
+    EXPECT_EQ(text, player::FormatProgress(store.record()));
+    EXPECT_EQ(player::ParseProgress(text).record, store.record());
+  };
+  for (const player::RebusKey key : {50, 10, 90, 30, 70}) {
+    one.Opened(key);
+    one.Keep(key, {U"AB\0"s, {1}});
+    ASSERT_TRUE(one.Save());
+    file_holds_record_of(one);
+  }
+  one.Solved(30, 1);
+  one.Opened(5);
+  one.Opened(95);
+  ASSERT_TRUE(one.Save());
+  file_holds_record_of(one);
+  two.Solved(60, 0);
+  ASSERT_TRUE(two.Save());
+  file_holds_record_of(two);
+  one.Shown(90);
+  ASSERT_TRUE(one.Save());
+  file_holds_record_of(one);
+  EXPECT_EQ(one.record().size(), 8u);
+  // An editor's save: line endings "\r\n" and a number with a 0 in front.
+  std::string edited;
+  for (const char c : ReadFile(RecordFile())) edited += c == '\n' ? "\r\n" : std::string(1, c);
+  edited.replace(edited.find("opened=") + 7, 0, "0");
+  WriteFile(RecordFile(), edited);
+  ProgressStore three = Open();
+  three.Keep(10, {U"ABC"s, {}});
+  ASSERT_TRUE(three.Save());
+  file_holds_record_of(three);
+  EXPECT_EQ(three.record().size(), 8u);
+}
+
 // Two players as two processes, each solving its own rebuses and saving after every step;
 // without the lock and the merge one would overwrite the other's solves.
 TEST_F(ProgressStoreTest, TwoProcessesWritingAtOnceKeepEverySolve) {
