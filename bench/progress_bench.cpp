@@ -2,9 +2,13 @@
 // after a check, against reading and writing a file of the same size in the same run. Both
 // write the way a save file must be written, to a new file flushed to the disk and renamed
 // into place, so the ratio is what the record's reading, merging, writing and lock add.
+// The goal is judged on the common round, where the file is as the player left it; the round
+// where another player saved in between, so that the save reads, merges and writes the whole
+// record, is shown beside it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -46,14 +50,22 @@ player::ProgressRecord KeenRecord() {
 
 struct Folders {
   bench::TempFolder record{"vozzalini-bench-progress"};
+  bench::TempFolder merged{"vozzalini-bench-merged"};
   bench::TempFolder plain{"vozzalini-bench-plain"};
   std::string text;
+  // The same record as another player saved it, one rebus further on.
+  std::string other_text;
 };
 
 Folders& Prepared() {
   static const std::unique_ptr<Folders> folders = [] {
     auto made = std::make_unique<Folders>();
-    made->text = player::FormatProgress(KeenRecord());
+    player::ProgressRecord record = KeenRecord();
+    made->text = player::FormatProgress(record);
+    player::RebusProgress& other = std::next(record.begin(), kRebuses / 2)->second;
+    other.updated += 60;
+    other.boxes.letters[0] = U'Z';
+    made->other_text = player::FormatProgress(record);
     platform::ReplaceFileAtomically(made->record.path() + player::kProgressFileName, made->text);
     platform::ReplaceFileAtomically(made->plain.path() + "plain.txt", made->text);
     return made;
@@ -68,6 +80,29 @@ void BM_ProgressLoadSave(benchmark::State& state) {
   bool whole = true;
   for (auto _ : state) {
     player::ProgressStore store(folders.record.path(), [&now] { return now++; });
+    const player::RebusKey key = store.record().begin()->first;
+    store.Keep(key, {U"ABC", {}});
+    whole = store.Save() && store.record().size() == kRebuses && whole;
+  }
+  if (!whole) state.SkipWithError("the record was not kept whole");
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(folders.text.size()));
+}
+
+// The same round when another player saved between the load and the save (their file put in
+// place outside the timing).
+void BM_ProgressLoadMergeSave(benchmark::State& state) {
+  const Folders& folders = Prepared();
+  const std::string path = folders.merged.path() + player::kProgressFileName;
+  std::int64_t now = 1798000000;
+  bool whole = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::ReplaceFileAtomically(path, folders.text);
+    state.ResumeTiming();
+    player::ProgressStore store(folders.merged.path(), [&now] { return now++; });
+    state.PauseTiming();
+    platform::ReplaceFileAtomically(path, folders.other_text);
+    state.ResumeTiming();
     const player::RebusKey key = store.record().begin()->first;
     store.Keep(key, {U"ABC", {}});
     whole = store.Save() && store.record().size() == kRebuses && whole;
@@ -96,6 +131,7 @@ void Settings(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_ProgressLoadSave)->Apply(Settings);
+BENCHMARK(BM_ProgressLoadMergeSave)->Apply(Settings);
 BENCHMARK(BM_FloorReadWrite)->Apply(Settings);
 
 void PrintRatios(const bench::RatioReport& report) {
@@ -109,6 +145,12 @@ void PrintRatios(const bench::RatioReport& report) {
   bench::PrintFigure("read and write", bench::Min(floor) * 1e3, "ms");
   bench::PrintRatio("progress load and save/read and write", bench::Min(real) / bench::Min(floor),
                     2.0, bench::Median(real) / bench::Median(floor));
+  // No goal: another player's save between two of this one's is the rare round.
+  const auto& merged = report.Seconds("BM_ProgressLoadMergeSave");
+  bench::PrintFigure("load, merge with another player's save and save", bench::Min(merged) * 1e3,
+                     "ms");
+  bench::PrintFigure("that against read and write", bench::Min(merged) / bench::Min(floor),
+                     "times");
 }
 
 }  // namespace

@@ -40,4 +40,35 @@ std::optional<std::string> ReadFileIfAny(const std::string& path) {
   return content;
 }
 
+bool FileHolds(const std::string& path, std::string_view content) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (file < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    throw CannotOpenFile(path);
+  }
+  struct stat info {};
+  if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(file);
+    throw CannotOpenFile(path);
+  }
+  bool same = static_cast<std::size_t>(info.st_size) == content.size();
+  char piece[65536];
+  std::size_t compared = 0;
+  // To the end, so that a file grown since its size was told differs too.
+  while (same) {
+    const ssize_t n = read(file, piece, sizeof piece);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      close(file);
+      throw StreamReadError();
+    }
+    if (n == 0) break;
+    const auto got = static_cast<std::size_t>(n);
+    same = got <= content.size() - compared && content.compare(compared, got, {piece, got}) == 0;
+    compared += got;
+  }
+  close(file);
+  return same && compared == content.size();
+}
+
 }  // namespace platform

@@ -63,10 +63,10 @@ std::optional<ProgressRecord> ProgressStore::ReadDisk(bool holding_lock) {
   std::optional<std::string> text;
   ReadProgress read{ReadProgress::Status::kDamaged, {}, false};
   try {
+    // What this store last read or wrote, which its record holds already.
+    if (synced_text_ && platform::FileHolds(path, *synced_text_)) return std::nullopt;
     text = platform::ReadFileIfAny(path);
     if (!text) return ProgressRecord();
-    // What this store last read or wrote, which its record holds already.
-    if (text == synced_text_) return std::nullopt;
     read = ParseProgress(*text);
   } catch (const platform::Failure&) {
     // Something there that cannot be read: as good as damaged.
