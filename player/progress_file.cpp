@@ -499,7 +499,8 @@ ReadProgress ParseProgress(std::string_view text) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < rebuses.size(); ++i) {
     if (kept > 0 && rebuses[kept - 1].first == rebuses[i].first) {
-      rebuses[kept - 1].second = Merge(rebuses[kept - 1].second, rebuses[i].second);
+      rebuses[kept - 1].second =
+          Merge(std::move(rebuses[kept - 1].second), std::move(rebuses[i].second));
     } else if (kept++ != i) {
       rebuses[kept - 1] = std::move(rebuses[i]);
     }

@@ -79,7 +79,7 @@ Outcome OutcomeOf(const RebusProgress& rebus) {
   return rebus.shown != 0 ? Outcome::kShown : Outcome::kUnfinished;
 }
 
-RebusProgress Merge(const RebusProgress& mine, const RebusProgress& theirs) {
+RebusProgress Merge(RebusProgress mine, RebusProgress theirs) {
   RebusProgress merged;
   merged.opened = Earliest(mine.opened, theirs.opened);
   merged.shown = Earliest(mine.shown, theirs.shown);
@@ -92,12 +92,12 @@ RebusProgress Merge(const RebusProgress& mine, const RebusProgress& theirs) {
   }
   const bool mine_later = mine.updated >= theirs.updated;
   merged.updated = std::max(mine.updated, theirs.updated);
-  merged.boxes =
-      mine_later ? WithHelpsOf(mine.boxes, theirs.boxes) : WithHelpsOf(theirs.boxes, mine.boxes);
+  merged.boxes = mine_later ? WithHelpsOf(std::move(mine.boxes), theirs.boxes)
+                            : WithHelpsOf(std::move(theirs.boxes), mine.boxes);
   return merged;
 }
 
-ProgressRecord Merge(const ProgressRecord& mine, const ProgressRecord& theirs) {
+ProgressRecord Merge(ProgressRecord mine, ProgressRecord theirs) {
   // Both in key order: one walk through each.
   std::vector<ProgressRecord::value_type> merged;
   merged.reserve(mine.size() + theirs.size());
@@ -105,11 +105,11 @@ ProgressRecord Merge(const ProgressRecord& mine, const ProgressRecord& theirs) {
   auto their = theirs.begin();
   while (my != mine.end() || their != theirs.end()) {
     if (their == theirs.end() || (my != mine.end() && my->first < their->first)) {
-      merged.push_back(*my++);
+      merged.push_back(std::move(*my++));
     } else if (my == mine.end() || their->first < my->first) {
-      merged.push_back(*their++);
+      merged.push_back(std::move(*their++));
     } else {
-      merged.emplace_back(my->first, Merge(my->second, their->second));
+      merged.emplace_back(my->first, Merge(std::move(my->second), std::move(their->second)));
       ++my;
       ++their;
     }

@@ -46,9 +46,10 @@ using ProgressRecord = FlatMap<RebusKey, RebusProgress>;
 // Two accounts of one rebus made one: the earliest first opening, solve and showing (the
 // showing sticks, so a solve after it stays shown), the aids of the earliest solve; the boxes
 // of the later update (mine on a tie), with every box either gave a help for.
-RebusProgress Merge(const RebusProgress& mine, const RebusProgress& theirs);
+// Both taken by value: a caller done with them moves them in, and nothing is copied.
+RebusProgress Merge(RebusProgress mine, RebusProgress theirs);
 // Every rebus of both records, those of both merged.
-ProgressRecord Merge(const ProgressRecord& mine, const ProgressRecord& theirs);
+ProgressRecord Merge(ProgressRecord mine, ProgressRecord theirs);
 
 struct Tally {
   int solved = 0;            // distinct rebuses solved, with or without aids

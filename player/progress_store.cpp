@@ -147,12 +147,12 @@ bool ProgressStore::Save() {
   try {
     platform::MakeFolders(folder_);
     const platform::FileLock lock(folder_ + kProgressLockName);
-    const std::optional<ProgressRecord> disk = ReadDisk(true);
+    std::optional<ProgressRecord> disk = ReadDisk(true);
     if (newer_on_disk_) return false;
     if (disk) {
       // Merged, the record may differ from the file's text anywhere: written whole.
       synced_as_written_ = false;
-      record_ = Merge(record_, *disk);
+      record_ = Merge(std::move(record_), *std::move(disk));
     }
     std::string text;
     if (synced_text_ && synced_as_written_) {
