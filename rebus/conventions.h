@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,6 +10,15 @@
 // How a rebus is read: the one table that the generator draws with, the reader reads with
 // and the player's help shows. Readings are in upper case without accents (PIÙ is PIU).
 namespace rebus {
+
+// The devices a reading applies, beyond letters read as drawn.
+enum class Device { kNumber, kSign, kBetween, kOver, kCount, kLetterName };
+inline constexpr std::size_t kDeviceCount = static_cast<std::size_t>(Device::kLetterName) + 1;
+inline constexpr std::array<const char*, kDeviceCount> kDeviceNames = {
+    "cifre", "segni", "tra", "su", "lettere ripetute", "nomi delle lettere"};
+// A set of devices, one bit each by Device.
+using DeviceBits = unsigned;
+constexpr DeviceBits BitOf(Device device) { return 1u << static_cast<unsigned>(device); }
 
 // A digit group and the number words it may stand for; the first is the usual one.
 struct NumberWord {

@@ -25,6 +25,8 @@ constexpr std::uint64_t kMaxSteps = 2'000'000;
 struct Alternative {
   std::string letters;
   std::string shown;
+  DeviceBits devices = 0;
+  std::size_t plain = 0;  // letters read as drawn
 };
 
 enum class TokenKind { kLetters, kDigits, kSign };
@@ -86,23 +88,26 @@ bool RepeatsOneLetter(const std::string& letters) {
 std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names) {
   switch (token.kind) {
     case TokenKind::kSign: {
-      return {{std::string(SignWordOf(token.text)), std::string(SignShownOf(token.text))}};
+      return {{std::string(SignWordOf(token.text)), std::string(SignShownOf(token.text)),
+               BitOf(Device::kSign)}};
     }
     case TokenKind::kDigits: {
       std::vector<Alternative> out;
       for (auto word : NumberWordsOf(token.text))
-        out.push_back({std::string(word), std::string(word)});
+        out.push_back({std::string(word), std::string(word), BitOf(Device::kNumber)});
       return out;
     }
     case TokenKind::kLetters:
       break;
   }
   if (token.text.size() == 1) {
-    if (!letter_names) return {{token.text, token.shown}};
+    if (!letter_names) return {{token.text, token.shown, 0, 1}};
     std::string name(LetterNameOf(token.text[0]));
-    return {{name, name}};
+    // A vowel's name is the vowel: nothing to apply.
+    if (name.size() == 1) return {{name, name, 0, 1}};
+    return {{name, name, BitOf(Device::kLetterName)}};
   }
-  std::vector<Alternative> out = {{token.text, token.shown}};
+  std::vector<Alternative> out = {{token.text, token.shown, 0, token.text.size()}};
   if (RepeatsOneLetter(token.text)) {
     // "Three D" is read with the letter as drawn or by its name: TRE D, TRE DI.
     std::vector<std::string> letter_readings = {std::string(1, token.text[0])};
@@ -110,7 +115,8 @@ std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names
     if (name.size() > 1) letter_readings.emplace_back(name);
     for (auto word : NumberWordsOf(std::to_string(token.text.size())))
       for (const auto& letter : letter_readings)
-        out.push_back({std::string(word) + letter, std::string(word) + " " + letter});
+        out.push_back(
+            {std::string(word) + letter, std::string(word) + " " + letter, BitOf(Device::kCount)});
   }
   return out;
 }
@@ -173,7 +179,8 @@ class Search {
             return next;
           }
           next.push_back({head.letters + tail.letters,
-                          head.shown.empty() ? tail.shown : head.shown + " " + tail.shown});
+                          head.shown.empty() ? tail.shown : head.shown + " " + tail.shown,
+                          head.devices | tail.devices, head.plain + tail.plain});
         }
       out = std::move(next);
     }
@@ -194,18 +201,27 @@ class Search {
 
   // Adds a piece to the reading and goes on with `next` while it can still fit.
   template <typename Next>
-  void With(const std::string& letters, std::string_view joiner, const std::string& shown,
-            Next&& next) {
-    if (!Step() || letters_.size() + letters.size() > total_) return;
+  void With(const Alternative& piece, std::string_view joiner, Next&& next) {
+    if (!Step() || letters_.size() + piece.letters.size() > total_) return;
     const std::size_t letters_size = letters_.size(), shown_size = shown_.size(),
-                      checked = checked_;
-    letters_ += letters;
+                      checked = checked_, plain = plain_;
+    const DeviceBits devices = devices_;
+    letters_ += piece.letters;
     shown_ += joiner;
-    shown_ += shown;
+    shown_ += piece.shown;
+    devices_ |= piece.devices;
+    plain_ += piece.plain;
     if (WordsHold(checked_)) next();
     letters_.resize(letters_size);
     shown_.resize(shown_size);
     checked_ = checked;
+    devices_ = devices;
+    plain_ = plain;
+  }
+
+  // A device word the layout stands for: TRA, SU, SOTTO.
+  static Alternative Word(std::string_view word, Device device) {
+    return {std::string(word), std::string(word), BitOf(device)};
   }
 
   void Finish() {
@@ -217,7 +233,7 @@ class Search {
       found_.erase(it);
       result_.complete = false;
     } else {
-      result_.fitting.push_back({letters_, shown_, 1});
+      result_.fitting.push_back({letters_, shown_, 1, devices_, plain_});
     }
   }
 
@@ -230,7 +246,7 @@ class Search {
     ReadLine(line, 0, {After::kBoundary, line + 1}, joiner);
     if (line > 0 && !after_pair)
       for (auto word : OverWords())
-        With(std::string(word), " ", std::string(word), [&] {
+        With(Word(word, Device::kOver), " ", [&] {
           ReadLine(line, 0, {After::kBoundary, line + 1}, " ");
         });
     if (line + 1 < lines_.size()) ReadLine(line + 1, 0, {After::kSottoThenUpper, line}, joiner);
@@ -245,7 +261,7 @@ class Search {
         case After::kBoundary:
           return Boundary(after.line, false);
         case After::kSottoThenUpper:
-          return With(std::string(kUnderWord), " ", std::string(kUnderWord), [&] {
+          return With(Word(kUnderWord, Device::kOver), " ", [&] {
             ReadLine(after.line, 0, {After::kBoundaryAfterPair, after.line + 2}, " ");
           });
         case After::kBoundaryAfterPair:
@@ -254,17 +270,15 @@ class Search {
     }
     const auto& here = alternatives_[line];
     for (const auto& alternative : here[group])
-      With(alternative.letters, joiner, alternative.shown,
-           [&] { ReadLine(line, group + 1, after, " "); });
+      With(alternative, joiner, [&] { ReadLine(line, group + 1, after, " "); });
     if (group + 2 < groups.size() && SameGroup(groups[group], groups[group + 2]) &&
         !SameGroup(groups[group], groups[group + 1]))
       for (const auto& inner : here[group + 1])
-        With(inner.letters, joiner, inner.shown, [&] {
+        With(inner, joiner, [&] {
           for (auto word : BetweenWords())
-            With(std::string(word), " ", std::string(word), [&] {
+            With(Word(word, Device::kBetween), " ", [&] {
               for (const auto& outer : here[group])
-                With(outer.letters, " ", outer.shown,
-                     [&] { ReadLine(line, group + 3, after, " "); });
+                With(outer, " ", [&] { ReadLine(line, group + 3, after, " "); });
             });
         });
   }
@@ -279,6 +293,8 @@ class Search {
   std::vector<std::vector<std::vector<Alternative>>> alternatives_;
   std::string letters_, shown_;
   std::size_t checked_ = 0;
+  DeviceBits devices_ = 0;
+  std::size_t plain_ = 0;
   Readings result_;
   std::unordered_map<std::string, std::size_t> found_;
 };
@@ -350,8 +366,13 @@ bool FollowsConventions(std::string_view puzzle) {
 }
 
 std::string ReadingOfSolution(std::string_view puzzle, std::string_view solution) {
+  auto reading = SolutionReading(puzzle, solution);
+  return reading ? reading->shown : std::string();
+}
+
+std::optional<Reading> SolutionReading(std::string_view puzzle, std::string_view solution) {
   std::vector<int> lengths = WordLengths(solution);
-  if (lengths.empty()) return {};
+  if (lengths.empty()) return std::nullopt;
   std::string letters = FoldLetters(solution);
   std::vector<std::string> words;
   std::size_t at = 0;
@@ -363,8 +384,8 @@ std::string ReadingOfSolution(std::string_view puzzle, std::string_view solution
       puzzle, lengths,
       [&](std::string_view word, std::size_t index) { return word == words[index]; }, 2);
   if (!readings.complete || readings.fitting.size() != 1 || readings.fitting[0].derivations != 1)
-    return {};
-  return readings.fitting[0].shown;
+    return std::nullopt;
+  return std::move(readings.fitting[0]);
 }
 
 }  // namespace rebus

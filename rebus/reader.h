@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "rebus/conventions.h"
 #include "rebus/spelling.h"
 
 // The reader: every reading that the conventions allow of a drawn puzzle. It knows nothing of
@@ -16,6 +18,10 @@ struct Reading {
   std::string letters;  // A to Z only
   std::string shown;    // how it was read, for people: "S TRA DA · S TRA NA"
   int derivations = 1;  // ways the conventions give these same letters
+  // Of the first way found: the devices it applies, and how many of its letters stand in the
+  // puzzle as they read (a lone vowel read by its name among them).
+  DeviceBits devices = 0;
+  std::size_t plain_letters = 0;
 };
 
 // Whether a word of a reading is a word; index is its place in the diagram.
@@ -40,5 +46,7 @@ bool FollowsConventions(std::string_view puzzle);
 // How the puzzle reads as this solution, when the conventions give exactly one way; empty
 // otherwise. Needs no dictionary: the solution's own words are the only ones accepted.
 std::string ReadingOfSolution(std::string_view puzzle, std::string_view solution);
+// The same reading whole, with the devices it applies; nothing unless it is the only one.
+std::optional<Reading> SolutionReading(std::string_view puzzle, std::string_view solution);
 
 }  // namespace rebus
