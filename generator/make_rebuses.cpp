@@ -15,8 +15,8 @@ namespace {
 // A drawing that takes longer than this to find is given up for another.
 constexpr int kMaxSteps = 3000;
 // Drawings made of each answer, and how many of the best the reader judges.
-constexpr int kDrawings = 24;
-constexpr std::size_t kJudged = 4;
+constexpr int kDrawings = 64;
+constexpr std::size_t kJudged = 8;
 constexpr std::size_t kMaxLines = 3;
 constexpr std::size_t kMaxItemsPerLine = 6;
 constexpr std::size_t kMaxPlainLetters = 4;

@@ -34,11 +34,13 @@ constexpr std::array<NumberWord, 14> kNumbers = {{
 // Zero has a word but draws nothing useful: listed for the reader only.
 constexpr NumberWord kZeroWord = {"0", kZero};
 
-constexpr std::array<SignWord, 4> kSigns = {{
+// "=" is FA as a sum is said aloud: DUE PIÙ DUE FA QUATTRO.
+constexpr std::array<SignWord, 5> kSigns = {{
     {"\u00d7", "PER", "PER"},
     {"+", "PIU", "PI\u00d9"},
     {"\u2212", "MENO", "MENO"},
     {".", "PUNTO", "PUNTO"},
+    {"=", "FA", "FA"},
 }};
 
 // Vowels are named by themselves, so a lone vowel reads the same either way.
@@ -120,6 +122,9 @@ std::vector<HelpRow> HelpRows() {
       {"LETTERE", "Un gruppo di lettere si legge come è scritto.", "AC 100", "AC CENTO"},
       {"NUMERI", "Le cifre si leggono come numero: " + numbers + ".", "NESS 1", "NESS UNO"},
       {"SEGNI", "I segni si leggono come parole: " + signs + ".", "A × TA", "A PER TA"},
+      {"UGUALE",
+       "Il segno = si legge FA, come si dice una somma: 2 + 2 = 4 è DUE PIÙ DUE FA QUATTRO.",
+       "= MI GLIA", "FA MI GLIA"},
       {"TRA", "X tra (o fra) Y: Y X Y sulla stessa riga.", "DA S DA", "S TRA DA"},
       {"SU", "X su (o sopra) Y, e Y sotto X: X su una riga, Y sulla riga sotto.", "MI\nRA",
        "MI SU RA"},

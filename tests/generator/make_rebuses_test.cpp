@@ -56,7 +56,7 @@ bool AllLetters(const std::string& group) {
 TEST_F(Generator, ThePackReadsBackToItsSolutionsOneWayEach) {
   const std::filesystem::path folder = VOZZALINI_PACK;
   const auto scan = genera::ScanFolder(folder);
-  ASSERT_GE(scan.numbers.size(), 90u);
+  ASSERT_GE(scan.numbers.size(), 125u);
   EXPECT_TRUE(scan.gaps.empty());
   EXPECT_TRUE(scan.strays.empty());
   std::set<std::string> solutions;

@@ -37,6 +37,7 @@ TEST(Reader, ListsEveryReadingTheConventionsAllow) {
       {"digit groups are whole numbers", "6 100", {8}, {"SEICENTO"}},
       {"signs", "A × TA   +   −   .", {6, 3, 4, 5}, {"APERTAPIUMENOPUNTO"}},
       {"a sign stuck to letters", "IN.", {7}, {"INPUNTO"}},
+      {"equals is FA, as a sum is said", "= MI GLIA", {8}, {"FAMIGLIA"}},
       {"tra or fra", "DA S DA", {6}, {"STRADA", "SFRADA"}},
       {"tra or as drawn", "ABC D ABC", {7}, {"ABCDABC", "DTRAABC", "DFRAABC"}},
       {"stacked lines: su", "MI\nRA", {6}, {"MISURA"}},
