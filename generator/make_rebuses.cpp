@@ -117,10 +117,14 @@ class Drawer {
         if (rest.starts_with(word))
           devices.push_back(
               {ItemKind::kDevice, Device::kNumber, std::string(number.digits), word.size()});
-    for (const auto& sign : SignWords())
-      if (rest.starts_with(sign.word))
-        devices.push_back(
-            {ItemKind::kDevice, Device::kSign, std::string(sign.sign), sign.word.size()});
+    for (const auto& sign : SignWords()) {
+      if (!rest.starts_with(sign.word)) continue;
+      // A fraction bar stands between two groups of one line.
+      if (sign.device == Device::kOver &&
+          (line_items == 0 || rest.size() == sign.word.size() || line_items >= kMaxItemsPerLine))
+        continue;
+      devices.push_back({ItemKind::kDevice, sign.device, std::string(sign.sign), sign.word.size()});
+    }
     for (std::size_t n = 2; n <= kMaxCount; ++n) {
       auto word = NumberWordsOf(std::to_string(n))[0];
       if (rest.size() <= word.size() || !rest.starts_with(word)) continue;
@@ -157,7 +161,9 @@ class Drawer {
       for (std::size_t n = 1; n <= kMaxPlainLetters && n <= rest.size(); ++n)
         if (PlainFits(rest.substr(0, n)))
           plains.push_back({ItemKind::kPlain, Device::kNumber, std::string(rest.substr(0, n)), n});
-    if (line_items > 0 && lines < kMaxLines) {
+    const bool after_bar = !items.empty() && items.back().kind == ItemKind::kDevice &&
+                           items.back().device == Device::kOver;
+    if (line_items > 0 && lines < kMaxLines && !after_bar) {
       for (auto over : OverWords())
         if (rest.size() > over.size() && rest.starts_with(over))
           breaks.push_back({ItemKind::kLineOver, Device::kOver, "", over.size()});
@@ -227,7 +233,7 @@ class Drawer {
 std::string PuzzleText(const std::vector<Item>& items, const Drawer& drawer) {
   std::string text;
   std::size_t at = 0;
-  bool line_start = true;
+  bool line_start = true, after_bar = false;
   for (const Item& item : items) {
     if (item.kind == ItemKind::kLineFollows || item.kind == ItemKind::kLineOver) {
       text += '\n';
@@ -235,10 +241,13 @@ std::string PuzzleText(const std::vector<Item>& items, const Drawer& drawer) {
       line_start = true;
       continue;
     }
-    if (!line_start) text += drawer.AtWordBoundary(at) ? "   " : " ";
+    // A fraction bar joins the groups on either side of it, as in 3/4.
+    const bool bar = item.kind == ItemKind::kDevice && item.device == Device::kOver;
+    if (!line_start && !bar && !after_bar) text += drawer.AtWordBoundary(at) ? "   " : " ";
     text += item.drawn;
     at += item.letters;
     line_start = false;
+    after_bar = bar;
   }
   return text;
 }

@@ -34,13 +34,15 @@ constexpr std::array<NumberWord, 14> kNumbers = {{
 // Zero has a word but draws nothing useful: listed for the reader only.
 constexpr NumberWord kZeroWord = {"0", kZero};
 
-// "=" is FA as a sum is said aloud: DUE PIÙ DUE FA QUATTRO.
-constexpr std::array<SignWord, 5> kSigns = {{
+// "=" is FA as a sum is said aloud: DUE PIÙ DUE FA QUATTRO; a fraction bar is SU, as 3/4
+// is TRE SU QUATTRO.
+constexpr std::array<SignWord, 6> kSigns = {{
     {"\u00d7", "PER", "PER"},
     {"+", "PIU", "PI\u00d9"},
     {"\u2212", "MENO", "MENO"},
     {".", "PUNTO", "PUNTO"},
     {"=", "FA", "FA"},
+    {"/", "SU", "SU", Device::kOver},
 }};
 
 // Vowels are named by themselves, so a lone vowel reads the same either way.
@@ -90,6 +92,12 @@ std::string_view SignShownOf(std::string_view sign) {
   return {};
 }
 
+Device SignDeviceOf(std::string_view sign) {
+  for (const auto& s : kSigns)
+    if (s.sign == sign) return s.device;
+  return Device::kSign;
+}
+
 std::string_view LetterNameOf(char letter) {
   for (const auto& name : kNames)
     if (name.letter == letter) return name.name;
@@ -128,6 +136,8 @@ std::vector<HelpRow> HelpRows() {
       {"TRA", "X tra (o fra) Y: Y X Y sulla stessa riga.", "DA S DA", "S TRA DA"},
       {"SU", "X su (o sopra) Y, e Y sotto X: X su una riga, Y sulla riga sotto.", "MI\nRA",
        "MI SU RA"},
+      {"FRAZIONE", "Una barra di frazione si legge SU, come 3/4 è TRE SU QUATTRO: X/Y è X su Y.",
+       "RI/LTATO", "RI SU LTATO"},
       {"CONTA",
        "Una lettera ripetuta si legge col numero delle volte e la lettera, o il suo nome: DDD è "
        "TRE D o TRE DI.",

@@ -30,7 +30,8 @@ struct NumberWord {
 struct SignWord {
   std::string_view sign;  // UTF-8
   std::string_view word;
-  std::string_view written;  // the word as Italian writes it, accent and all
+  std::string_view written;       // the word as Italian writes it, accent and all
+  Device device = Device::kSign;  // a fraction bar is su, drawn on one line
 };
 
 // A single letter and its name.
@@ -56,6 +57,8 @@ std::span<const std::string_view> NumberWordsOf(std::string_view digits);
 std::string_view SignWordOf(std::string_view sign);
 // The word a sign stands for as Italian writes it: PIÙ.
 std::string_view SignShownOf(std::string_view sign);
+// The device a sign applies: most are signs, the fraction bar is su.
+Device SignDeviceOf(std::string_view sign);
 // The name of an upper-case letter; empty for a letter without one in the table.
 std::string_view LetterNameOf(char letter);
 

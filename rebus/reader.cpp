@@ -89,7 +89,7 @@ std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names
   switch (token.kind) {
     case TokenKind::kSign: {
       return {{std::string(SignWordOf(token.text)), std::string(SignShownOf(token.text)),
-               BitOf(Device::kSign)}};
+               BitOf(SignDeviceOf(token.text))}};
     }
     case TokenKind::kDigits: {
       std::vector<Alternative> out;

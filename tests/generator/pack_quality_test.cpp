@@ -57,19 +57,17 @@ int LastNumber(const std::filesystem::path& folder) {
   return numbers.empty() ? 0 : numbers.back();
 }
 
-// The blank-apart groups of a puzzle that are letters and nothing else.
+// The runs of letters of a puzzle, apart by blanks, digits and signs: MI/RA holds MI and RA.
 std::vector<std::string> LetterGroups(const std::string& puzzle) {
   std::vector<std::string> groups;
   std::string group;
   for (char c : puzzle + " ") {
-    if (c == ' ' || c == '\n') {
-      if (!group.empty() &&
-          std::all_of(group.begin(), group.end(), [](char l) { return l >= 'A' && l <= 'Z'; }))
-        groups.push_back(group);
-      group.clear();
-    } else {
+    if (c >= 'A' && c <= 'Z') {
       group += c;
+      continue;
     }
+    if (!group.empty()) groups.push_back(group);
+    group.clear();
   }
   return groups;
 }
@@ -162,6 +160,10 @@ TEST_F(Pack, CountsDevicesOnlyWhereTheSolutionNeedsThem) {
   ASSERT_TRUE(lines);
   EXPECT_EQ(lines->devices,
             rebus::BitOf(rebus::Device::kNumber) | rebus::BitOf(rebus::Device::kSign));
+  auto bar = rebus::SolutionReading("RI/LTA T", "RISULTATI");
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->devices,
+            rebus::BitOf(rebus::Device::kOver) | rebus::BitOf(rebus::Device::kLetterName));
   auto named = rebus::SolutionReading("Q ORE   D   1000", "CUORE DI MILLE");
   ASSERT_TRUE(named);
   EXPECT_EQ(named->devices,

@@ -41,6 +41,7 @@ TEST(Reader, ListsEveryReadingTheConventionsAllow) {
       {"tra or fra", "DA S DA", {6}, {"STRADA", "SFRADA"}},
       {"tra or as drawn", "ABC D ABC", {7}, {"ABCDABC", "DTRAABC", "DFRAABC"}},
       {"stacked lines: su", "MI\nRA", {6}, {"MISURA"}},
+      {"a fraction bar is su", "MI/RA", {6}, {"MISURA"}},
       {"stacked lines: sopra or sotto", "MI\nRA", {9}, {"MISOPRARA", "RASOTTOMI"}},
       {"lines that follow", "MI\nRA", {4}, {"MIRA"}},
       {"a repeated letter counts", "DDD CI", {7}, {"TREDICI"}},
