@@ -379,7 +379,8 @@ std::optional<Candidate> BestDrawing(const std::string& letters, const std::vect
   std::size_t judged = 0;
   for (Candidate& candidate : drawn) {
     if (judged == kJudged) break;
-    // Drawn facts only ever promise more than the reader grants: past the best, none can win.
+    // What a drawing shows comes close to what the reader finds: one well below the best
+    // so far is not worth its reading.
     if (best && candidate.score + 1 <= best->score) break;
     ++judged;
     std::size_t rivals = 0;
