@@ -13,6 +13,7 @@ status=0
 "$dir/bench_random" || status=1
 "$dir/bench_fit" || status=1
 "$dir/bench_pack" || status=1
+"$dir/bench_progress" || status=1
 if command -v xvfb-run >/dev/null; then
   # -noreset: a server that starts over when its last client leaves can drop one connecting.
   server="-screen 0 1280x1024x24 -noreset"
@@ -22,7 +23,8 @@ else
   echo "xvfb-run is missing: start-up measured on the offscreen platform only" >&2
   "$dir/bench_startup" || status=1
 fi
-if [ -n "$windows_build" ] && [ -f "$windows_build/bench/win32/vozzalini.exe" ]; then
+if [ -n "$windows_build" ] && [ -f "$windows_build/bench/win32/vozzalini.exe" ] &&
+  [ -f "$windows_build/bench/win32/same_form_window.exe" ]; then
   # It starts its own X display and wine server.
   "$dir/bench_win32_startup" --windows-build="$windows_build" || status=1
 else

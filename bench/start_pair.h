@@ -2,7 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstddef>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -33,6 +37,29 @@ auto LaunchPair(bool measured_first, const Program& measured, const Program& flo
   floor_outcome = launch(floor);
   if (!measured_first) measured_outcome = launch(measured);
   return std::pair{std::move(measured_outcome), std::move(floor_outcome)};
+}
+
+// Starts the measured program and its floors one after the other, each turn in the next of
+// their orders, so that over the turns a slow spell of the machine falls on every side alike,
+// and each program follows each other one as often: the end of a program leaves work behind
+// (a window manager unmanaging its window) that slows whichever starts next. Returns the
+// outcomes in the order the programs were given, the measured program's first.
+template <std::size_t N, typename Launch>
+auto LaunchInTurn(std::size_t turn, const std::array<const Program*, N>& programs, Launch launch) {
+  std::array<std::size_t, N> order;
+  for (std::size_t i = 0; i < N; ++i) order[i] = i;
+  std::size_t orders = 1;
+  for (std::size_t i = 2; i <= N; ++i) orders *= i;
+  for (std::size_t i = 0; i < turn % orders; ++i) std::next_permutation(order.begin(), order.end());
+  std::array<decltype(launch(*programs[0])), N> outcomes;
+  for (const std::size_t which : order) outcomes[which] = launch(*programs[which]);
+  return outcomes;
+}
+
+// The turns taken so far by the run of that name, across its repetitions.
+inline std::size_t& TurnsOf(const std::string& run) {
+  static std::map<std::string, std::size_t> turns;
+  return turns[run];
 }
 
 // A start-up run as every start-up benchmark has it: timed by hand, five pairs in each of five

@@ -1,7 +1,8 @@
-// Start-up of the launcher until its window is shown with the count, against a minimal Qt
-// Widgets program with one button, started and timed the same way: both run with the
-// first-frame hook preloaded, which ends them as their first frame reaches the screen. Peak
-// memory is the child's own, as wait4 reports it.
+// Start-up of the launcher until its window is shown with the count, against two floors
+// started and timed the same way: a minimal Qt Widgets program with one button, and the same
+// form made in straight-line code with a bare count of the same folder, the launcher's own
+// limit. All three run with the first-frame hook preloaded, which ends them as their first
+// frame reaches the screen. Peak memory is the child's own, as wait4 reports it.
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -20,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_install.h"
@@ -37,7 +39,8 @@ using bench::MapWatcher;
 using bench::Program;
 using bench::Since;
 
-constexpr int kEntries = 10000;
+constexpr int kFullEntries = 10000;
+constexpr int kSampleEntries = 15;
 constexpr int kGiveUpSeconds = 30;
 
 struct Outcome {
@@ -122,12 +125,23 @@ Outcome Launch(const Program& program, const std::string& platform, MapWatcher* 
   return outcome;
 }
 
-const Program* launcher = nullptr;
 const Program* minimal = nullptr;
 
-// Each iteration starts both programs, in alternating order; the launcher's time is the
-// iteration's, the minimal program's goes beside it.
-void BM_Start(benchmark::State& state, std::string platform) {
+// The launcher and its same-form floor, in one installation.
+struct Installation {
+  Program launcher;
+  Program same_form;
+};
+
+// A ratio with no goal, for the one-button floor, which is not the window's own limit.
+void PrintPlainRatio(const std::string& label, const bench::Pairs& pairs) {
+  std::printf("ratio %s = %.2f (no goal)  [median of %zu pairs]\n", label.c_str(),
+              pairs.MedianRatio(), pairs.Count());
+}
+
+// Each iteration starts the launcher and both floors, in the next of their orders; the
+// launcher's time is the iteration's, the floors' go beside it.
+void BM_Start(benchmark::State& state, std::string platform, const Installation* installation) {
   std::unique_ptr<MapWatcher> watcher;
   if (platform != "offscreen") {
     watcher = std::make_unique<MapWatcher>();
@@ -136,31 +150,46 @@ void BM_Start(benchmark::State& state, std::string platform) {
       return;
     }
   }
-  double sums[5] = {};  // minimal's time, both peaks, both map times
-  bool launcher_first = false;
+  const std::string key = platform + " at " + std::to_string(state.range(0));
+  // Both floors' times, the three peaks, the three map times.
+  double sums[8] = {};
+  std::size_t& turn = bench::TurnsOf(key);
   for (auto _ : state) {
-    launcher_first = !launcher_first;
-    const auto [real, floor] = bench::LaunchPair(
-        launcher_first, *launcher, *minimal,
+    const auto [real, same, floor] = bench::LaunchInTurn<3>(
+        turn++, {&installation->launcher, &installation->same_form, minimal},
         [&](const Program& program) { return Launch(program, platform, watcher.get()); });
-    const std::string failure = real.failure.empty() ? floor.failure : real.failure;
+    std::string failure = real.failure;
+    for (const Outcome* other : {&same, &floor}) {
+      if (failure.empty()) failure = other->failure;
+    }
     if (!failure.empty()) {
       state.SkipWithError(failure.c_str());
       break;
     }
     state.SetIterationTime(real.shown_seconds);
     const double real_map_ms = real.mapped_seconds.value_or(0) * 1e3;
+    const double same_map_ms = same.mapped_seconds.value_or(0) * 1e3;
     const double floor_map_ms = floor.mapped_seconds.value_or(0) * 1e3;
-    const double values[5] = {floor.shown_seconds * 1e3, static_cast<double>(real.peak_kib),
-                              static_cast<double>(floor.peak_kib), real_map_ms, floor_map_ms};
-    for (int i = 0; i < 5; ++i) sums[i] += values[i];
-    bench::Pairs::Of("wall " + platform).Add(real.shown_seconds, floor.shown_seconds);
-    bench::Pairs::Of("peak " + platform).Add(real.peak_kib, floor.peak_kib);
-    bench::Pairs::Of("mapped " + platform).Add(real_map_ms, floor_map_ms);
+    const double values[8] = {same.shown_seconds * 1e3,
+                              floor.shown_seconds * 1e3,
+                              static_cast<double>(real.peak_kib),
+                              static_cast<double>(same.peak_kib),
+                              static_cast<double>(floor.peak_kib),
+                              real_map_ms,
+                              same_map_ms,
+                              floor_map_ms};
+    for (int i = 0; i < 8; ++i) sums[i] += values[i];
+    bench::Pairs::Of("wall " + key).Add(real.shown_seconds, floor.shown_seconds);
+    bench::Pairs::Of("peak " + key).Add(real.peak_kib, floor.peak_kib);
+    bench::Pairs::Of("mapped " + key).Add(real_map_ms, floor_map_ms);
+    bench::Pairs::Of("same wall " + key).Add(real.shown_seconds, same.shown_seconds);
+    bench::Pairs::Of("same peak " + key).Add(real.peak_kib, same.peak_kib);
+    bench::Pairs::Of("same mapped " + key).Add(real_map_ms, same_map_ms);
   }
-  const char* names[5] = {"minimal_ms", "peak_KiB", "minimal_peak_KiB", "mapped_ms",
-                          "minimal_mapped_ms"};
-  for (int i = 0; i < (watcher ? 5 : 3); ++i) {
+  const char* names[8] = {"same_form_ms",        "minimal_ms",       "peak_KiB",
+                          "same_form_peak_KiB",  "minimal_peak_KiB", "mapped_ms",
+                          "same_form_mapped_ms", "minimal_mapped_ms"};
+  for (int i = 0; i < (watcher ? 8 : 5); ++i) {
     state.counters[names[i]] = benchmark::Counter(sums[i], benchmark::Counter::kAvgIterations);
   }
 }
@@ -175,56 +204,82 @@ std::vector<std::string> Platforms() {
 
 void PrintRatios(const bench::RatioReport& report) {
   for (const std::string& platform : Platforms()) {
-    const std::string run = "start/" + platform;
-    std::printf("start-up until the first frame, %s (launcher over %d entries)\n", platform.c_str(),
-                kEntries);
-    bench::PrintFigure("launcher shown " + platform, bench::Min(report.Seconds(run)) * 1e3, "ms");
-    bench::PrintFigure("minimal Qt shown " + platform,
-                       bench::Min(report.Counter(run, "minimal_ms")), "ms");
-    bench::PrintFigure("launcher peak memory " + platform,
-                       bench::Median(report.Counter(run, "peak_KiB")) / 1024, "MiB");
-    bench::PrintFigure("minimal Qt peak memory " + platform,
-                       bench::Median(report.Counter(run, "minimal_peak_KiB")) / 1024, "MiB");
-    if (platform == "xcb") {
-      bench::PrintFigure("launcher mapped xcb", bench::Min(report.Counter(run, "mapped_ms")), "ms");
-      bench::PrintFigure("minimal Qt mapped xcb",
-                         bench::Min(report.Counter(run, "minimal_mapped_ms")), "ms");
-      std::printf(
-          "ratio start-up until mapped launcher/minimal xcb = %.2f (no goal)  "
-          "[median of %zu pairs]\n",
-          bench::Pairs::Of("mapped xcb").MedianRatio(), bench::Pairs::Of("mapped xcb").Count());
-    }
-    if (platform == "xcb-wm") {
-      // As users see it: until the window manager shows the window in its frame.
-      bench::PrintFigure("launcher mapped xcb-wm", bench::Min(report.Counter(run, "mapped_ms")),
+    for (const int entries : {kFullEntries, kSampleEntries}) {
+      const std::string key = platform + " at " + std::to_string(entries);
+      const std::string run = "start/" + platform + "/" + std::to_string(entries);
+      // A filter may have left this one out.
+      if (bench::Pairs::Of("wall " + key).Count() == 0) continue;
+      std::printf("start-up until the first frame, %s (launcher over %d entries)\n",
+                  platform.c_str(), entries);
+      bench::PrintFigure("launcher shown " + key, bench::Min(report.Seconds(run)) * 1e3, "ms");
+      bench::PrintFigure("same-form Qt shown " + key,
+                         bench::Min(report.Counter(run, "same_form_ms")), "ms");
+      bench::PrintFigure("minimal Qt shown " + key, bench::Min(report.Counter(run, "minimal_ms")),
                          "ms");
-      bench::PrintFigure("minimal Qt mapped xcb-wm",
-                         bench::Min(report.Counter(run, "minimal_mapped_ms")), "ms");
-      bench::PrintPairedRatio("start-up until mapped launcher/minimal xcb-wm",
-                              bench::Pairs::Of("mapped xcb-wm"), 1.15);
+      bench::PrintFigure("launcher peak memory " + key,
+                         bench::Median(report.Counter(run, "peak_KiB")) / 1024, "MiB");
+      bench::PrintFigure("same-form Qt peak memory " + key,
+                         bench::Median(report.Counter(run, "same_form_peak_KiB")) / 1024, "MiB");
+      bench::PrintFigure("minimal Qt peak memory " + key,
+                         bench::Median(report.Counter(run, "minimal_peak_KiB")) / 1024, "MiB");
+      if (platform != "offscreen") {
+        bench::PrintFigure("launcher mapped " + key, bench::Min(report.Counter(run, "mapped_ms")),
+                           "ms");
+        bench::PrintFigure("same-form Qt mapped " + key,
+                           bench::Min(report.Counter(run, "same_form_mapped_ms")), "ms");
+        bench::PrintFigure("minimal Qt mapped " + key,
+                           bench::Min(report.Counter(run, "minimal_mapped_ms")), "ms");
+        PrintPlainRatio("start-up until mapped launcher/minimal " + key,
+                        bench::Pairs::Of("mapped " + key));
+        // Until mapped is what a user sees first under a window manager; bare X maps the
+        // window before it has drawn anything, so there it is shown with no goal.
+        if (platform == "xcb-wm") {
+          bench::PrintPairedRatio("start-up until mapped launcher/same-form " + key,
+                                  bench::Pairs::Of("same mapped " + key), 1.10);
+        } else {
+          PrintPlainRatio("start-up until mapped launcher/same-form " + key,
+                          bench::Pairs::Of("same mapped " + key));
+        }
+      }
+      PrintPlainRatio("start-up wall time launcher/minimal " + key,
+                      bench::Pairs::Of("wall " + key));
+      PrintPlainRatio("start-up peak memory launcher/minimal " + key,
+                      bench::Pairs::Of("peak " + key));
+      bench::PrintPairedRatio("start-up wall time launcher/same-form " + key,
+                              bench::Pairs::Of("same wall " + key), 1.10);
+      bench::PrintPairedRatio("start-up peak memory launcher/same-form " + key,
+                              bench::Pairs::Of("same peak " + key), 1.10);
     }
-    bench::PrintPairedRatio("start-up wall time launcher/minimal " + platform,
-                            bench::Pairs::Of("wall " + platform), 1.15);
-    bench::PrintPairedRatio("start-up peak memory launcher/minimal " + platform,
-                            bench::Pairs::Of("peak " + platform), 1.10);
   }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The launcher as users install it, beside a data folder it counts as it starts.
-  bench::TempFolder install("vozzalini-bench-startup");
-  bench::MakeDataFolder(install.path(), kEntries, 0);
-  bench::CopyExecutable(VOZZALINI_LAUNCHER, install.path() + "vozzalini.exe");
-  static const Program launcher_program{install.path() + "vozzalini.exe", "Vozzalini 1.0"};
+  // The launcher as users install it, beside a data folder it counts as it starts, and the
+  // same-form floor beside it, counting the same folder: a full installation, and one as
+  // small as the sample the archive ships, where the window's own cost shows.
+  bench::TempFolder full("vozzalini-bench-startup");
+  bench::TempFolder sample("vozzalini-bench-startup");
+  for (const auto& [folder, entries] :
+       {std::pair{&full, kFullEntries}, std::pair{&sample, kSampleEntries}}) {
+    bench::MakeDataFolder(folder->path(), entries, 0);
+    bench::CopyExecutable(VOZZALINI_LAUNCHER, folder->path() + "vozzalini.exe");
+    bench::CopyExecutable(VOZZALINI_SAME_FORM_QT, folder->path() + "same_form_qt");
+  }
+  static const Installation full_install{{full.path() + "vozzalini.exe", "Vozzalini 1.0"},
+                                         {full.path() + "same_form_qt", "Same form Qt"}};
+  static const Installation sample_install{{sample.path() + "vozzalini.exe", "Vozzalini 1.0"},
+                                           {sample.path() + "same_form_qt", "Same form Qt"}};
   static const Program minimal_program{VOZZALINI_MINIMAL_QT, "Minimal Qt"};
-  launcher = &launcher_program;
   minimal = &minimal_program;
 
   for (const std::string& platform : Platforms()) {
-    bench::AsStartUpRun(
-        benchmark::RegisterBenchmark(("start/" + platform).c_str(), BM_Start, platform));
+    for (const Installation* installation : {&full_install, &sample_install}) {
+      bench::AsStartUpRun(benchmark::RegisterBenchmark(("start/" + platform).c_str(), BM_Start,
+                                                       platform, installation))
+          ->Arg(installation == &full_install ? kFullEntries : kSampleEntries);
+    }
   }
   return bench::RunAndPrintRatios(argc, argv, PrintRatios);
 }

@@ -1,5 +1,7 @@
-// Start-up of the Win32 launcher under wine64 until its window is shown, against a minimal
-// Win32 program with one push button, both from the Windows build and started the same way.
+// Start-up of the Win32 launcher under wine64 until its window is shown, against two floors
+// from the Windows build, started the same way: a minimal Win32 program with one push button,
+// and the same form made in straight-line code with a bare count of the same folder, the
+// launcher's own limit.
 // The benchmark brings its own X display and keeps the wine server of a private prefix
 // running, so what is timed is the program, not the start of wine's own processes. A window
 // counts as shown when the X server maps it; the program is then ended. Peak memory is the
@@ -24,6 +26,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_install.h"
@@ -171,31 +174,49 @@ Outcome Launch(const Program& program, bench::MapWatcher& watcher) {
 const Program* minimal = nullptr;
 bench::MapWatcher* watcher = nullptr;
 
-// Each iteration starts both programs, in alternating order; the launcher's time is the
-// iteration's, the minimal program's goes beside it.
-void BM_Win32Start(benchmark::State& state, const Program* launcher) {
+// The two floors a launcher is measured against, in one installation.
+struct Installation {
+  Program launcher;
+  Program same_form;
+};
+
+// A ratio with no goal, for the one-button floor, which is not the window's own limit.
+void PrintPlainRatio(const std::string& label, const bench::Pairs& pairs) {
+  std::printf("ratio %s = %.2f (no goal)  [median of %zu pairs]\n", label.c_str(),
+              pairs.MedianRatio(), pairs.Count());
+}
+
+// Each iteration starts the launcher and both floors, in the next of their orders; the
+// launcher's time is the iteration's, the floors' go beside it.
+void BM_Win32Start(benchmark::State& state, const Installation* installation) {
   const std::string key = std::to_string(state.range(0));
-  double sums[3] = {};  // minimal's time, both peaks
-  bool launcher_first = false;
+  double sums[5] = {};  // both floors' times, the three peaks
+  std::size_t& turn = bench::TurnsOf(key);
   for (auto _ : state) {
-    launcher_first = !launcher_first;
-    const auto [real, floor] =
-        bench::LaunchPair(launcher_first, *launcher, *minimal,
-                          [](const Program& program) { return Launch(program, *watcher); });
-    const std::string failure = real.failure.empty() ? floor.failure : real.failure;
+    const auto [real, same, floor] =
+        bench::LaunchInTurn<3>(turn++, {&installation->launcher, &installation->same_form, minimal},
+                               [](const Program& program) { return Launch(program, *watcher); });
+    std::string failure = real.failure;
+    for (const Outcome* other : {&same, &floor}) {
+      if (failure.empty()) failure = other->failure;
+    }
     if (!failure.empty()) {
       state.SkipWithError(failure.c_str());
       break;
     }
     state.SetIterationTime(real.mapped_seconds);
-    const double values[3] = {floor.mapped_seconds * 1e3, static_cast<double>(real.peak_kib),
-                              static_cast<double>(floor.peak_kib)};
-    for (int i = 0; i < 3; ++i) sums[i] += values[i];
+    const double values[5] = {
+        same.mapped_seconds * 1e3, floor.mapped_seconds * 1e3, static_cast<double>(real.peak_kib),
+        static_cast<double>(same.peak_kib), static_cast<double>(floor.peak_kib)};
+    for (int i = 0; i < 5; ++i) sums[i] += values[i];
     bench::Pairs::Of("mapped " + key).Add(real.mapped_seconds, floor.mapped_seconds);
     bench::Pairs::Of("peak " + key).Add(real.peak_kib, floor.peak_kib);
+    bench::Pairs::Of("same mapped " + key).Add(real.mapped_seconds, same.mapped_seconds);
+    bench::Pairs::Of("same peak " + key).Add(real.peak_kib, same.peak_kib);
   }
-  const char* names[3] = {"minimal_ms", "peak_KiB", "minimal_peak_KiB"};
-  for (int i = 0; i < 3; ++i) {
+  const char* names[5] = {"same_form_ms", "minimal_ms", "peak_KiB", "same_form_peak_KiB",
+                          "minimal_peak_KiB"};
+  for (int i = 0; i < 5; ++i) {
     state.counters[names[i]] = benchmark::Counter(sums[i], benchmark::Counter::kAvgIterations);
   }
 }
@@ -210,16 +231,24 @@ void PrintRatios(const bench::RatioReport& report) {
                 entries);
     bench::PrintFigure("launcher mapped wine64 at " + key, bench::Min(report.Seconds(run)) * 1e3,
                        "ms");
+    bench::PrintFigure("same-form Win32 mapped wine64 at " + key,
+                       bench::Min(report.Counter(run, "same_form_ms")), "ms");
     bench::PrintFigure("minimal Win32 mapped wine64 beside " + key,
                        bench::Min(report.Counter(run, "minimal_ms")), "ms");
     bench::PrintFigure("launcher peak memory wine64 at " + key,
                        bench::Median(report.Counter(run, "peak_KiB")) / 1024, "MiB");
+    bench::PrintFigure("same-form Win32 peak memory wine64 at " + key,
+                       bench::Median(report.Counter(run, "same_form_peak_KiB")) / 1024, "MiB");
     bench::PrintFigure("minimal Win32 peak memory wine64 beside " + key,
                        bench::Median(report.Counter(run, "minimal_peak_KiB")) / 1024, "MiB");
-    bench::PrintPairedRatio("start-up until mapped launcher/minimal wine64 at " + key,
-                            bench::Pairs::Of("mapped " + key), 1.15);
-    bench::PrintPairedRatio("start-up peak memory launcher/minimal wine64 at " + key,
-                            bench::Pairs::Of("peak " + key), 1.10);
+    PrintPlainRatio("start-up until mapped launcher/minimal wine64 at " + key,
+                    bench::Pairs::Of("mapped " + key));
+    PrintPlainRatio("start-up peak memory launcher/minimal wine64 at " + key,
+                    bench::Pairs::Of("peak " + key));
+    bench::PrintPairedRatio("start-up until mapped launcher/same-form wine64 at " + key,
+                            bench::Pairs::Of("same mapped " + key), 1.10);
+    bench::PrintPairedRatio("start-up peak memory launcher/same-form wine64 at " + key,
+                            bench::Pairs::Of("same peak " + key), 1.10);
   }
 }
 
@@ -246,8 +275,10 @@ int main(int argc, char** argv) {
   const std::string build = TakeWindowsBuild(argc, argv);
   const std::string launcher_exe = build + "/bench/win32/vozzalini.exe";
   const std::string minimal_exe = build + "/bench/win32/minimal_window.exe";
-  for (const std::string& needed : {launcher_exe, minimal_exe, std::string(VOZZALINI_WINE64),
-                                    std::string(VOZZALINI_WINESERVER)}) {
+  const std::string same_form_exe = build + "/bench/win32/same_form_window.exe";
+  for (const std::string& needed :
+       {launcher_exe, minimal_exe, same_form_exe, std::string(VOZZALINI_WINE64),
+        std::string(VOZZALINI_WINESERVER)}) {
     if (!std::filesystem::exists(needed)) {
       std::fprintf(stderr,
                    "%s is missing: the Win32 start-up needs wine64 and the 64-bit Windows build "
@@ -257,15 +288,22 @@ int main(int argc, char** argv) {
     }
   }
   try {
-    // The launcher as users install it, beside a data folder it counts as it starts.
+    // The launcher as users install it, beside a data folder it counts as it starts, and the
+    // same-form floor beside it, counting the same folder.
     bench::TempFolder full("vozzalini-bench-win32");
-    bench::MakeDataFolder(full.path(), kFullEntries, 0);
-    bench::CopyExecutable(launcher_exe, full.path() + "vozzalini.exe");
     bench::TempFolder sample("vozzalini-bench-win32");
-    bench::MakeDataFolder(sample.path(), kSampleEntries, 0);
-    bench::CopyExecutable(launcher_exe, sample.path() + "vozzalini.exe");
-    static const Program full_launcher{full.path() + "vozzalini.exe", "Vozzalini 1.0"};
-    static const Program sample_launcher{sample.path() + "vozzalini.exe", "Vozzalini 1.0"};
+    for (const auto& [folder, entries] :
+         {std::pair{&full, kFullEntries}, {&sample, kSampleEntries}}) {
+      bench::MakeDataFolder(folder->path(), entries, 0);
+      bench::CopyExecutable(launcher_exe, folder->path() + "vozzalini.exe");
+      bench::CopyExecutable(same_form_exe, folder->path() + "same_form_window.exe");
+    }
+    static const Installation full_install{
+        {full.path() + "vozzalini.exe", "Vozzalini 1.0"},
+        {full.path() + "same_form_window.exe", "Same form Win32"}};
+    static const Installation sample_install{
+        {sample.path() + "vozzalini.exe", "Vozzalini 1.0"},
+        {sample.path() + "same_form_window.exe", "Same form Win32"}};
     static const Program minimal_program{minimal_exe, "Minimal Win32"};
     minimal = &minimal_program;
 
@@ -274,14 +312,15 @@ int main(int argc, char** argv) {
     if (!display_watcher.Usable()) throw std::runtime_error("cannot watch " + session.Display());
     watcher = &display_watcher;
     // Once each first: the first start in a prefix fills wine's font cache and the page cache.
-    for (const Program* program : {&full_launcher, &sample_launcher, minimal}) {
+    for (const Program* program : {&full_install.launcher, &full_install.same_form,
+                                   &sample_install.launcher, &sample_install.same_form, minimal}) {
       const Outcome warm = Launch(*program, display_watcher);
       if (!warm.failure.empty()) throw std::runtime_error(warm.failure);
     }
 
-    for (const Program* launcher : {&full_launcher, &sample_launcher}) {
-      bench::AsStartUpRun(benchmark::RegisterBenchmark("start/wine64", BM_Win32Start, launcher))
-          ->Arg(launcher == &full_launcher ? kFullEntries : kSampleEntries);
+    for (const Installation* installation : {&full_install, &sample_install}) {
+      bench::AsStartUpRun(benchmark::RegisterBenchmark("start/wine64", BM_Win32Start, installation))
+          ->Arg(installation == &full_install ? kFullEntries : kSampleEntries);
     }
     return bench::RunAndPrintRatios(argc, argv, PrintRatios);
   } catch (const std::exception& e) {

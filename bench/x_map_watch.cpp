@@ -39,13 +39,28 @@ bool MapWatcher::SawMapOf(const std::string& title) {
   bool seen = false;
   while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
     const int type = event->response_type & 0x7f;
-    if (type == XCB_MAP_NOTIFY) {
+    if (type == XCB_CREATE_NOTIFY) {
+      const auto* create = reinterpret_cast<xcb_create_notify_event_t*>(event);
+      if (!create->override_redirect) {
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(connection_, create->window, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection_);
+        titles_[create->window] = TitleOf(create->window);
+      }
+    } else if (type == XCB_PROPERTY_NOTIFY) {
+      const auto* property = reinterpret_cast<xcb_property_notify_event_t*>(event);
+      if (property->atom == net_wm_name_ && titles_.contains(property->window)) {
+        titles_[property->window] = TitleOf(property->window);
+      }
+    } else if (type == XCB_DESTROY_NOTIFY) {
+      titles_.erase(reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window);
+    } else if (type == XCB_MAP_NOTIFY) {
       const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
       seen |= map->window == frame_ ||
-              (!map->override_redirect && TitleOf(map->window).rfind(title, 0) == 0);
+              (!map->override_redirect && KnownTitleOf(map->window).rfind(title, 0) == 0);
     } else if (type == XCB_REPARENT_NOTIFY) {
       const auto* reparent = reinterpret_cast<xcb_reparent_notify_event_t*>(event);
-      if (reparent->parent != root_ && TitleOf(reparent->window).rfind(title, 0) == 0) {
+      if (reparent->parent != root_ && KnownTitleOf(reparent->window).rfind(title, 0) == 0) {
         frame_ = reparent->parent;
       }
     }
@@ -61,6 +76,15 @@ std::uint32_t MapWatcher::Atom(const char* name) {
   const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
   std::free(reply);
   return atom;
+}
+
+std::string MapWatcher::KnownTitleOf(std::uint32_t window) {
+  std::string title = TitleOf(window);
+  if (title.empty()) {
+    const auto known = titles_.find(window);
+    if (known != titles_.end()) title = known->second;
+  }
+  return title;
 }
 
 std::string MapWatcher::TitleOf(std::uint32_t window) {
@@ -90,6 +114,7 @@ bool MapWatcher::WindowManagerRunning() { return false; }
 bool MapWatcher::SawMapOf(const std::string&) { return false; }
 std::uint32_t MapWatcher::Atom(const char*) { return 0; }
 std::string MapWatcher::TitleOf(std::uint32_t) { return {}; }
+std::string MapWatcher::KnownTitleOf(std::uint32_t) { return {}; }
 
 }  // namespace bench
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 struct xcb_connection_t;
@@ -31,6 +32,9 @@ class MapWatcher {
  private:
   std::uint32_t Atom(const char* name);
   std::string TitleOf(std::uint32_t window);
+  // The title a window was last seen with: read as soon as it is set, since a program that
+  // ends right after its first frame can take its window away before its map is handled.
+  std::string KnownTitleOf(std::uint32_t window);
 
   xcb_connection_t* connection_ = nullptr;
   std::uint32_t root_ = 0;
@@ -38,6 +42,7 @@ class MapWatcher {
   std::uint32_t utf8_string_ = 0;
   std::uint32_t wm_check_ = 0;
   std::uint32_t frame_ = 0;
+  std::map<std::uint32_t, std::string> titles_;
 };
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 # The ready-to-unzip archive of a Windows build: a folder vozzalini-1.0 with the launcher,
-# the player, the sample data folder, LEGGIMI.txt and the licence of the fonts the launcher
-# carries, as users unzip it anywhere they can write.
+# the player, the rebus maker vozzalini-genera.exe with its words in parole/, the sample data
+# folder, LEGGIMI.txt and the licence of the fonts the launcher carries, as users unzip it
+# anywhere they can write.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(archive_name vozzalini-1.0-win64.zip)
 else()
@@ -26,7 +27,8 @@ add_custom_command(
           --strip
   COMMAND ${CMAKE_COMMAND} -E chdir ${staging} ${CMAKE_COMMAND} -E tar cf
           ${CMAKE_BINARY_DIR}/${archive_name} --format=zip vozzalini-1.0
-  DEPENDS vozzalini vozzalino sample_data ${CMAKE_CURRENT_LIST_DIR}/LEGGIMI.txt
+  DEPENDS vozzalini vozzalino vozzalini-genera sample_data ${CMAKE_BINARY_DIR}/rebus-pack/stamp
+          ${CMAKE_CURRENT_LIST_DIR}/LEGGIMI.txt
           ${LIBERATION_COPYRIGHT} ${GPL2_TEXT}
   VERBATIM)
 add_custom_target(windows_archive ALL DEPENDS ${CMAKE_BINARY_DIR}/${archive_name})

@@ -396,7 +396,7 @@ std::optional<Candidate> BestDrawing(const std::string& letters, const std::vect
       continue;
     }
     // The reader's account of the devices, which counts only what the solution needs.
-    candidate.facts.devices = readings.fitting[0].devices;
+    candidate.facts.devices = readings.fitting[0].devices.Bits();
     candidate.facts.plain = readings.fitting[0].plain_letters;
     candidate.facts.rivals = rivals;
     candidate.score = Score(candidate.facts, letters.size());

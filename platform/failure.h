@@ -23,6 +23,16 @@ inline Failure StreamWriteError() { return Failure("Stream write error"); }
 inline Failure CannotStartProgram(const std::string& path) {
   return Failure("Cannot start program " + path);
 }
+inline Failure CannotCreateFolder(const std::string& path) {
+  return Failure("Cannot create folder " + path);
+}
+inline Failure CannotLockFile(const std::string& path) {
+  return Failure("Cannot lock file " + path);
+}
+inline Failure CannotMoveFile(const std::string& path) {
+  return Failure("Cannot move file " + path);
+}
+inline Failure NoUserDataFolder() { return Failure("Cannot find the user's data folder"); }
 inline Failure NotAnInteger(const std::string& text) {
   return Failure("'" + text + "' is not a valid integer value");
 }

@@ -3,15 +3,18 @@
 namespace platform {
 namespace {
 
-constexpr wchar_t kProperty[] = L"VozzaliniSubclass";
-
+// A hook rides in the window's user data, which the system's own controls leave to the
+// program. A window property would do as well, but reading one is a round trip to the window
+// server under wine, and the hook is read for every message the control gets.
 struct Hook {
   WNDPROC original;
   SubclassProcedure procedure;
   LONG_PTR data;
 };
 
-Hook* HookOf(HWND window) { return static_cast<Hook*>(GetPropW(window, kProperty)); }
+Hook* HookOf(HWND window) {
+  return reinterpret_cast<Hook*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
 
 LRESULT CALLBACK Trampoline(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   Hook* hook = HookOf(window);
@@ -20,7 +23,7 @@ LRESULT CALLBACK Trampoline(HWND window, UINT message, WPARAM wparam, LPARAM lpa
     // The last message: the window gets its own procedure back for it.
     const WNDPROC original = hook->original;
     SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-    RemovePropW(window, kProperty);
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     delete hook;
     return CallWindowProcW(original, window, message, wparam, lparam);
   }
@@ -31,7 +34,7 @@ LRESULT CALLBACK Trampoline(HWND window, UINT message, WPARAM wparam, LPARAM lpa
 
 void Subclass(HWND window, SubclassProcedure procedure, LONG_PTR data) {
   auto* hook = new Hook{nullptr, procedure, data};
-  SetPropW(window, kProperty, hook);
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(hook));
   hook->original = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Trampoline)));
 }

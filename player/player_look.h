@@ -6,6 +6,7 @@
 
 #include "player/rebus_game.h"
 #include "rebus/conventions.h"
+#include "rebus/grade.h"
 
 // How the player's window looks and what it says, in pixels and 0xRRGGBB colours, for every
 // front end alike.
@@ -38,6 +39,24 @@ inline constexpr char kExampleReadingLead[] = "si legge: ";
 // Once the rebus is finished, how it reads as its solution, under the solution.
 inline constexpr char kReadingDescription[] = "Come si legge il rebus";
 
+// The grade of a readable rebus (GradeCaption), from the start: a word in the top right corner
+// of the window, in the top margin above the puzzle, right-aligned to the margin kMarginX, in
+// the grade's colour. Assistive technology hears it named with kGradeName before the word.
+inline constexpr char kGradeName[] = "Difficolt\u00e0";
+inline constexpr int kGradePixelSize = 18;
+inline constexpr int kMinGradePixelSize = 10;
+inline std::uint32_t GradeColour(rebus::Grade grade) {
+  switch (grade) {
+    case rebus::Grade::kFacile:
+      return 0x6fdc97;
+    case rebus::Grade::kMedio:
+      return 0xffc857;
+    case rebus::Grade::kDifficile:
+      return 0xffa08a;
+  }
+  return 0xb8c9dc;
+}
+
 // The boxes are named with their diagram, "Risposta (8 5)", so that the lengths are heard.
 inline std::string AnswerName(const rebus::Diagram& diagram) {
   return "Risposta " + rebus::FormatDiagram(diagram);
@@ -69,6 +88,8 @@ inline constexpr std::uint32_t kRuleColour = 0xfbf6e9;
 inline constexpr std::uint32_t kExampleColour = 0xfbf6e9;
 inline constexpr std::uint32_t kExampleReadingColour = 0x6fdc97;
 inline constexpr std::uint32_t kReadingColour = 0xb8c9dc;
+// The tally of the user's progress and the status of its record, under the helps.
+inline constexpr std::uint32_t kProgressColour = 0xb8c9dc;
 
 // The answer boxes.
 inline constexpr std::uint32_t kBoxFill = 0xfbf6e9;
@@ -142,6 +163,8 @@ inline constexpr int kMinHelpCellPadding = 3;
 // The result sentence.
 inline constexpr int kResultPixelSize = 28;
 inline constexpr int kMinResultPixelSize = 11;
+// The tally and the record's status, smaller than anything of the game.
+inline constexpr int kProgressPixelSize = 16;
 // The rebus's reading under its solution, and the help on reading: its title, its text and
 // its examples, which are drawn larger, as in a rebus.
 inline constexpr int kReadingPixelSize = 20;

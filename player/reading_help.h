@@ -6,7 +6,7 @@
 // that it says what the reader does.
 namespace player {
 
-// The help as plain text, lines apart by "\n", for a text control: the introduction, then
+// The help as plain text, lines apart by "\n", for what reads text: the introduction, then
 // each rule's name, its text, its example drawn as in a rebus, set in, and what it reads.
 // The title is not part of it: it heads the panel.
 std::string ReadingHelpText();

@@ -40,6 +40,14 @@ int RebusGame::NextOpenBox(int from) const {
   return -1;
 }
 
+int RebusGame::NextEmptyBox(int from) const {
+  for (int box = from; box < static_cast<int>(boxes_.size()); ++box) {
+    const Box& here = boxes_[static_cast<std::size_t>(box)];
+    if (!here.given && here.letter == 0) return box;
+  }
+  return NextOpenBox(from);
+}
+
 void RebusGame::Edited() {
   state_ = GameState::kPlaying;
   crossed_word_ = false;
@@ -58,8 +66,11 @@ TypedChar RebusGame::Type(char32_t c) {
   }
   const int box = NextOpenBox(cursor_);
   if (box < 0) return kind;
-  boxes_[static_cast<std::size_t>(box)].letter = rebus::UpperLetter(c);
-  const int next = NextOpenBox(box + 1);
+  Box& typed = boxes_[static_cast<std::size_t>(box)];
+  // Filling a gap goes on to the next gap, so that a resumed answer takes only its missing
+  // letters; typing over a letter goes on box by box, as when a word is typed again.
+  const int next = typed.letter == 0 ? NextEmptyBox(box + 1) : NextOpenBox(box + 1);
+  typed.letter = rebus::UpperLetter(c);
   cursor_ = next < 0 ? box : next;
   Edited();
   crossed_word_ = WordOf(cursor_) != WordOf(box);
@@ -135,6 +146,51 @@ void RebusGame::RevealAll() {
       boxes_[static_cast<std::size_t>(box)] = {solution_[static_cast<std::size_t>(box)], true};
   }
   state_ = GameState::kShown;
+}
+
+BoxesSnapshot RebusGame::Snapshot() const {
+  BoxesSnapshot kept;
+  for (int box = 0; box < static_cast<int>(boxes_.size()); ++box) {
+    const Box& here = boxes_[static_cast<std::size_t>(box)];
+    kept.letters += here.letter;
+    if (here.given) kept.given.push_back(box);
+  }
+  return kept;
+}
+
+bool RebusGame::Restore(const BoxesSnapshot& kept) {
+  if (kept.letters.size() != boxes_.size()) return false;
+  std::vector<Box> restored(boxes_.size());
+  for (std::size_t box = 0; box < restored.size(); ++box) {
+    const char32_t letter = kept.letters[box];
+    if (letter != 0 && !rebus::IsLetter(letter)) return false;
+    restored[box].letter = letter == 0 ? 0 : rebus::UpperLetter(letter);
+  }
+  for (const int box : kept.given) {
+    if (box < 0 || box >= static_cast<int>(restored.size())) return false;
+    restored[static_cast<std::size_t>(box)] = {solution_[static_cast<std::size_t>(box)], true};
+  }
+  boxes_ = std::move(restored);
+  given_letters_ = static_cast<int>(
+      std::count_if(boxes_.begin(), boxes_.end(), [](const Box& box) { return box.given; }));
+  const auto empty =
+      std::find_if(boxes_.begin(), boxes_.end(), [](const Box& box) { return box.letter == 0; });
+  const int open = NextOpenBox(0);
+  cursor_ = empty != boxes_.end() ? static_cast<int>(empty - boxes_.begin()) : std::max(open, 0);
+  Edited();
+  return true;
+}
+
+void RebusGame::RestoreSolved(const std::vector<int>& given, int aids) {
+  for (std::size_t box = 0; box < boxes_.size(); ++box) boxes_[box] = {solution_[box], false};
+  for (const int box : given) {
+    if (box >= 0 && box < static_cast<int>(boxes_.size()))
+      boxes_[static_cast<std::size_t>(box)].given = true;
+  }
+  given_letters_ = std::max(aids, 0);
+  cursor_ = 0;
+  crossed_word_ = false;
+  state_ = GameState::kSolved;
 }
 
 std::string RebusGame::Text() const {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "player/boxes_snapshot.h"
 #include "rebus/diagram.h"
 #include "rebus/rebus_text.h"
 
@@ -53,7 +54,8 @@ class RebusGame {
   // The word a box belongs to.
   int WordOf(int box) const;
 
-  // A letter fills the box under the cursor (or the next one not given) and moves on; a blank
+  // A letter fills the box under the cursor (or the next one not given) and moves on: to the
+  // next empty box when it filled an empty one, else to the next box not given; a blank
   // goes to the next word, unless the letter before it has just filled a word; anything else,
   // apostrophes included, is refused and changes nothing.
   TypedChar Type(char32_t c);
@@ -74,6 +76,19 @@ class RebusGame {
   // How many letters RevealOne() has given; the solution shown in full is not counted.
   int GivenLetters() const { return given_letters_; }
 
+  // The boxes as the progress record keeps them: every letter, given ones included.
+  BoxesSnapshot Snapshot() const;
+  // Brings back the boxes of an earlier round: the boxes a help filled hold the solution's
+  // letter again and count as helps, the other letters go back where they were, and the
+  // cursor goes to the first empty box, the game playing. A snapshot that does not fit
+  // (another number of boxes, a help outside them, a character that is not a letter) changes
+  // nothing and returns false.
+  bool Restore(const BoxesSnapshot& kept);
+  // A rebus solved in an earlier round: every box holds the solution, the boxes a help filled
+  // marked so again (those outside the boxes ignored), and the game is solved with the helps
+  // it took then.
+  void RestoreSolved(const std::vector<int>& given, int aids);
+
   // The boxes as one line of text, "_" for an empty box and the diagram's blanks, apostrophes
   // and hyphens between them: what screen readers read.
   std::string Text() const;
@@ -86,6 +101,8 @@ class RebusGame {
  private:
   bool IsRight(int box) const;
   int NextOpenBox(int from) const;
+  // The first empty box not given from a box on, or the first not given when none is empty.
+  int NextEmptyBox(int from) const;
   void Edited();
 
   rebus::Diagram diagram_;

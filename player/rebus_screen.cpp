@@ -19,8 +19,15 @@ RebusScreen ScreenFor(const rebus::RebusFile& work_file) {
   screen.game = std::move(play.game);
   screen.solution = work_file.rebus.solution;
   // The reader bounds its own search, so any puzzle may be asked.
-  if (screen.game) screen.reading = rebus::ReadingOfSolution(screen.text, screen.solution);
+  if (screen.game) {
+    screen.reading = rebus::ReadingOfSolution(screen.text, screen.solution);
+    if (!screen.reading.empty()) screen.grade = rebus::GradeOf(screen.text, screen.solution);
+  }
   return screen;
+}
+
+std::string GradeCaption(const RebusScreen& screen) {
+  return screen.grade ? std::string(rebus::GradeWord(*screen.grade)) : std::string();
 }
 
 }  // namespace player

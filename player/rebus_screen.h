@@ -4,6 +4,7 @@
 #include <string>
 
 #include "player/rebus_game.h"
+#include "rebus/grade.h"
 #include "rebus/rebus_file.h"
 
 namespace player {
@@ -19,6 +20,10 @@ struct RebusScreen {
   // How the puzzle reads as its solution, "S TRA DA · S TRA NA", shown with it; empty when the
   // conventions give no single way, or the puzzle is too long to be read as a rebus.
   std::string reading;
+  // How hard the rebus is, shown from the start; none when it is not readable (the conventions
+  // do not read the puzzle as its solution in exactly one way), has no solution, or the file
+  // has a problem.
+  std::optional<rebus::Grade> grade;
   // None when the rebus has no solution to guess: the puzzle is then all there is.
   std::optional<RebusGame> game;
 
@@ -27,5 +32,9 @@ struct RebusScreen {
 };
 
 RebusScreen ScreenFor(const rebus::RebusFile& work_file);
+
+// The word the window shows for the grade, "FACILE", "MEDIO" or "DIFFICILE"; empty when the
+// screen has no grade, and then the window shows nothing in its place.
+std::string GradeCaption(const RebusScreen& screen);
 
 }  // namespace player

@@ -25,7 +25,7 @@ constexpr std::uint64_t kMaxSteps = 2'000'000;
 struct Alternative {
   std::string letters;
   std::string shown;
-  DeviceBits devices = 0;
+  DeviceUses devices;
   std::size_t plain = 0;  // letters read as drawn
 };
 
@@ -89,25 +89,25 @@ std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names
   switch (token.kind) {
     case TokenKind::kSign: {
       return {{std::string(SignWordOf(token.text)), std::string(SignShownOf(token.text)),
-               BitOf(SignDeviceOf(token.text))}};
+               DeviceUses::Of(SignDeviceOf(token.text))}};
     }
     case TokenKind::kDigits: {
       std::vector<Alternative> out;
       for (auto word : NumberWordsOf(token.text))
-        out.push_back({std::string(word), std::string(word), BitOf(Device::kNumber)});
+        out.push_back({std::string(word), std::string(word), DeviceUses::Of(Device::kNumber)});
       return out;
     }
     case TokenKind::kLetters:
       break;
   }
   if (token.text.size() == 1) {
-    if (!letter_names) return {{token.text, token.shown, 0, 1}};
+    if (!letter_names) return {{token.text, token.shown, {}, 1}};
     std::string name(LetterNameOf(token.text[0]));
     // A vowel's name is the vowel: nothing to apply.
-    if (name.size() == 1) return {{name, name, 0, 1}};
-    return {{name, name, BitOf(Device::kLetterName)}};
+    if (name.size() == 1) return {{name, name, {}, 1}};
+    return {{name, name, DeviceUses::Of(Device::kLetterName)}};
   }
-  std::vector<Alternative> out = {{token.text, token.shown, 0, token.text.size()}};
+  std::vector<Alternative> out = {{token.text, token.shown, {}, token.text.size()}};
   if (RepeatsOneLetter(token.text)) {
     // "Three D" is read with the letter as drawn or by its name: TRE D, TRE DI.
     std::vector<std::string> letter_readings = {std::string(1, token.text[0])};
@@ -115,8 +115,8 @@ std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names
     if (name.size() > 1) letter_readings.emplace_back(name);
     for (auto word : NumberWordsOf(std::to_string(token.text.size())))
       for (const auto& letter : letter_readings)
-        out.push_back(
-            {std::string(word) + letter, std::string(word) + " " + letter, BitOf(Device::kCount)});
+        out.push_back({std::string(word) + letter, std::string(word) + " " + letter,
+                       DeviceUses::Of(Device::kCount)});
   }
   return out;
 }
@@ -180,7 +180,7 @@ class Search {
           }
           next.push_back({head.letters + tail.letters,
                           head.shown.empty() ? tail.shown : head.shown + " " + tail.shown,
-                          head.devices | tail.devices, head.plain + tail.plain});
+                          head.devices + tail.devices, head.plain + tail.plain});
         }
       out = std::move(next);
     }
@@ -205,23 +205,22 @@ class Search {
     if (!Step() || letters_.size() + piece.letters.size() > total_) return;
     const std::size_t letters_size = letters_.size(), shown_size = shown_.size(),
                       checked = checked_, plain = plain_;
-    const DeviceBits devices = devices_;
     letters_ += piece.letters;
     shown_ += joiner;
     shown_ += piece.shown;
-    devices_ |= piece.devices;
+    devices_ += piece.devices;
     plain_ += piece.plain;
     if (WordsHold(checked_)) next();
     letters_.resize(letters_size);
     shown_.resize(shown_size);
     checked_ = checked;
-    devices_ = devices;
+    devices_ -= piece.devices;
     plain_ = plain;
   }
 
   // A device word the layout stands for: TRA, SU, SOTTO.
   static Alternative Word(std::string_view word, Device device) {
-    return {std::string(word), std::string(word), BitOf(device)};
+    return {std::string(word), std::string(word), DeviceUses::Of(device)};
   }
 
   void Finish() {
@@ -293,7 +292,7 @@ class Search {
   std::vector<std::vector<std::vector<Alternative>>> alternatives_;
   std::string letters_, shown_;
   std::size_t checked_ = 0;
-  DeviceBits devices_ = 0;
+  DeviceUses devices_;
   std::size_t plain_ = 0;
   Readings result_;
   std::unordered_map<std::string, std::size_t> found_;
@@ -313,6 +312,56 @@ std::optional<std::vector<Line>> TokenizePuzzle(std::string_view puzzle) {
 }
 
 }  // namespace
+
+DeviceUses DeviceUses::Of(Device device) {
+  switch (device) {
+    case Device::kNumber:
+      return {.numbers = 1};
+    case Device::kSign:
+      return {.signs = 1};
+    case Device::kBetween:
+      return {.between = 1};
+    case Device::kOver:
+      return {.over = 1};
+    case Device::kCount:
+      return {.counts = 1};
+    case Device::kLetterName:
+      return {.letter_names = 1};
+  }
+  return {};
+}
+
+DeviceBits DeviceUses::Bits() const {
+  return (numbers > 0 ? BitOf(Device::kNumber) : 0) | (signs > 0 ? BitOf(Device::kSign) : 0) |
+         (between > 0 ? BitOf(Device::kBetween) : 0) | (over > 0 ? BitOf(Device::kOver) : 0) |
+         (counts > 0 ? BitOf(Device::kCount) : 0) |
+         (letter_names > 0 ? BitOf(Device::kLetterName) : 0);
+}
+
+int DeviceUses::Kinds() const {
+  return (numbers > 0) + (signs > 0) + (between > 0) + (over > 0) + (counts > 0) +
+         (letter_names > 0);
+}
+
+DeviceUses& DeviceUses::operator+=(const DeviceUses& other) {
+  numbers += other.numbers;
+  signs += other.signs;
+  between += other.between;
+  over += other.over;
+  counts += other.counts;
+  letter_names += other.letter_names;
+  return *this;
+}
+
+DeviceUses& DeviceUses::operator-=(const DeviceUses& other) {
+  numbers -= other.numbers;
+  signs -= other.signs;
+  between -= other.between;
+  over -= other.over;
+  counts -= other.counts;
+  letter_names -= other.letter_names;
+  return *this;
+}
 
 Readings ReadPuzzle(std::string_view puzzle, const std::vector<int>& word_lengths,
                     const WordCheck& word_check, std::size_t max_readings) {

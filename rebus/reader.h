@@ -14,13 +14,31 @@
 // how a rebus was made, so that it can judge the generator's work.
 namespace rebus {
 
+// How often a reading applies each device of the conventions.
+struct DeviceUses {
+  int numbers = 0;       // a digit group read as its number word
+  int signs = 0;         // a sign read as its word
+  int between = 0;       // Y X Y read as "X tra Y"
+  int over = 0;          // two lines read with SU, SOPRA or SOTTO
+  int counts = 0;        // a repeated letter read as "n" and the letter or its name
+  int letter_names = 0;  // a lone letter read by a name that is not itself
+  // One use of one device.
+  static DeviceUses Of(Device device);
+  // How many of the six kinds are used at all, and which.
+  int Kinds() const;
+  DeviceBits Bits() const;
+  DeviceUses& operator+=(const DeviceUses& other);
+  DeviceUses& operator-=(const DeviceUses& other);
+  friend DeviceUses operator+(DeviceUses a, const DeviceUses& b) { return a += b; }
+};
+
 struct Reading {
   std::string letters;  // A to Z only
   std::string shown;    // how it was read, for people: "S TRA DA · S TRA NA"
   int derivations = 1;  // ways the conventions give these same letters
   // Of the first way found: the devices it applies, and how many of its letters stand in the
   // puzzle as they read (a lone vowel read by its name among them).
-  DeviceBits devices = 0;
+  DeviceUses devices;
   std::size_t plain_letters = 0;
 };
 

@@ -2,19 +2,20 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
-#include <variant>
 
 #include "app/digit_rules.h"
 #include "app/guard.h"
 #include "app/win32/digit_field.h"
 #include "app/win32/faces.h"
 #include "app/win32/failure_box.h"
+#include "app/win32/form_members.h"
+#include "app/win32/lowered_outline.h"
+#include "app/win32/push_button_keys.h"
+#include "app/win32/system_colours.h"
 #include "commands/digit_range.h"
 #include "commands/numbered_rebus.h"
 #include "commands/random_rebus.h"
 #include "commands/recount.h"
-#include "platform/win32_subclass.h"
 
 std::string StoredCount;
 TForm1* Form1 = nullptr;
@@ -22,121 +23,6 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr char kClassName[] = "TForm1";
-
-int SystemColourIndex(app::SystemColour colour) {
-  switch (colour) {
-    case app::SystemColour::GradientActiveCaption:
-      return COLOR_GRADIENTACTIVECAPTION;
-    case app::SystemColour::WindowText:
-      return COLOR_WINDOWTEXT;
-    case app::SystemColour::Window:
-      return COLOR_WINDOW;
-    case app::SystemColour::ButtonShadow:
-      return COLOR_BTNSHADOW;
-    case app::SystemColour::ButtonHighlight:
-      return COLOR_BTNHIGHLIGHT;
-  }
-  return COLOR_WINDOW;
-}
-
-COLORREF ColourOf(app::SystemColour colour) { return GetSysColor(SystemColourIndex(colour)); }
-
-HBRUSH BrushOf(app::SystemColour colour) { return GetSysColorBrush(SystemColourIndex(colour)); }
-
-void DrawLoweredOutline(HDC dc, const RECT& r) {
-  for (const app::Band& band :
-       app::LoweredOutline({r.left, r.top, r.right - r.left, r.bottom - r.top})) {
-    const RECT box{band.box.left, band.box.top, band.box.right(), band.box.bottom()};
-    FillRect(dc, &box, BrushOf(band.colour));
-  }
-}
-
-// Each member of TForm1 that shows a control, by the control's name in the form. A window of
-// the system's own holds most of them; a digit field its own object; a bevel, drawn by the
-// form, just its description. A member of type T takes what the control shows as a T.
-using Member =
-    std::variant<HWND TForm1::*, app::DigitField * TForm1::*, const app::Control * TForm1::*>;
-using Shown = std::variant<HWND, app::DigitField*, const app::Control*>;
-struct Binding {
-  const char* name;
-  Member member;
-};
-// clang-format off
-const Binding kBindings[] = {
-    {"Button1", &TForm1::Button1},         {"Button2", &TForm1::Button2},
-    {"Label1", &TForm1::Label1},           {"Button3", &TForm1::Button3},
-    {"SpinEdit1", &TForm1::SpinEdit1},     {"SpinEdit2", &TForm1::SpinEdit2},
-    {"SpinEdit3", &TForm1::SpinEdit3},     {"SpinEdit4", &TForm1::SpinEdit4},
-    {"Button4", &TForm1::Button4},         {"Bevel1", &TForm1::Bevel1},
-    {"Panel1", &TForm1::Panel1},           {"Bevel2", &TForm1::Bevel2},
-    {"StaticText1", &TForm1::StaticText1}, {"StaticText2", &TForm1::StaticText2},
-};
-// clang-format on
-
-// A control with no member, a member with no control, or a member of the wrong sort for its
-// control's kind is the program's own mistake: it stops the window being built at all.
-[[noreturn]] void Mismatch(const char* what, const char* name) {
-  throw std::logic_error(std::string(what) + name);
-}
-
-const Binding& BindingOf(const app::Control& control) {
-  for (const Binding& binding : kBindings) {
-    if (std::strcmp(binding.name, control.name) == 0) return binding;
-  }
-  Mismatch("TForm1 has no member for the form's control ", control.name);
-}
-
-// Gives the control's member what shows the control, when it is of the member's sort.
-void Bind(TForm1& form, const app::Control& control, const Shown& shown) {
-  std::visit(
-      [&]<typename T>(T TForm1::*member) {
-        const T* value = std::get_if<T>(&shown);
-        if (value == nullptr) {
-          Mismatch("TForm1's member is not of the sort its control needs: ", control.name);
-        }
-        form.*member = *value;
-      },
-      BindingOf(control).member);
-}
-
-// Tab and Enter on a push button: Tab walks the form's chain, and Enter clicks the
-// focused button as Space does, since no button is the default one.
-LRESULT ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, LONG_PTR form) {
-  switch (message) {
-    case WM_GETDLGCODE:
-      return DLGC_WANTALLKEYS | DLGC_BUTTON;
-    case WM_KEYDOWN:
-      if (wparam == VK_TAB) {
-        SendMessageA(reinterpret_cast<HWND>(form), WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, FALSE);
-        return 0;
-      }
-      if (wparam == VK_RETURN) {
-        SendMessageA(reinterpret_cast<HWND>(form), WM_COMMAND,
-                     MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(button));
-        return 0;
-      }
-      break;
-    case WM_CHAR:
-      if (wparam == '\t' || wparam == '\r') return 0;
-      break;
-  }
-  return platform::CallOriginal(button, message, wparam, lparam);
-}
-
-// The panel: its centred caption, then the lowered outline around it.
-LRESULT PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lparam, LONG_PTR) {
-  if (message == WM_PAINT) {
-    const LRESULT result = platform::CallOriginal(panel, message, wparam, lparam);
-    RECT box;
-    GetClientRect(panel, &box);
-    HDC dc = GetDC(panel);
-    DrawLoweredOutline(dc, box);
-    ReleaseDC(panel, dc);
-    return result;
-  }
-  return platform::CallOriginal(panel, message, wparam, lparam);
-}
 
 HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
 
@@ -148,12 +34,21 @@ void RegisterFormClass(WNDPROC procedure) {
     type.hInstance = Instance();
     type.hIcon = LoadIconA(Instance(), MAKEINTRESOURCEA(1));
     type.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    type.hbrBackground = BrushOf(app::kBackground);
+    type.hbrBackground = app::BrushOf(app::kBackground);
     type.lpszClassName = kClassName;
     return RegisterClassA(&type) != 0;
   }();
   (void)registered;
 }
+
+// The screen's device context, where captions are measured.
+struct ScreenDc {
+  ScreenDc() = default;
+  ScreenDc(const ScreenDc&) = delete;
+  ScreenDc& operator=(const ScreenDc&) = delete;
+  ~ScreenDc() { ReleaseDC(nullptr, dc); }
+  HDC dc = GetDC(nullptr);
+};
 
 std::string WindowText(HWND window) {
   std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
@@ -176,12 +71,13 @@ TForm1::TForm1() {
 
 TForm1::~TForm1() {
   if (IsWindow(Handle)) DestroyWindow(Handle);
-  for (HFONT font : fonts_) DeleteObject(font);
+  for (const auto& [font, made] : fonts_) DeleteObject(made);
 }
 
 // The window font's text height on this screen, against its height at the design's
 // resolution, decides the scale of the whole layout. Both are measured in the face the window
-// draws with: a substitute's lines are not as tall as the design face's.
+// draws with: a substitute's lines are not as tall as the design face's. At the design's
+// resolution both are the same font, measured once.
 void TForm1::MeasureTextHeight() {
   HDC screen = GetDC(nullptr);
   const auto height_at = [screen](int pixels, int fallback) {
@@ -198,32 +94,49 @@ void TForm1::MeasureTextHeight() {
   };
   design_text_height_ = height_at(app::kWindowFont.pixels, app::kDesignTextHeight);
   // The window font is 8 points: its pixels follow the screen's resolution.
-  text_height_ =
-      height_at(app::WindowFontPixelsAt(GetDeviceCaps(screen, LOGPIXELSY)), design_text_height_);
+  const int pixels = app::WindowFontPixelsAt(GetDeviceCaps(screen, LOGPIXELSY));
+  text_height_ = pixels == app::kWindowFont.pixels ? design_text_height_
+                                                   : height_at(pixels, design_text_height_);
   ReleaseDC(nullptr, screen);
 }
 
 int TForm1::Scaled(int length) const { return MulDiv(length, text_height_, design_text_height_); }
 
 RECT TForm1::PlaceOf(const app::Rect& design) const {
-  const int left = Scaled(design.left) - scroll_.x;
-  const int top = Scaled(design.top) - scroll_.y;
+  const POINT offset = scrolling_.Offset();
+  const int left = Scaled(design.left) - offset.x;
+  const int top = Scaled(design.top) - offset.y;
   return {left, top, left + Scaled(design.width), top + Scaled(design.height)};
 }
 
+// One font for every control drawn in it: the form has six, over fourteen controls.
 HFONT TForm1::FontFor(const app::Font& font) {
+  for (const auto& [made_for, made] : fonts_) {
+    if (std::strcmp(made_for.face, font.face) == 0 && made_for.pixels == font.pixels &&
+        made_for.bold == font.bold) {
+      return made;
+    }
+  }
   HFONT made = CreateFontA(-Scaled(font.pixels), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,
                            FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                            DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, app::FaceToUse(font.face));
-  fonts_.push_back(made);
+  fonts_.emplace_back(font, made);
   return made;
 }
 
-HWND TForm1::CreateControl(const app::Control& control) {
+HWND TForm1::CreateControl(const app::Control& control, HDC screen) {
   const RECT place = PlaceOf(control.geometry);
   HFONT font = FontFor(control.font);
-  const int width = place.right - place.left;
+  int width = place.right - place.left;
   const int height = place.bottom - place.top;
+  if (app::SizedToCaption(control.kind)) {
+    // Measured before the control is made, so it is made at its size.
+    HGDIOBJ old = SelectObject(screen, font);
+    SIZE extent{};
+    GetTextExtentPoint32A(screen, control.caption, lstrlenA(control.caption), &extent);
+    SelectObject(screen, old);
+    width = extent.cx;
+  }
   HWND window = nullptr;
   switch (control.kind) {
     case app::ControlKind::PushButton:
@@ -233,7 +146,7 @@ HWND TForm1::CreateControl(const app::Control& control) {
           place.top, width, height, Handle,
           reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.tab_order + 1)), Instance(),
           nullptr);
-      platform::Subclass(window, ButtonProc, reinterpret_cast<LONG_PTR>(Handle));
+      app::TakeButtonKeys(window, Handle);
       break;
     case app::ControlKind::Label:
     case app::ControlKind::StaticText:
@@ -246,7 +159,7 @@ HWND TForm1::CreateControl(const app::Control& control) {
                                WS_CHILD | WS_VISIBLE | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX,
                                place.left, place.top, width, height, Handle, nullptr, Instance(),
                                nullptr);
-      platform::Subclass(window, PanelProc, 0);
+      app::OutlinePanel(window);
       break;
     case app::ControlKind::Bevel:
       return nullptr;
@@ -257,34 +170,22 @@ HWND TForm1::CreateControl(const app::Control& control) {
       return fields_.back()->Edit();
   }
   SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  if (app::SizedToCaption(control.kind)) {
-    HDC dc = GetDC(window);
-    HGDIOBJ old = SelectObject(dc, font);
-    SIZE extent{};
-    GetTextExtentPoint32A(dc, control.caption, lstrlenA(control.caption), &extent);
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
-    SetWindowPos(window, nullptr, 0, 0, extent.cx, height, SWP_NOMOVE | SWP_NOZORDER);
-  }
   return window;
 }
 
 void TForm1::CreateControls() {
-  for (const Binding& binding : kBindings) {
-    if (app::FindControl(binding.name) == nullptr) {
-      Mismatch("The form has no control for TForm1's member ", binding.name);
-    }
-  }
+  app::CheckEveryMemberHasControl();
+  const ScreenDc screen;
   // Declared in the form's order, so later controls lie above earlier ones.
   for (const app::Control& control : app::Controls()) {
-    HWND window = CreateControl(control);
+    HWND window = CreateControl(control, screen.dc);
     windows_.emplace_back(&control, window);
     if (control.kind == app::ControlKind::DigitField) {
-      Bind(*this, control, fields_.back().get());
+      app::BindMember(*this, control, fields_.back().get());
     } else if (window == nullptr) {
-      Bind(*this, control, &control);
+      app::BindMember(*this, control, &control);
     } else {
-      Bind(*this, control, window);
+      app::BindMember(*this, control, window);
     }
   }
   SpinEdit1->SetChangeHandler([this] { SpinEdit1Change(SpinEdit1->Edit()); });
@@ -393,75 +294,10 @@ void TForm1::Paint() {
   // What has no window of its own, the form draws beneath its controls.
   for (const app::Control& control : app::Controls()) {
     if (app::HasLoweredOutline(control.kind) && WindowOf(control) == nullptr) {
-      DrawLoweredOutline(dc, PlaceOf(control.geometry));
+      app::DrawLoweredOutline(dc, PlaceOf(control.geometry));
     }
   }
   EndPaint(Handle, &paint);
-}
-
-void TForm1::UpdateScrollBars() {
-  RECT client;
-  GetClientRect(Handle, &client);
-  const int extent[] = {Scaled(app::kClientExtent.width), Scaled(app::kClientExtent.height)};
-  const int page[] = {client.right, client.bottom};
-  const int bars[] = {SB_HORZ, SB_VERT};
-  POINT wanted = scroll_;
-  LONG* const position[] = {&wanted.x, &wanted.y};
-  for (int i = 0; i < 2; ++i) {
-    *position[i] = std::clamp<LONG>(*position[i], 0, std::max(0, extent[i] - page[i]));
-    SCROLLINFO info{sizeof info,
-                    SIF_RANGE | SIF_PAGE | SIF_POS,
-                    0,
-                    extent[i] - 1,
-                    static_cast<UINT>(std::max(0, page[i])),
-                    *position[i],
-                    0};
-    SetScrollInfo(Handle, bars[i], &info, TRUE);
-  }
-  ScrollTo(wanted.x, wanted.y);
-}
-
-void TForm1::ScrollTo(int x, int y) {
-  const int dx = scroll_.x - x;
-  const int dy = scroll_.y - y;
-  if (dx == 0 && dy == 0) return;
-  scroll_ = {x, y};
-  ScrollWindowEx(Handle, dx, dy, nullptr, nullptr, nullptr, nullptr,
-                 SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-  SetScrollPos(Handle, SB_HORZ, x, TRUE);
-  SetScrollPos(Handle, SB_VERT, y, TRUE);
-}
-
-void TForm1::OnScroll(int bar, WORD request) {
-  SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
-  GetScrollInfo(Handle, bar, &info);
-  int position = info.nPos;
-  switch (request) {
-    case SB_LINEUP:
-      position -= Scaled(app::kScrollLine);
-      break;
-    case SB_LINEDOWN:
-      position += Scaled(app::kScrollLine);
-      break;
-    case SB_PAGEUP:
-      position -= static_cast<int>(info.nPage);
-      break;
-    case SB_PAGEDOWN:
-      position += static_cast<int>(info.nPage);
-      break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-      position = info.nTrackPos;
-      break;
-    default:
-      return;
-  }
-  position = std::clamp(position, 0, std::max(0, info.nMax + 1 - static_cast<int>(info.nPage)));
-  if (bar == SB_HORZ) {
-    ScrollTo(position, scroll_.y);
-  } else {
-    ScrollTo(scroll_.x, position);
-  }
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -507,20 +343,21 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       break;
     case WM_CTLCOLORSTATIC:
-      SetBkColor(reinterpret_cast<HDC>(wparam), ColourOf(app::kBackground));
-      SetTextColor(reinterpret_cast<HDC>(wparam), ColourOf(app::SystemColour::WindowText));
-      return reinterpret_cast<LRESULT>(BrushOf(app::kBackground));
+      SetBkColor(reinterpret_cast<HDC>(wparam), app::ColourOf(app::kBackground));
+      SetTextColor(reinterpret_cast<HDC>(wparam), app::ColourOf(app::SystemColour::WindowText));
+      return reinterpret_cast<LRESULT>(app::BrushOf(app::kBackground));
     case WM_CTLCOLORBTN:
-      return reinterpret_cast<LRESULT>(BrushOf(app::kBackground));
+      return reinterpret_cast<LRESULT>(app::BrushOf(app::kBackground));
     case WM_PAINT:
       Paint();
       return 0;
     case WM_SIZE:
-      UpdateScrollBars();
+      scrolling_.Fit(Handle, {Scaled(app::kClientExtent.width), Scaled(app::kClientExtent.height)});
       break;
     case WM_HSCROLL:
     case WM_VSCROLL:
-      OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wparam));
+      scrolling_.OnScroll(Handle, message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wparam),
+                          Scaled(app::kScrollLine));
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);

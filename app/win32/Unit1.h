@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/form.h"
+#include "app/win32/scrolling.h"
 #include "commands/window.h"
 
 namespace app {
@@ -89,22 +90,19 @@ class TForm1 : public commands::LauncherWindow {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void MeasureTextHeight();
   HFONT FontFor(const app::Font& font);
-  HWND CreateControl(const app::Control& control);
+  HWND CreateControl(const app::Control& control, HDC screen);
   void CreateControls();
   void OnCommand(HWND control, WORD code);
   void Paint();
-  void UpdateScrollBars();
-  void ScrollTo(int x, int y);
-  void OnScroll(int bar, WORD request);
   app::DigitField* Field(int field) const;
 
   int text_height_ = app::kDesignTextHeight;
   int design_text_height_ = app::kDesignTextHeight;
   bool first_show_ = false;
-  POINT scroll_{0, 0};
+  app::Scrolling scrolling_;
   HWND last_focus_ = nullptr;
   bool focus_given_ = false;
-  std::vector<HFONT> fonts_;
+  std::vector<std::pair<app::Font, HFONT>> fonts_;
   std::vector<std::unique_ptr<app::DigitField>> fields_;
   std::vector<std::pair<const app::Control*, HWND>> windows_;
 };

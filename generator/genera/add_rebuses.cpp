@@ -1,6 +1,7 @@
 #include "generator/genera/add_rebuses.h"
 
 #include "generator/genera/rebus_folder.h"
+#include "generator/grade_order.h"
 #include "platform/new_file.h"
 #include "rebus/reader.h"
 
@@ -37,6 +38,8 @@ std::vector<std::string> AddRebuses(const std::filesystem::path& folder, std::si
   if (made.size() < count)
     throw Refusal("Con queste parole si possono fare solo " + std::to_string(made.size()) +
                   " rebus nuovi; non ho scritto nulla.");
+  // The numbers climb from the easy ones to the hard ones, so that a player picks by number.
+  rebus::OrderByGrade(made);
 
   std::vector<std::string> written;
   int number = scan.last();

@@ -17,9 +17,9 @@ class Refusal : public std::runtime_error {
 };
 
 // Adds `count` new rebuses after the folder's last number, each in a file of its own created
-// anew, never over an existing one. Refuses, with nothing written, a folder with gaps in its
-// numbering or entries that are not rebus files, and a count that would pass 9999. Returns the
-// names written.
+// anew, never over an existing one, FACILE ones first, then MEDIO, then DIFFICILE. Refuses, with
+// nothing written, a folder with gaps in its numbering or entries that are not rebus files, and a
+// count that would pass 9999. Returns the names written.
 std::vector<std::string> AddRebuses(const std::filesystem::path& folder, std::size_t count,
                                     std::uint64_t seed, const rebus::WordLists& lists,
                                     const rebus::Dictionary& dictionary);

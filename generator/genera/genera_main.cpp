@@ -11,6 +11,7 @@
 
 #include "generator/genera/add_rebuses.h"
 #include "generator/genera/folder_check.h"
+#include "generator/genera/folder_list.h"
 #include "generator/genera/rebus_folder.h"
 #include "generator/word_data.h"
 #include "platform/own_path.h"
@@ -20,16 +21,21 @@ namespace {
 constexpr char kUsage[] =
     "Uso: vozzalini-genera --quanti N [--seme S] CARTELLA\n"
     "     vozzalini-genera --controlla CARTELLA\n"
+    "     vozzalini-genera --elenca CARTELLA\n"
     "\n"
     "Fa rebus nuovi per Vozzalini, ciascuno con una sola lettura, o controlla una cartella di "
     "rebus.\n"
     "\n"
     "  --quanti N     aggiunge N rebus dopo l'ultimo numero della cartella, senza mai\n"
-    "                 sovrascrivere un file\n"
+    "                 sovrascrivere un file: prima i facili, poi i medi, poi i difficili\n"
     "  --seme S       rifà gli stessi rebus di un'altra volta (S è un numero)\n"
     "  --controlla    dice, una riga ciascuno, cosa non va nella cartella: buchi nella\n"
     "                 numerazione, file estranei, file illeggibili o senza soluzione, schemi\n"
     "                 sbagliati, rebus senza lettura o con più di una\n"
+    "  --elenca       una riga per rebus: numero, difficoltà (FACILE, MEDIO, DIFFICILE),\n"
+    "                 rebus (le righe separate da \" / \") e come si legge; \"-\" al posto\n"
+    "                 della difficoltà per un rebus che le regole non leggono come la sua\n"
+    "                 soluzione\n"
     "  --aiuto, --help  mostra questo aiuto\n";
 
 constexpr int kProblemsFound = 1;
@@ -46,19 +52,34 @@ std::optional<unsigned long long> Number(const std::string& text) {
   return std::stoull(text);
 }
 
-// The word lists lie in share/vozzalini/parole beside the folder of the program.
+// The word lists lie in parole beside the program (the Windows archive), or in
+// share/vozzalini/parole beside its folder (an installation under a prefix, or the build).
 std::filesystem::path WordListFolder() {
-  auto program = std::filesystem::path(platform::OwnExecutablePath());
-  return program.parent_path().parent_path() / "share" / "vozzalini" / "parole";
+  const auto folder = std::filesystem::path(platform::OwnExecutablePath()).parent_path();
+  std::error_code error;
+  if (std::filesystem::is_directory(folder / "parole", error)) return folder / "parole";
+  return folder.parent_path() / "share" / "vozzalini" / "parole";
+}
+
+// The dictionary that ships among the word lists where the system has none (Windows), or else
+// the system's.
+std::string DictionaryPath() {
+  const auto shipped = WordListFolder() / "dizionario.txt";
+  std::error_code error;
+  if (std::filesystem::is_regular_file(shipped, error)) return shipped.string();
+  return rebus::kSystemDictionary;
 }
 
 std::optional<rebus::Dictionary> LoadDictionaryOrSay() {
-  if (!std::filesystem::exists(rebus::kSystemDictionary)) {
-    std::cerr << "vozzalini-genera: manca il dizionario " << rebus::kSystemDictionary
-              << " (pacchetto witalian).\n";
+  const std::string path = DictionaryPath();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    std::cerr << "vozzalini-genera: manca il dizionario " << path
+              << " (pacchetto witalian), o dizionario.txt in " << WordListFolder().string()
+              << ".\n";
     return std::nullopt;
   }
-  return rebus::LoadDictionary(rebus::kSystemDictionary);
+  return rebus::LoadDictionary(path);
 }
 
 int Check(const std::string& folder) {
@@ -75,6 +96,15 @@ int Check(const std::string& folder) {
   if (progress_shown) std::cerr << "\r\033[K" << std::flush;
   for (const auto& line : report) std::cout << line << "\n";
   return report.empty() ? 0 : kProblemsFound;
+}
+
+int List(const std::string& folder) {
+  if (!genera::ScanFolder(folder).exists) {
+    std::cerr << "vozzalini-genera: la cartella " << folder << " non c'è o non si può aprire.\n";
+    return kProblemsFound;
+  }
+  for (const auto& line : genera::ListFolder(folder)) std::cout << line << "\n";
+  return 0;
 }
 
 int Add(const std::string& folder, std::size_t count, std::uint64_t seed) {
@@ -108,7 +138,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::optional<std::size_t> count;
   std::optional<std::uint64_t> seed;
-  bool check = false;
+  bool check = false, list = false;
   std::vector<std::string> folders;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -118,6 +148,8 @@ int main(int argc, char** argv) {
     }
     if (arg == "--controlla") {
       check = true;
+    } else if (arg == "--elenca") {
+      list = true;
     } else if (arg == "--quanti" || arg == "--seme") {
       if (i + 1 == args.size()) return UsageError(arg + " vuole un numero.");
       auto value = Number(args[++i]);
@@ -136,9 +168,11 @@ int main(int argc, char** argv) {
     }
   }
   if (folders.size() != 1) return UsageError("serve una cartella, una sola.");
-  if (check == count.has_value()) return UsageError("scegli --quanti N oppure --controlla.");
+  if (check + list + count.has_value() != 1)
+    return UsageError("scegli --quanti N, --controlla oppure --elenca.");
   try {
     if (check) return Check(folders[0]);
+    if (list) return List(folders[0]);
     if (!seed) seed = std::random_device{}() % 1000000;
     return Add(folders[0], *count, *seed);
   } catch (const std::exception& failure) {

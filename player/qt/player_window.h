@@ -5,27 +5,33 @@
 
 #include <optional>
 
+#include "player/progress_store.h"
 #include "player/rebus_game.h"
+#include "player/rebus_screen.h"
+#include "player/remembered_game.h"
 #include "rebus/rebus_file.h"
 
-class QHBoxLayout;
 class QLabel;
-class QLayout;
 class QPushButton;
-class QTextEdit;
 class QVBoxLayout;
 
 namespace player {
 
 class AnswerBoxes;
 class FitLabel;
+class HelpButtons;
+class ReadingHelpPanel;
 
 // Shows one rebus with the boxes of its answer, or why there is nothing to show. The answer
 // is typed into the boxes; two helps give one letter or the whole solution, and a third, in
-// every state, opens a panel over the rebus that says how rebuses are read.
+// every state, opens a panel over the rebus that says how rebuses are read. What the user did
+// with the rebus is kept in their progress record, and the window shows its tally.
 class PlayerWindow : public QWidget {
  public:
-  explicit PlayerWindow(const rebus::RebusFile& work_file, QWidget* parent = nullptr);
+  explicit PlayerWindow(const rebus::RebusFile& work_file,
+                        ProgressStore progress = ProgressStore::ForUser(),
+                        QWidget* parent = nullptr);
+  ~PlayerWindow() override;
 
   void CheckAnswer();
   void RevealLetter();
@@ -38,42 +44,42 @@ class PlayerWindow : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   // The game's buttons: letters typed on them go to the boxes, and Enter checks the answer
   // unless the user went to the button on purpose.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The window's own title, icon, size and background.
+  void SetUpWindow();
+  // Every control, with its name and look, and the pages they are laid out on.
+  void CreateControls(const RebusScreen& screen);
+  // What the buttons, the boxes and the keys do.
+  void Wire();
   void ShowOutcome();
-  // F1 and F2 with their buttons, while the game goes on.
-  void ShowGameHelps(bool shown);
-  QWidget* BuildReadingHelp();
+  void ShowProgress();
   // The help on reading goes to a second row when one row is too wide for the window.
   void WrapHelps();
   // Sizes margins, buttons and messages to the window.
   void FitChrome();
 
   std::optional<RebusGame> game_;
+  RememberedGame remembered_;
   QString solution_text_;
   // How the rebus reads as its solution, shown with it.
   QString reading_of_solution_;
-  FitLabel* puzzle_;
+  FitLabel* puzzle_ = nullptr;
   AnswerBoxes* boxes_ = nullptr;
-  QLabel* result_;
-  FitLabel* solution_;
-  QLabel* reading_;
-  QWidget* helps_;
-  QPushButton* help_;
-  QPushButton* show_solution_;
-  QPushButton* reading_help_;
-  QHBoxLayout* help_row_ = nullptr;
-  QHBoxLayout* second_help_row_ = nullptr;
-  QLayout* reading_help_pair_ = nullptr;
+  QLabel* result_ = nullptr;
+  FitLabel* solution_ = nullptr;
+  QLabel* reading_ = nullptr;
+  // The tally, and what the record's status owes the user.
+  QLabel* progress_ = nullptr;
+  HelpButtons* helps_ = nullptr;
   // The rebus's page and the panel on reading, one at a time.
-  QWidget* game_page_;
-  QVBoxLayout* column_;
-  QWidget* reading_panel_ = nullptr;
-  QLabel* reading_title_ = nullptr;
-  QTextEdit* reading_text_ = nullptr;
+  QWidget* game_page_ = nullptr;
+  QVBoxLayout* column_ = nullptr;
+  ReadingHelpPanel* reading_panel_ = nullptr;
   QPointer<QWidget> focus_before_help_;
   // The button the user last took the keyboard to with Tab, Shift+Tab or a click: Enter
   // presses it. On any other button the keyboard got to by itself, Enter checks the answer.

@@ -8,6 +8,7 @@
 #include "player/win32/colour.h"
 #include "player/win32/text_fit.h"
 #include "player/win32/wide_text.h"
+#include "player/win32/window_owner.h"
 #include "rebus/letters.h"
 #include "rebus/utf8.h"
 
@@ -84,21 +85,10 @@ void AnswerBoxes::Edited() {
 }
 
 LRESULT CALLBACK AnswerBoxes::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* self =
-        static_cast<AnswerBoxes*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<AnswerBoxes*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    self->window_ = nullptr;
-    return DefWindowProcW(window, message, wparam, lparam);
-  }
-  return self->OnMessage(message, wparam, lparam);
+  return RouteToOwner<AnswerBoxes>(window, message, wparam, lparam);
 }
+
+void AnswerBoxes::Detach() { window_ = nullptr; }
 
 LRESULT AnswerBoxes::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {

@@ -34,6 +34,10 @@ class AnswerBoxes {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  // Forgets the window and every control of it, once it is destroyed.
+  void Detach();
+  template <typename Owner>
+  friend LRESULT RouteToOwner(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   bool OnKey(WPARAM key);
   void Edited();
   void PlaceCaret() const;

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "player/progress_store.h"
 #include "player/rebus_screen.h"
+#include "player/remembered_game.h"
 #include "player/win32/answer_boxes.h"
+#include "player/win32/reading_help_view.h"
 #include "player/win32/text_fit.h"
 #include "player/window_layout.h"
 #include "rebus/rebus_file.h"
@@ -33,14 +36,18 @@ inline constexpr int kReadingHelpTitleId = 112;
 inline constexpr int kReadingHelpTextId = 113;
 inline constexpr int kReadingHelpCloseId = 114;
 inline constexpr int kReadingHelpCloseKeyId = 115;
+// The tally of the user's progress, and the status of its record.
+inline constexpr int kProgressId = 116;
 
 // Shows one rebus with the boxes of its answer, or why there is nothing to show. The answer
 // is typed into the boxes; two helps give one letter or the whole solution, and a third, in
-// every state, opens a panel over the rebus that says how rebuses are read.
+// every state, opens a panel over the rebus that says how rebuses are read. What the user did
+// with the rebus is kept in their progress record, and the window shows its tally.
 class PlayerWindow {
  public:
   // The window starts hidden; Show() shows it.
-  explicit PlayerWindow(const rebus::RebusFile& work_file);
+  explicit PlayerWindow(const rebus::RebusFile& work_file,
+                        ProgressStore progress = ProgressStore::ForUser());
   ~PlayerWindow();
   PlayerWindow(const PlayerWindow&) = delete;
   PlayerWindow& operator=(const PlayerWindow&) = delete;
@@ -53,6 +60,8 @@ class PlayerWindow {
   const TextLayout& puzzle_layout() const { return puzzle_.layout; }
   // Null when the rebus has no answer to type.
   const AnswerBoxes* boxes() const { return boxes_.get(); }
+  // The help on reading's table, as it is drawn.
+  const ReadingHelpView& reading_help_view() const { return *reading_view_; }
 
   void Show(int show_command);
   void CheckAnswer();
@@ -83,12 +92,23 @@ class PlayerWindow {
     HFONT font = nullptr;
   };
 
+  // The window's keys, which act wherever the keyboard is in it.
+  static HACCEL CreateKeys();
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   static LRESULT ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, LONG_PTR self);
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  // Forgets the window and every control of it, once it is destroyed.
+  void Detach();
+  template <typename Owner>
+  friend LRESULT RouteToOwner(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void Dispatch(MSG& message);
   HWND CreateControl(const wchar_t* kind, const std::wstring& text, DWORD style, int id);
+  // The buttons under the rebus with their key caps, in the order Tab follows.
+  void CreateHelps();
+  // The panel on reading: its title, its table and its close button, hidden.
+  void CreateReadingHelp();
   void ShowOutcome();
+  void ShowProgress();
   // Shows what the state calls for: the rebus's parts, or the panel on reading over them.
   void ShowParts();
   void LayOut();
@@ -130,6 +150,7 @@ class PlayerWindow {
   bool ReadingShown() const { return screen_.finished() && !screen_.reading.empty(); }
 
   RebusScreen screen_;
+  RememberedGame remembered_;
   int dpi_;
   HWND window_ = nullptr;
   TextArea puzzle_;
@@ -143,7 +164,10 @@ class PlayerWindow {
   HWND reading_help_ = nullptr;
   HWND reading_help_key_ = nullptr;
   HWND reading_ = nullptr;
+  HWND progress_ = nullptr;
   HWND reading_title_ = nullptr;
+  std::unique_ptr<ReadingHelpView> reading_view_;
+  // The view's window, which takes the keyboard in the panel.
   HWND reading_text_ = nullptr;
   HWND reading_close_ = nullptr;
   HWND reading_close_key_ = nullptr;
@@ -151,8 +175,8 @@ class PlayerWindow {
   HFONT key_font_ = nullptr;
   HFONT result_font_ = nullptr;
   HFONT reading_font_ = nullptr;
+  HFONT progress_font_ = nullptr;
   HFONT help_title_font_ = nullptr;
-  HFONT help_text_font_ = nullptr;
   bool reading_help_open_ = false;
   // Where the keyboard was when the panel on reading opened: it goes back there.
   HWND focus_before_help_ = nullptr;

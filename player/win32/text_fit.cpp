@@ -99,10 +99,10 @@ std::optional<TextLayout> LayOutIfFits(HDC dc, const std::wstring& text, SIZE ar
 
 }  // namespace
 
-HFONT CreateTextFont(int pixel_size) {
+HFONT CreateTextFont(int pixel_size, bool bold) {
   // A negative height asks for the character height, as a pixel size does elsewhere.
-  return CreateFontW(-pixel_size, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+  return CreateFontW(-pixel_size, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
                      DEFAULT_PITCH | FF_SWISS, TextFace().c_str());
 }
 

@@ -23,9 +23,9 @@ struct TextLayout {
   bool complete = true;
 };
 
-// The bold text font at this pixel height, in the first of the player's faces that is
-// installed.
-HFONT CreateTextFont(int pixel_size);
+// The text font at this pixel height, bold unless told otherwise, in the first of the player's
+// faces that is installed.
+HFONT CreateTextFont(int pixel_size, bool bold = true);
 
 // Sets text in rows of width in the font selected into dc, broken as breaking says, the
 // breaks marked when the kind of text asks for it. Stops early once the rows are taller than

@@ -135,6 +135,8 @@ def start_desktop(processes, folder):
     runtime = os.path.join(folder, "runtime")
     os.mkdir(runtime, 0o700)
     os.environ["XDG_RUNTIME_DIR"] = runtime
+    # The player keeps its user's progress in the run's own folder, never in the real home.
+    os.environ["XDG_DATA_HOME"] = os.path.join(folder, "data")
     # Without -noreset the server starts over whenever its last client leaves, and a client
     # connecting at that moment is dropped: a probe that connected and left before openbox
     # had finished its handshake took openbox down with it.

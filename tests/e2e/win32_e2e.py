@@ -9,6 +9,7 @@ is for a condition, bounded by a timeout.
 """
 import argparse
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -38,6 +39,17 @@ def run(*command, **options):
     # Bounded: xdotool's --sync waits for ever when an activation is lost.
     return subprocess.run(command, check=True, capture_output=True, text=True,
                           errors="replace", timeout=TIMEOUT, **options).stdout
+
+
+def forget_progress(prefix):
+    """The player's record of its user's progress lives in the prefix, which is kept between
+    runs: each run starts without one, so a rebus solved by the last is not solved already."""
+    users = os.path.join(prefix, "drive_c", "users")
+    if not os.path.isdir(users):
+        return
+    for user in os.listdir(users):
+        for roaming in (("AppData", "Roaming"), ("Application Data",)):
+            shutil.rmtree(os.path.join(users, user, *roaming, "Vozzalini"), ignore_errors=True)
 
 
 class Wine:
@@ -201,7 +213,8 @@ def main():
     parser.add_argument("--prefix", required=True, help="the wine prefix to use")
     parser.add_argument("--wine", default="/usr/lib/wine/wine64")
     parser.add_argument("--wineserver", default="/usr/lib/wine/wineserver")
-    parser.add_argument("--screenshots", help="where to save the screenshots")
+    parser.add_argument("--screenshots",
+                        help="where to save window-windows.png and player-windows.png")
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="vozzalini win32 e2e ") as folder, \
@@ -214,6 +227,7 @@ def main():
         try:
             # A server left by an interrupted run would hold its programs to a display gone.
             wine.end()
+            forget_progress(args.prefix)
             wine.begin()
             launcher = wine.start(os.path.join(install, "vozzalini.exe"))
             read = lambda: Windows(wine, args.reader)
@@ -257,7 +271,7 @@ def main():
             wait_for("0012 on Button2", lambda: button2() == "0012")
             edits = read().controls(launcher_window(), "Edit")
             assert [e["text"] for e in edits] == ["0", "0", "1", "2"], edits
-            check_player_shows(install, 12, wine, args.reader)
+            check_player_shows(install, 12, wine, args.reader, args.screenshots)
             if args.screenshots:
                 run("xdotool", "windowactivate", "--sync", x_window)
                 run("import", "-window", x_window, "-define", "png:exclude-chunks=date,time",
@@ -306,7 +320,7 @@ def solution_of(data):
     return solution, plain
 
 
-def check_player_shows(install, number, wine, reader):
+def check_player_shows(install, number, wine, reader, screenshots=None):
     window = wait_for("the player's window", lambda: x_windows("^%s$" % PLAYER_TITLE))[0]
     wait_for("the player maximised", lambda: is_maximised(window))
     with open(os.path.join(install, "vozzalino.txt"), "rb") as f:
@@ -328,6 +342,9 @@ def check_player_shows(install, number, wine, reader):
         shown_texts()))
     assert solution in texts, texts
     assert typed.upper() in texts, texts
+    if screenshots:
+        run("import", "-window", window, "-define", "png:exclude-chunks=date,time",
+            os.path.join(screenshots, "player-windows.png"))
     run("xdotool", "key", "ctrl+q")
     wait_for("the player to close", lambda: not x_windows("^%s$" % PLAYER_TITLE))
 

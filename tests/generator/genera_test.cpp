@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -9,9 +10,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "generator/genera/rebus_folder.h"
 #include "platform/new_file.h"
+#include "rebus/grade.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -180,12 +183,57 @@ TEST(Genera, ChecksAFolderAndReportsEachFaultOnALine) {
   EXPECT_EQ(run.out, expected);
 }
 
+TEST(Genera, ListsEachRebusWithItsGradeAndReading) {
+  TempDir temp;
+  const fs::path folder = SampleFolder(temp, "cartella", 3);
+  auto put = [&](int number, const std::string& content) {
+    WriteFile((folder / genera::RebusFileName(number)).string(), content);
+  };
+  put(4, "PARA D SO\n\n(8)\n---\nPARADISO\n");
+  put(5, "DA S DA\n\n(6)\n---\nSFRADA\n");
+  put(6, "DA S DA\n");
+  put(7, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  put(8, "AC\n---\nXY\n");
+  Outcome run = Genera("--elenca " + Quoted(folder));
+  EXPECT_EQ(run.status, 0) << run.out;
+  const std::string expected =
+      "0001\tDIFFICILE\tDA S DA / NA S NA\tS TRA DA · S TRA NA\n"
+      "0002\tDIFFICILE\tS × O   IN   8 BRE\tS PER O IN OTTO BRE\n"
+      "0003\tMEDIO\tNESS 1   È   × FETTO\tNESS UNO È PER FETTO\n"
+      "0004\tFACILE\tPARA D SO\tPARA DI SO\n"
+      "0005\tDIFFICILE\tDA S DA\tS FRA DA\n"
+      "0006\t-\tDA S DA\t\n"
+      "0007\t-\t(file illeggibile)\t\n"
+      "0008\t-\tAC\t\n";
+  EXPECT_EQ(run.out, expected);
+  Outcome missing = Genera("--elenca " + Quoted(fs::path(temp.path()) / "nessuna"));
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.out.find("non c'è"), std::string::npos) << missing.out;
+}
+
+TEST(Genera, WritesTheNewRebusesEasiestFirst) {
+  TempDir temp;
+  const fs::path folder = SampleFolder(temp, "cartella", 1);
+  ASSERT_EQ(Genera("--quanti 60 --seme 7 " + Quoted(folder)).status, 0);
+  std::vector<int> grades;
+  for (int n = 2; n <= 61; ++n) {
+    const auto file = genera::ReadFolderRebus(folder / genera::RebusFileName(n));
+    auto grade = rebus::GradeOf(file.puzzle, file.solution);
+    ASSERT_TRUE(grade) << n;
+    grades.push_back(static_cast<int>(*grade));
+  }
+  EXPECT_TRUE(std::is_sorted(grades.begin(), grades.end()));
+  // A run this long holds every grade, so the order is seen at work.
+  EXPECT_EQ(std::set<int>(grades.begin(), grades.end()).size(), 3u);
+}
+
 TEST(Genera, SpeaksItalianAboutItsUse) {
   Outcome help = Genera("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Uso: vozzalini-genera", 0), 0u) << help.out;
   EXPECT_EQ(Genera("--aiuto").out, help.out);
-  for (const char* wrong : {"", "--quanti", "--quanti due /tmp", "--boh /tmp", "--controlla"}) {
+  for (const char* wrong : {"", "--quanti", "--quanti due /tmp", "--boh /tmp", "--controlla",
+                            "--elenca", "--elenca --controlla /tmp", "--elenca --quanti 1 /tmp"}) {
     Outcome run = Genera(wrong);
     EXPECT_EQ(run.status, 2) << wrong;
     EXPECT_NE(run.out.find("Uso:"), std::string::npos) << wrong;

@@ -103,13 +103,12 @@ TEST_F(Pack, MostAnswersAreSetPhrases) {
 }
 
 TEST_F(Pack, MostUseTwoKindsOfDevice) {
-  EXPECT_GE(ShareOf([](const PackRebus& r) { return std::popcount(r.reading.devices) >= 2; }),
-            0.60);
+  EXPECT_GE(ShareOf([](const PackRebus& r) { return r.reading.devices.Kinds() >= 2; }), 0.60);
 }
 
 TEST_F(Pack, FewAreLetterNamesAlone) {
   EXPECT_LE(ShareOf([](const PackRebus& r) {
-              return r.reading.devices == rebus::BitOf(rebus::Device::kLetterName);
+              return r.reading.devices.Bits() == rebus::BitOf(rebus::Device::kLetterName);
             }),
             0.10);
 }
@@ -154,19 +153,19 @@ TEST_F(Pack, CountsDevicesOnlyWhereTheSolutionNeedsThem) {
   // follow one another are not su.
   auto tra = rebus::SolutionReading("DA S DA", "STRADA");
   ASSERT_TRUE(tra);
-  EXPECT_EQ(tra->devices, rebus::BitOf(rebus::Device::kBetween));
+  EXPECT_EQ(tra->devices.Bits(), rebus::BitOf(rebus::Device::kBetween));
   EXPECT_EQ(tra->plain_letters, 3u);
   auto lines = rebus::SolutionReading("NESS 1\nA × TO", "NESSUNO APERTO");
   ASSERT_TRUE(lines);
-  EXPECT_EQ(lines->devices,
+  EXPECT_EQ(lines->devices.Bits(),
             rebus::BitOf(rebus::Device::kNumber) | rebus::BitOf(rebus::Device::kSign));
   auto bar = rebus::SolutionReading("RI/LTA T", "RISULTATI");
   ASSERT_TRUE(bar);
-  EXPECT_EQ(bar->devices,
+  EXPECT_EQ(bar->devices.Bits(),
             rebus::BitOf(rebus::Device::kOver) | rebus::BitOf(rebus::Device::kLetterName));
   auto named = rebus::SolutionReading("Q ORE   D   1000", "CUORE DI MILLE");
   ASSERT_TRUE(named);
-  EXPECT_EQ(named->devices,
+  EXPECT_EQ(named->devices.Bits(),
             rebus::BitOf(rebus::Device::kLetterName) | rebus::BitOf(rebus::Device::kNumber));
 }
 

@@ -16,8 +16,10 @@
 #include "player/qt/player_window.h"
 #include "rebus/rebus_file.h"
 #include "tests/support/player_game_scenarios.h"
+#include "tests/support/player_progress_scenarios.h"
 #include "tests/support/player_typing_scenarios.h"
 #include "tests/support/qt_player_driver.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -79,7 +81,9 @@ QRect Inked(const QImage& image, QRgb background) {
 
 TEST(PlayerTextTest, AnUnbrokenWordIsNotCutOff) {
   // With its boxes below, as a tester's file had it.
-  player::PlayerWindow window(Rebus(std::string(2000, 'W'), "X"));
+  const testing_support::TempDir data("vozzalini-progress");
+  player::PlayerWindow window(Rebus(std::string(2000, 'W'), "X"),
+                              player::ProgressStore(data.path()));
   window.resize(900, 600);
   window.show();
   QApplication::processEvents();
@@ -104,4 +108,9 @@ TEST(PlayerTextTest, AnUnbrokenWordIsNotCutOff) {
 namespace testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, GameScenarios, QtPlayer);
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, TypingScenarios, QtPlayer);
+}  // namespace testing_support
+
+// What the Qt player remembers of the rebuses between its windows.
+namespace testing_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, ProgressScenarios, QtPlayer);
 }  // namespace testing_support

@@ -24,6 +24,7 @@
 #include "rebus/rebus_file.h"
 #include "rebus/rebus_text.h"
 #include "tests/support/fs_path.h"
+#include "tests/support/rebus_of_text.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -50,14 +51,10 @@ struct ReadingCase {
   std::string reading;
 };
 
-rebus::RebusFile MakeRebus(const std::string& text) {
-  rebus::RebusFile work_file;
-  work_file.rebus = rebus::ParseRebus(text);
-  return work_file;
-}
+using testing_support::RebusOfText;
 
 rebus::RebusFile ProblemFile(rebus::RebusFileProblem problem) {
-  rebus::RebusFile work_file = MakeRebus("DA S DA\n---\nSTRADA\n");
+  rebus::RebusFile work_file = RebusOfText("DA S DA\n---\nSTRADA\n");
   work_file.problem = problem;
   return work_file;
 }
@@ -79,16 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
     Rebuses, ScreenReadingTest,
     testing::Values(
         ReadingCase{"DiagramLineLeftOut",
-                    MakeRebus("DA S DA\nNA S NA\n\n(6 6)\n---\nSTRADA STRANA\n"),
+                    RebusOfText("DA S DA\nNA S NA\n\n(6 6)\n---\nSTRADA STRANA\n"),
                     "S TRA DA \u00b7 S TRA NA"},
-        ReadingCase{"LettersAsDrawn", MakeRebus("QUALC 1   3 MA\n---\nQUALCUNO TREMA\n"),
+        ReadingCase{"LettersAsDrawn", RebusOfText("QUALC 1   3 MA\n---\nQUALCUNO TREMA\n"),
                     "QUALC UNO TRE MA"},
-        ReadingCase{"PuzzleNotReadAsTheSolution", MakeRebus("CA NE\n---\nSTRADA\n"), ""},
-        ReadingCase{"NoSolution", MakeRebus("DA S DA\n"), ""},
-        ReadingCase{"SolutionWithoutLetters", MakeRebus("DA S DA\n---\n42\n"), ""},
+        ReadingCase{"PuzzleNotReadAsTheSolution", RebusOfText("CA NE\n---\nSTRADA\n"), ""},
+        ReadingCase{"NoSolution", RebusOfText("DA S DA\n"), ""},
+        ReadingCase{"SolutionWithoutLetters", RebusOfText("DA S DA\n---\n42\n"), ""},
         ReadingCase{"Problem", ProblemFile(rebus::RebusFileProblem::kMissing), ""},
         // Too long for a rebus: not read at all, rather than read for minutes or out of stack.
-        ReadingCase{"LargestWorkFile", MakeRebus(LargestRebus()), ""}),
+        ReadingCase{"LargestWorkFile", RebusOfText(LargestRebus()), ""}),
     [](const testing::TestParamInfo<ReadingCase>& info) { return info.param.name; });
 
 // The help says every rule of the conventions' table, with its example drawn line by line.

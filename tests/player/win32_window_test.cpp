@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "player/player_look.h"
+#include "player/progress_store.h"
 #include "player/rebus_screen.h"
 #include "player/win32/player_window.h"
 #include "player/win32/text_fit.h"
@@ -16,8 +17,10 @@
 #include "rebus/rebus_file.h"
 #include "tests/support/player_game_scenarios.h"
 #include "tests/support/player_lines_scenarios.h"
+#include "tests/support/player_progress_scenarios.h"
 #include "tests/support/player_screen_scenarios.h"
 #include "tests/support/player_typing_scenarios.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/win32_player_driver.h"
 
 namespace {
@@ -79,6 +82,8 @@ bool operator==(const RECT& a, const RECT& b) {
 
 class PlayerWindowTest : public testing::Test {
  protected:
+  // A record of the test's own, so that nothing it plays is found solved by the next.
+  player::ProgressStore Progress() const { return player::ProgressStore(data_.path()); }
   static HWND Control(const PlayerWindow& window, int id) {
     return GetDlgItem(window.handle(), id);
   }
@@ -125,6 +130,9 @@ class PlayerWindowTest : public testing::Test {
     GetClientRect(control, &box);
     ClickAt(window, control, {box.right / 2, box.bottom / 2});
   }
+
+ private:
+  testing_support::TempDir data_{"vozzalini-progress"};
 };
 
 struct SpaceCase {
@@ -136,7 +144,7 @@ class SpaceTest : public PlayerWindowTest, public testing::WithParamInterface<Sp
 
 // The blank belongs to the answer now: it never gives the solution away.
 TEST_P(SpaceTest, DoesNotShowTheSolution) {
-  PlayerWindow window(Load("DA S DA\n---\nSTRADA\n"));
+  PlayerWindow window(Load("DA S DA\n---\nSTRADA\n"), Progress());
   window.Show(SW_SHOWNORMAL);
   Pump(window);
   const HWND target =
@@ -159,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(Focus, SpaceTest,
 // game itself is in the scenarios shared with the Qt player, at the end.
 class GameTest : public PlayerWindowTest {
  protected:
-  GameTest() : window_(Load("QUALC 1   3 MA\r\n\r\n(8 5)\r\n---\r\nQUALCUNO TREMA\r\n")) {}
+  GameTest()
+      : window_(Load("QUALC 1   3 MA\r\n\r\n(8 5)\r\n---\r\nQUALCUNO TREMA\r\n"), Progress()) {}
 
   void SetUp() override {
     window_.Show(SW_SHOWNORMAL);
@@ -233,7 +242,7 @@ TEST_F(GameTest, TheCaretStandsOnTheBoxClicked) {
 }
 
 TEST_F(PlayerWindowTest, WindowKeepsItsSmallestSize) {
-  PlayerWindow window(Load("DA S DA\n"));
+  PlayerWindow window(Load("DA S DA\n"), Progress());
   window.Show(SW_SHOWNORMAL);
   SetWindowPos(window.handle(), nullptr, 0, 0, 50, 50, SWP_NOZORDER | SWP_NOMOVE);
   Pump(window);
@@ -434,7 +443,7 @@ struct ShowCase {
 class ShowCommandTest : public PlayerWindowTest, public testing::WithParamInterface<ShowCase> {};
 
 TEST_P(ShowCommandTest, IsFollowed) {
-  PlayerWindow window(Load("DA S DA\n"));
+  PlayerWindow window(Load("DA S DA\n"), Progress());
   window.Show(GetParam().show_command);
   Pump(window);
   EXPECT_TRUE(IsWindowVisible(window.handle()));
@@ -461,7 +470,7 @@ class FullScreenTest : public PlayerWindowTest,
 // What only Windows has to say of full screen: the frame goes and comes back, and so does the
 // placement the window is restored to; the rest is in the scenarios shared with the Qt player.
 TEST_P(FullScreenTest, DropsTheFrameAndGivesItBackWithThePlacement) {
-  PlayerWindow window(Load("DA S DA\n---\nSTRADA\n"));
+  PlayerWindow window(Load("DA S DA\n---\nSTRADA\n"), Progress());
   window.Show(GetParam().show_command);
   Pump(window);
   const HWND handle = window.handle();
@@ -586,4 +595,9 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Win32, ScreenScenarios, Win32Player);
 namespace testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, GameScenarios, Win32Player);
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, TypingScenarios, Win32Player);
+}  // namespace testing_support
+
+// What the Windows player remembers of the rebuses between its windows.
+namespace testing_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, ProgressScenarios, Win32Player);
 }  // namespace testing_support

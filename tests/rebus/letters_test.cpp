@@ -9,15 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "player/diagram_layout.h"
-#include "player/player_look.h"
-#include "player/reading_help.h"
-#include "player/rebus_game.h"
-#include "player/rebus_screen.h"
-#include "player/shown_text.h"
-#include "player/text_rows.h"
-#include "player/window_layout.h"
-#include "player/work_file.h"
 #include "rebus/conventions.h"
 #include "rebus/diagram.h"
 #include "rebus/letters.h"
@@ -29,8 +20,6 @@
 
 namespace {
 
-using player::GameState;
-using player::RebusGame;
 using rebus::Diagram;
 
 struct AnswerCase {

@@ -6,8 +6,6 @@
 #include <set>
 #include <string>
 
-#include "player/show_state.h"
-#include "player/work_file.h"
 #include "rebus/rebus_file.h"
 #include "rebus/rebus_text.h"
 #include "tests/support/fs_path.h"
@@ -20,7 +18,7 @@ using rebus::RebusFileProblem;
 class WorkFileTest : public testing::Test {
  protected:
   std::filesystem::path WorkPath() const {
-    return testing_support::FsPath(folder_.path()) / player::kWorkFileName;
+    return testing_support::FsPath(folder_.path()) / "rebus.txt";
   }
 
   void Write(const std::string& bytes) const {

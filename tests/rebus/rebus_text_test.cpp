@@ -9,15 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "player/diagram_layout.h"
-#include "player/player_look.h"
-#include "player/reading_help.h"
-#include "player/rebus_game.h"
-#include "player/rebus_screen.h"
-#include "player/shown_text.h"
-#include "player/text_rows.h"
-#include "player/window_layout.h"
-#include "player/work_file.h"
 #include "rebus/conventions.h"
 #include "rebus/diagram.h"
 #include "rebus/letters.h"
@@ -29,8 +20,6 @@
 
 namespace {
 
-using player::GameState;
-using player::RebusGame;
 using rebus::Diagram;
 using rebus::RebusFileProblem;
 
@@ -262,7 +251,7 @@ class Utf16WorkFileTest : public testing::TestWithParam<bool> {};
 // A rebus saved as "Unicode" by an old Windows editor, read from a real file.
 TEST_P(Utf16WorkFileTest, IsReadAsText) {
   testing_support::TempDir folder;
-  const std::filesystem::path path = testing_support::FsPath(folder.path() + player::kWorkFileName);
+  const std::filesystem::path path = testing_support::FsPath(folder.path() + "rebus.txt");
   std::ofstream(path, std::ios::binary)
       << Utf16(u"QUALC 1   3 MA\r\n\r\n(8 5)\r\n---\r\nQUALCUN\u00d2 TREMA\r\n", GetParam());
   const rebus::RebusFile work = rebus::ReadRebusFile(path);

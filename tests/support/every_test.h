@@ -3,8 +3,9 @@
 namespace testing_support {
 
 // Readies a test program before anything else runs, as its system needs: on POSIX systems
-// the temporary folder of the process and what it starts moves into the build folder (under
-// wine it already lies in the test's own prefix); on Windows the output goes out unbuffered
+// the temporary folder of the process and what it starts, and the user's data folder where
+// the player keeps its progress, move into the build folder (under wine both already lie in
+// the test's own prefix); on Windows the output goes out unbuffered
 // and a crash says what it was, so a run that dies still tells where.
 void PrepareTestProcess();
 

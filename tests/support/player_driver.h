@@ -25,6 +25,8 @@ enum class PlayerPart {
   kPuzzle,
   kHelpKey,  // the key cap beside AIUTO
   kShowSolutionKey,
+  kGrade,     // FACILE, MEDIO or DIFFICILE, for a rebus the player can read
+  kProgress,  // the tally, and the status of the progress record
 };
 
 enum class PlayerKey {
@@ -65,6 +67,16 @@ struct ShownPuzzle {
   int area_height = 0;
 };
 
+// A cell of the help's table as drawn: its text, lines apart by "\n" where it has lines of its
+// own, its colour as 0xRRGGBB, its weight, and the room its text has across the table.
+struct ShownCell {
+  std::string text;
+  std::uint32_t colour = 0;
+  bool bold = false;
+  int left = 0;
+  int right = 0;
+};
+
 // A rectangle on the screen, right and bottom just outside it.
 struct ScreenRect {
   int left = 0;
@@ -78,8 +90,14 @@ struct ScreenRect {
 class PlayerDriver {
  public:
   virtual ~PlayerDriver() = default;
-  // Shows a new window on the work file, in place of any shown before, ready for keys.
+  // Shows a new window on the work file, in place of any shown before, ready for keys; its
+  // progress record starts empty, in a folder of its own.
   virtual void Open(const rebus::RebusFile& work_file) = 0;
+  // The same, with the user's progress kept in data_folder (ending in the path separator), as
+  // the player keeps it in the user's data folder.
+  virtual void OpenKeeping(const rebus::RebusFile& work_file, const std::string& data_folder) = 0;
+  // Makes the window the active one, with the keyboard where it last was in it.
+  virtual void Activate() = 0;
   // A key pressed and released where the keyboard is.
   virtual void Press(PlayerKey key) = 0;
   // Characters typed where the keyboard is; a control character as Ctrl with its letter types
@@ -114,6 +132,10 @@ class PlayerDriver {
   virtual ScreenRect Frame() = 0;
   virtual ScreenRect Monitor() = 0;
   virtual ShownPuzzle Puzzle() = 0;
+  // The help's table as drawn, row by row from the top, each row's cells from the left.
+  virtual std::vector<std::vector<ShownCell>> ReadingHelpRows() = 0;
+  // Whether a text caret is drawn in the part, which has the keyboard.
+  virtual bool ShowsCaret(PlayerPart part) = 0;
   // Whether the part is told to show its text as written: neither as markup nor with its
   // ampersands taken for the underlined letters of shortcuts.
   virtual bool TakesTextAsWritten(PlayerPart part) = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "player/player_look.h"
 #include "rebus/conventions.h"
 #include "rebus/rebus_file.h"
 #include "tests/support/player_driver.h"
@@ -115,6 +116,54 @@ inline void ButtonOpensTheHelp(PlayerDriver& player) {
   EXPECT_TRUE(player.Focused(PlayerPart::kBoxes));
 }
 
+// The help is drawn as the conventions' table: heads over the example's two columns, then each
+// rule's name, text, example as drawn and reading, each in its column and in its colour. Nothing
+// can be typed into it, and no caret says otherwise.
+inline void TheHelpIsTheConventionsTableInColumns(PlayerDriver& player) {
+  namespace look = player::look;
+  player.Open(SampleTwelve());
+  player.Press(PlayerKey::kF3);
+  ASSERT_TRUE(player.Focused(PlayerPart::kReadingHelp));
+  EXPECT_FALSE(player.ShowsCaret(PlayerPart::kReadingHelp));
+
+  const std::vector<std::vector<ShownCell>> rows = player.ReadingHelpRows();
+  const std::vector<rebus::HelpRow> rules = rebus::HelpRows();
+  ASSERT_EQ(rows.size(), rules.size() + 1);
+  for (const std::vector<ShownCell>& row : rows) ASSERT_EQ(row.size(), 4u);
+  struct Expected {
+    std::string text;
+    std::uint32_t colour;
+    bool bold;
+  };
+  std::vector<std::vector<Expected>> expected = {
+      {{"", 0, false},
+       {"", 0, false},
+       {look::kExampleHead, look::kMessageColour, true},
+       {look::kExampleReadingHead, look::kMessageColour, true}}};
+  for (const rebus::HelpRow& rule : rules) {
+    expected.push_back({{rule.name, look::kRuleNameColour, true},
+                        {rule.rule, look::kRuleColour, false},
+                        {rule.example, look::kExampleColour, true},
+                        {rule.example_reading, look::kExampleReadingColour, true}});
+  }
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t column = 0; column < 4; ++column) {
+      const ShownCell& cell = rows[row][column];
+      const Expected& wanted = expected[row][column];
+      SCOPED_TRACE(testing::Message() << "row " << row << ", column " << column);
+      EXPECT_EQ(cell.text, wanted.text);
+      // Each column starts where it starts in every other row, right of the one before.
+      EXPECT_EQ(cell.left, rows[1][column].left);
+      if (column > 0) {
+        EXPECT_GT(cell.left, rows[row][column - 1].left);
+      }
+      if (wanted.text.empty()) continue;
+      EXPECT_EQ(cell.colour, wanted.colour);
+      EXPECT_EQ(cell.bold, wanted.bold);
+    }
+  }
+}
+
 // F2 behind the open help shows nothing; the game is as it was once the help is closed.
 inline void TheGameWaitsBehindTheHelp(PlayerDriver& player) {
   player.Open(SampleTwelve());
@@ -215,6 +264,10 @@ TYPED_TEST_P(ReadingScenarios, ButtonOpensTheHelp) {
   testing_support::ButtonOpensTheHelp(this->player_);
 }
 
+TYPED_TEST_P(ReadingScenarios, TheHelpIsTheConventionsTableInColumns) {
+  testing_support::TheHelpIsTheConventionsTableInColumns(this->player_);
+}
+
 TYPED_TEST_P(ReadingScenarios, TheGameWaitsBehindTheHelp) {
   testing_support::TheGameWaitsBehindTheHelp(this->player_);
 }
@@ -233,8 +286,8 @@ TYPED_TEST_P(ReadingScenarios, NoSingleReadingMeansNoReadingLine) {
 
 REGISTER_TYPED_TEST_SUITE_P(ReadingScenarios, HelpKeyShowsEveryRuleAndEscapeGivesTheKeyboardBack,
                             EveryWayOfClosingGivesTheKeyboardBackWhereItWas, ButtonOpensTheHelp,
-                            TheGameWaitsBehindTheHelp, TheHelpIsThereInEveryState,
-                            SampleOneShowsItsReadingOnceFinished,
+                            TheHelpIsTheConventionsTableInColumns, TheGameWaitsBehindTheHelp,
+                            TheHelpIsThereInEveryState, SampleOneShowsItsReadingOnceFinished,
                             NoSingleReadingMeansNoReadingLine);
 
 }  // namespace testing_support

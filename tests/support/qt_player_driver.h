@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
@@ -9,6 +10,12 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QWidget>
 
 #include <algorithm>
@@ -18,11 +25,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/path.h"
+#include "player/progress_store.h"
 #include "player/qt/answer_boxes.h"
 #include "player/qt/fit_label.h"
 #include "player/qt/player_window.h"
 #include "tests/support/player_driver.h"
+#include "tests/support/temp_dir.h"
 
 namespace testing_support {
 
@@ -33,10 +44,21 @@ class QtPlayer : public PlayerDriver {
   static std::filesystem::path Samples() { return VOZZALINI_SAMPLES; }
 
   void Open(const rebus::RebusFile& work_file) override {
+    OpenKeeping(work_file,
+                data_.path() + "open-" + std::to_string(++opened_) + platform::kPathSeparator);
+  }
+
+  void OpenKeeping(const rebus::RebusFile& work_file, const std::string& data_folder) override {
     window_.reset();
-    window_ = std::make_unique<player::PlayerWindow>(work_file);
+    window_ = std::make_unique<player::PlayerWindow>(work_file, player::ProgressStore(data_folder));
     window_->show();
     // Shortcuts act only in the active window.
+    window_->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), window_.get());
+  }
+
+  void Activate() override {
     window_->activateWindow();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), window_.get());
@@ -211,6 +233,53 @@ class QtPlayer : public PlayerDriver {
     return shown;
   }
 
+  // The table in the help's document, as its layout places each cell's first block.
+  std::vector<std::vector<ShownCell>> ReadingHelpRows() override {
+    std::vector<std::vector<ShownCell>> shown;
+    const auto* edit = qobject_cast<QTextEdit*>(Part(PlayerPart::kReadingHelp));
+    if (edit == nullptr) return shown;
+    QTextDocument* document = edit->document();
+    for (QTextFrame* frame : document->rootFrame()->childFrames()) {
+      const auto* table = qobject_cast<QTextTable*>(frame);
+      if (table == nullptr) continue;
+      for (int row = 0; row < table->rows(); ++row) {
+        shown.emplace_back();
+        for (int column = 0; column < table->columns(); ++column) {
+          const QTextTableCell cell = table->cellAt(row, column);
+          QTextCursor text = cell.firstCursorPosition();
+          text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+          QString read = text.selectedText();
+          read.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+          read.replace(QChar::LineSeparator, QLatin1Char('\n'));
+          const QTextBlock block = cell.firstCursorPosition().block();
+          const QTextCharFormat format = block.begin() != block.end()
+                                             ? block.begin().fragment().charFormat()
+                                             : block.charFormat();
+          const QRectF room = document->documentLayout()->blockBoundingRect(block);
+          shown.back().push_back({read.toStdString(), format.foreground().color().rgb() & 0xffffffu,
+                                  format.fontWeight() >= QFont::Bold, static_cast<int>(room.left()),
+                                  static_cast<int>(room.right())});
+        }
+      }
+    }
+    return shown;
+  }
+
+  // The text drawn with the keyboard in it and drawn without, with the caret kept from
+  // blinking: any difference is a caret.
+  bool ShowsCaret(PlayerPart part) override {
+    QWidget* widget = Part(part);
+    if (widget == nullptr || !widget->hasFocus()) return false;
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    widget->clearFocus();
+    const QImage without = widget->grab().toImage();
+    widget->setFocus(Qt::OtherFocusReason);
+    const QImage with = widget->grab().toImage();
+    QApplication::setCursorFlashTime(flash);
+    return with != without;
+  }
+
   bool TakesTextAsWritten(PlayerPart part) override {
     const auto* label = qobject_cast<QLabel*>(Part(part));
     return label != nullptr && label->textFormat() == Qt::PlainText;
@@ -231,6 +300,7 @@ class QtPlayer : public PlayerDriver {
         {PlayerPart::kPuzzle, "rebus::RebusText"},
         {PlayerPart::kHelpKey, "HelpKey"},
         {PlayerPart::kShowSolutionKey, "ShowSolutionKey"},
+        {PlayerPart::kProgress, "ProgressText"},
     };
     return window_->findChild<QWidget*>(QString::fromLatin1(names.at(part)));
   }
@@ -245,6 +315,8 @@ class QtPlayer : public PlayerDriver {
     return focus != nullptr ? focus : window_.get();
   }
 
+  TempDir data_{"vozzalini-progress"};
+  int opened_ = 0;
   std::unique_ptr<player::PlayerWindow> window_;
 };
 

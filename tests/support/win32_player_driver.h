@@ -10,10 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/path.h"
+#include "player/progress_store.h"
 #include "player/win32/player_window.h"
 #include "player/win32/text_fit.h"
 #include "player/win32/wide_text.h"
 #include "tests/support/player_driver.h"
+#include "tests/support/temp_dir.h"
 
 namespace testing_support {
 
@@ -59,9 +62,20 @@ class Win32Player : public PlayerDriver {
   static std::filesystem::path Samples();
 
   void Open(const rebus::RebusFile& work_file) override {
+    OpenKeeping(work_file,
+                data_.path() + "open-" + std::to_string(++opened_) + platform::kPathSeparator);
+  }
+
+  void OpenKeeping(const rebus::RebusFile& work_file, const std::string& data_folder) override {
     window_.reset();
-    window_ = std::make_unique<player::win32::PlayerWindow>(work_file);
+    window_ = std::make_unique<player::win32::PlayerWindow>(work_file,
+                                                            player::ProgressStore(data_folder));
     window_->Show(SW_SHOWNORMAL);
+    Pump();
+  }
+
+  void Activate() override {
+    SetActiveWindow(window_->handle());
     Pump();
   }
 
@@ -272,6 +286,34 @@ class Win32Player : public PlayerDriver {
     return shown;
   }
 
+  // The cells as the help's view laid them out to draw them: a row is the cells at one height.
+  std::vector<std::vector<ShownCell>> ReadingHelpRows() override {
+    std::map<int, std::map<int, ShownCell>> rows;
+    for (const player::win32::DrawnHelpCell& cell : window_->reading_help_view().cells()) {
+      std::wstring text;
+      for (const wchar_t c : cell.text) {
+        if (c != L'\r') text += c;
+      }
+      rows[cell.box.top][cell.box.left] = {
+          win32_driver::Narrow(text), win32_driver::Rgb(cell.colour), cell.bold,
+          static_cast<int>(cell.box.left), static_cast<int>(cell.box.right)};
+    }
+    std::vector<std::vector<ShownCell>> shown;
+    for (const auto& [top, cells] : rows) {
+      shown.emplace_back();
+      for (const auto& [left, cell] : cells) shown.back().push_back(cell);
+    }
+    return shown;
+  }
+
+  // The system keeps one caret per thread, and knows the window it is in.
+  bool ShowsCaret(PlayerPart part) override {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    return GetGUIThreadInfo(GetCurrentThreadId(), &thread) && thread.hwndCaret != nullptr &&
+           thread.hwndCaret == Part(part);
+  }
+
   bool TakesTextAsWritten(PlayerPart part) override {
     const HWND control = Part(part);
     return control != nullptr && (GetWindowLongPtrW(control, GWL_STYLE) & SS_NOPREFIX) != 0;
@@ -287,6 +329,7 @@ class Win32Player : public PlayerDriver {
         {PlayerPart::kReadingHelp, player::win32::kReadingHelpTextId},
         {PlayerPart::kReadingHelpClose, player::win32::kReadingHelpCloseId},
         {PlayerPart::kResult, player::win32::kResultId},
+        {PlayerPart::kProgress, player::win32::kProgressId},
         {PlayerPart::kSolution, player::win32::kSolutionId},
         {PlayerPart::kReading, player::win32::kReadingId},
         {PlayerPart::kPuzzle, player::win32::kPuzzleId},
@@ -306,6 +349,8 @@ class Win32Player : public PlayerDriver {
     }
   }
 
+  TempDir data_{"vozzalini-progress"};
+  int opened_ = 0;
   std::unique_ptr<player::win32::PlayerWindow> window_;
 };
 

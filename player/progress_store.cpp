@@ -1,0 +1,158 @@
+#include "player/progress_store.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+#include "platform/atomic_file.h"
+#include "platform/calendar.h"
+#include "platform/data_folder.h"
+#include "platform/failure.h"
+#include "platform/file_lock.h"
+#include "platform/move_aside.h"
+#include "platform/whole_file.h"
+#include "player/progress_file.h"
+#include "player/progress_texts.h"
+
+namespace player {
+namespace {
+
+// The name a damaged record is put aside under: progress.txt.damaged-20261216-213005.
+std::string DamagedTag(std::int64_t now) {
+  const platform::LocalTime at = platform::LocalTimeOf(now);
+  char tag[64];
+  std::snprintf(tag, sizeof tag, "damaged-%04d%02d%02d-%02d%02d%02d", at.year, at.month, at.day,
+                at.hour, at.minute, at.second);
+  return tag;
+}
+
+}  // namespace
+
+ProgressStore::Clock ProgressStore::DefaultClock() { return platform::SecondsSinceEpoch; }
+
+ProgressStore::ProgressStore(std::string folder, Clock clock)
+    : folder_(std::move(folder)), clock_(std::move(clock)) {
+  if (folder_.empty()) {
+    Say(said_cannot_keep_, kCannotKeepStatus);
+    return;
+  }
+  try {
+    record_ = ReadDisk(false).value_or(ProgressRecord());
+    // Whether the folder takes files is known now, not at the first save.
+    platform::MakeFolders(folder_);
+    const platform::FileLock lock(folder_ + kProgressLockName);
+  } catch (const platform::Failure&) {
+    // A damaged file that could not be moved aside stays as it is, and so does this record.
+    Say(said_cannot_keep_, kCannotKeepStatus);
+  }
+}
+
+ProgressStore ProgressStore::ForUser() {
+  std::string folder;
+  try {
+    folder = platform::UserDataFolder();
+  } catch (const platform::Failure&) {
+    // No folder named: the store keeps nothing and says so.
+  }
+  return ProgressStore(std::move(folder));
+}
+
+std::optional<ProgressRecord> ProgressStore::ReadDisk(bool holding_lock) {
+  const std::string path = folder_ + kProgressFileName;
+  std::optional<std::string> text;
+  ReadProgress read{ReadProgress::Status::kDamaged, {}};
+  try {
+    text = platform::ReadFileIfAny(path);
+    if (!text) return ProgressRecord();
+    // What this store last read or wrote, which its record holds already.
+    if (text == synced_text_) return std::nullopt;
+    read = ParseProgress(*text);
+  } catch (const platform::Failure&) {
+    // Something there that cannot be read: as good as damaged.
+  }
+  newer_on_disk_ = read.status == ReadProgress::Status::kNewer;
+  if (newer_on_disk_) Say(said_cannot_keep_, kCannotKeepStatus);
+  if (read.status == ReadProgress::Status::kRead) synced_text_ = std::move(text);
+  if (read.status != ReadProgress::Status::kDamaged) return std::move(read.record);
+  if (!holding_lock) {
+    // Only under the lock: another player may be replacing it at this moment.
+    const platform::FileLock lock(folder_ + kProgressLockName);
+    return ReadDisk(true);
+  }
+  platform::MoveAside(path, DamagedTag(clock_()));
+  Say(said_damaged_, kDamagedRecordStatus);
+  return ProgressRecord();
+}
+
+const RebusProgress* ProgressStore::Find(RebusKey key) const {
+  const auto at = record_.find(key);
+  return at == record_.end() ? nullptr : &at->second;
+}
+
+std::string ProgressStore::TallyText() const { return player::TallyText(CountTally(record_)); }
+
+std::string ProgressStore::OpeningText(RebusKey key) const {
+  const RebusProgress* rebus = Find(key);
+  if (rebus == nullptr || OutcomeOf(*rebus) != Outcome::kSolved) return {};
+  return AlreadySolvedText(platform::LocalTimeOf(rebus->solved), rebus->aids);
+}
+
+std::string ProgressStore::TakeStatus() { return std::exchange(status_, {}); }
+
+void ProgressStore::Say(bool& said, const char* status) {
+  if (said) return;
+  said = true;
+  // Two at once: the one said last stays to be read.
+  status_ = status;
+}
+
+RebusProgress& ProgressStore::At(RebusKey key) {
+  RebusProgress& rebus = record_[key];
+  if (rebus.opened == 0) rebus.opened = clock_();
+  return rebus;
+}
+
+void ProgressStore::Opened(RebusKey key) { At(key); }
+
+void ProgressStore::Keep(RebusKey key, const BoxesSnapshot& boxes) {
+  if (!IsKeepable(boxes)) return;
+  RebusProgress& rebus = At(key);
+  rebus.boxes = boxes;
+  rebus.updated = clock_();
+}
+
+void ProgressStore::Solved(RebusKey key, int aids) {
+  RebusProgress& rebus = At(key);
+  if (rebus.solved != 0) return;
+  rebus.solved = clock_();
+  rebus.aids = std::clamp(aids, 0, kMostKeptBoxes);
+}
+
+void ProgressStore::Shown(RebusKey key) {
+  RebusProgress& rebus = At(key);
+  if (rebus.shown == 0) rebus.shown = clock_();
+}
+
+bool ProgressStore::Save() {
+  if (folder_.empty()) {
+    Say(said_cannot_keep_, kCannotKeepStatus);
+    return false;
+  }
+  try {
+    platform::MakeFolders(folder_);
+    const platform::FileLock lock(folder_ + kProgressLockName);
+    const std::optional<ProgressRecord> disk = ReadDisk(true);
+    if (newer_on_disk_) return false;
+    if (disk) record_ = Merge(record_, *disk);
+    std::string text = FormatProgress(record_);
+    platform::ReplaceFileAtomically(folder_ + kProgressFileName, text);
+    synced_text_ = std::move(text);
+    return true;
+  } catch (const platform::Failure&) {
+    Say(said_cannot_keep_, kCannotKeepStatus);
+    return false;
+  }
+}
+
+}  // namespace player

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "player/boxes_snapshot.h"
+#include "player/progress_record.h"
+
+namespace player {
+
+// The file names in the data folder.
+inline constexpr char kProgressFileName[] = "progress.txt";
+inline constexpr char kProgressLockName[] = "progress.lock";
+
+// The user's progress record: read once when made, changed in memory as the user plays, and
+// written by Save. Nothing here throws for what the disk holds or refuses: a record file that
+// cannot be read is put aside as progress.txt.damaged-<date>-<time> and a fresh record
+// begins; a folder that cannot be written leaves the record in memory. Each of the two says
+// so once, through TakeStatus. A record of a later version of the program is left alone.
+class ProgressStore {
+ public:
+  // Seconds since 1970 UTC.
+  using Clock = std::function<std::int64_t()>;
+
+  // The record in folder (ending in the path separator; empty: nowhere, so nothing is kept).
+  explicit ProgressStore(std::string folder, Clock clock = DefaultClock());
+  // The record in the user's data folder (platform::UserDataFolder).
+  static ProgressStore ForUser();
+
+  const std::string& folder() const { return folder_; }
+  const ProgressRecord& record() const { return record_; }
+  // The rebus's progress, or nullptr when it was never opened.
+  const RebusProgress* Find(RebusKey key) const;
+  // "RISOLTI N" and the rest, as the record stands.
+  std::string TallyText() const;
+  // "GIÀ RISOLTO IL <date> [CON n AIUTI]" for a rebus solved before, in the user's time zone;
+  // empty for any other.
+  std::string OpeningText(RebusKey key) const;
+  // The status line owed to the user, once; empty when there is none.
+  std::string TakeStatus();
+
+  // In memory, until the next Save. The first opening is kept once.
+  void Opened(RebusKey key);
+  // The boxes as they are now; boxes the file cannot hold (see IsKeepable) are not kept.
+  void Keep(RebusKey key, const BoxesSnapshot& boxes);
+  // Solved now, with the letters a help gave; a rebus solved before keeps its first solve.
+  void Solved(RebusKey key, int aids);
+  // The solution shown in full now.
+  void Shown(RebusKey key);
+
+  // Under the lock: reads the file again, merges it with this record (another player may
+  // have written meanwhile), writes the result in one replacement and keeps it here too.
+  // False when nothing could be written.
+  bool Save();
+
+ private:
+  static Clock DefaultClock();
+  // The record on disk, or nothing when the file is as this store last read or wrote it; a
+  // damaged file is moved aside under the lock, taken here unless the caller holds it (which
+  // may raise platform::Failure).
+  std::optional<ProgressRecord> ReadDisk(bool holding_lock);
+  RebusProgress& At(RebusKey key);
+  void Say(bool& said, const char* status);
+
+  std::string folder_;
+  Clock clock_;
+  ProgressRecord record_;
+  // The file's text as this store last read or wrote it.
+  std::optional<std::string> synced_text_;
+  // A later program's record is never overwritten.
+  bool newer_on_disk_ = false;
+  bool said_damaged_ = false;
+  bool said_cannot_keep_ = false;
+  std::string status_;
+};
+
+}  // namespace player

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/calendar.h"
+#include "player/progress_record.h"
+
+namespace player {
+
+// "RISOLTI 3", then " · CON AIUTI 1" and " · MOSTRATI 2" where there are any.
+std::string TallyText(const Tally& tally);
+
+// What a rebus solved in an earlier round opens with: "GIÀ RISOLTO IL 16/12/2026", then
+// " CON 2 AIUTI" (" CON 1 AIUTO") where a help gave letters.
+std::string AlreadySolvedText(const platform::LocalTime& day, int aids);
+
+// The status line, once, when the record file could not be read and was put aside.
+inline constexpr char kDamagedRecordStatus[] =
+    "REGISTRO DEI PROGRESSI ILLEGGIBILE: MESSO DA PARTE, NE INIZIA UNO NUOVO";
+// The status line, once, when progress cannot be written.
+inline constexpr char kCannotKeepStatus[] = "I PROGRESSI NON POSSONO ESSERE SALVATI";
+
+}  // namespace player

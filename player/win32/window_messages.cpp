@@ -1,0 +1,181 @@
+#include <array>
+#include <utility>
+
+#include "platform/win32_subclass.h"
+#include "player/player_look.h"
+#include "player/win32/colour.h"
+#include "player/win32/drawing.h"
+#include "player/win32/layout.h"
+#include "player/win32/player_window.h"
+#include "player/win32/window_owner.h"
+
+// What the window does with its messages: its keys, its children's commands and colours, and
+// the loop that passes messages on.
+namespace player::win32 {
+namespace {
+
+constexpr WORD kCloseCommand = 201;
+constexpr WORD kFullScreenCommand = 202;
+
+// The keys act wherever the focus is inside the window, so they go through an accelerator
+// table rather than one control's key messages. Letters and the blank belong to the answer.
+constexpr std::array<ACCEL, 7> kKeys = {{
+    {FVIRTKEY, VK_F1, kHelpId},
+    {FVIRTKEY, VK_F2, kShowSolutionId},
+    {FVIRTKEY, VK_F3, kReadingHelpId},
+    // Before the dialog keys, which would make Escape in the help's text close the window.
+    {FVIRTKEY, VK_ESCAPE, kReadingHelpCloseId},
+    {FVIRTKEY | FCONTROL, 'Q', kCloseCommand},
+    {FVIRTKEY | FALT, VK_F4, kCloseCommand},
+    {FVIRTKEY | FCONTROL, 'F', kFullScreenCommand},
+}};
+static_assert(kHelpKeyName[0] == 'F' && kHelpKeyName[1] == '1' && kShowKeyName[1] == '2' &&
+                  kReadingHelpKeyName[1] == '3',
+              "the accelerators follow the help keys' names");
+
+}  // namespace
+
+HACCEL PlayerWindow::CreateKeys() {
+  return CreateAcceleratorTableW(const_cast<ACCEL*>(kKeys.data()), kKeys.size());
+}
+
+bool PlayerWindow::DispatchQueued() {
+  MSG message;
+  if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) return false;
+  Dispatch(message);
+  return true;
+}
+
+void PlayerWindow::RunUntilClosed() {
+  MSG message;
+  while (window_ != nullptr && GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
+}
+
+void PlayerWindow::Dispatch(MSG& message) {
+  const bool ours =
+      window_ != nullptr && (message.hwnd == window_ || IsChild(window_, message.hwnd));
+  if (ours && TranslateAcceleratorW(window_, keys_, &message)) return;
+  const bool tab = ours && message.message == WM_KEYDOWN && message.wParam == VK_TAB;
+  if (tab) {
+    // The keyboard is in use: from now on the focused button shows its frame, as Windows shows
+    // focus cues once Tab has been pressed, even where it hid them for the mouse.
+    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  }
+  // Tab and Shift+Tab move between the boxes and the buttons, Enter presses a button.
+  if (!ours || !IsDialogMessageW(window_, &message)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  if (tab && window_ != nullptr && IsButton(GetFocus())) chosen_button_ = GetFocus();
+}
+
+LRESULT CALLBACK PlayerWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return RouteToOwner<PlayerWindow>(window, message, wparam, lparam);
+}
+
+void PlayerWindow::Detach() {
+  // The last moment the game is known to be over for this window.
+  remembered_.Closed(screen_.game ? &*screen_.game : nullptr);
+  window_ = nullptr;
+  progress_ = nullptr;
+  puzzle_.control = nullptr;
+  solution_.control = nullptr;
+  result_ = nullptr;
+  help_ = help_key_ = nullptr;
+  show_solution_ = show_solution_key_ = nullptr;
+  reading_help_ = reading_help_key_ = reading_ = nullptr;
+  reading_title_ = reading_text_ = nullptr;
+  reading_close_ = reading_close_key_ = nullptr;
+}
+
+LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_SIZE:
+      LayOut();
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus)) last_focus_ = focus;
+      }
+      break;
+    case WM_SETFOCUS: {
+      // The keyboard goes back where it was, or to the boxes.
+      HWND target = last_focus_ != nullptr && IsWindowVisible(last_focus_) ? last_focus_
+                    : reading_help_open_                                   ? reading_text_
+                    : boxes_ != nullptr                                    ? boxes_->handle()
+                                                                           : nullptr;
+      if (target != nullptr) SetFocus(target);
+      return 0;
+    }
+    case WM_GETMINMAXINFO:
+      if (!full_screen_) {
+        const SIZE smallest = OuterSize(Scaled(look::kMinWidth), Scaled(look::kMinHeight),
+                                        static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)));
+        reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {smallest.cx, smallest.cy};
+      }
+      return 0;
+    case WM_CTLCOLORSTATIC: {
+      const auto dc = reinterpret_cast<HDC>(wparam);
+      const auto control = reinterpret_cast<HWND>(lparam);
+      SetBkColor(dc, Colour(look::kBackground));
+      SetTextColor(dc, Colour(control == reading_         ? look::kReadingColour
+                              : control == progress_      ? look::kProgressColour
+                              : control == reading_title_ ? look::kHelpTitleColour
+                              : screen_.game ? look::ResultColour(screen_.game->state())
+                                             : look::kMessageColour));
+      return reinterpret_cast<LRESULT>(BackgroundBrush());
+    }
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      if (item.CtlType == ODT_BUTTON) {
+        DrawButton(item);
+      } else if (item.CtlID == kHelpKeyId || item.CtlID == kShowSolutionKeyId ||
+                 item.CtlID == kReadingHelpKeyId || item.CtlID == kReadingHelpCloseKeyId) {
+        DrawKey(item);
+      } else {
+        DrawArea(item);
+      }
+      return TRUE;
+    }
+    case WM_COMMAND:
+      switch (LOWORD(wparam)) {
+        // The game waits behind the panel on reading.
+        case kHelpId:
+          if (!reading_help_open_) RevealLetter();
+          return 0;
+        case kShowSolutionId:
+          if (!reading_help_open_) RevealSolution();
+          return 0;
+        case kReadingHelpId:
+          ToggleReadingHelp();
+          return 0;
+        case kReadingHelpCloseId:
+          CloseReadingHelp();
+          return 0;
+        case IDOK: {
+          // Enter on a button, as the dialog keys send it: the button presses only when the
+          // user went to it on purpose; otherwise Enter checks the answer, as in the boxes.
+          const HWND focus = GetFocus();
+          if (!IsButton(focus)) return 0;
+          if (focus != chosen_button_ && boxes_ != nullptr && !reading_help_open_) {
+            SetFocus(boxes_->handle());
+            CheckAnswer();
+          } else {
+            SendMessageW(focus, BM_CLICK, 0, 0);
+          }
+          return 0;
+        }
+        case kCloseCommand:
+          SendMessageW(window_, WM_CLOSE, 0, 0);
+          return 0;
+        case kFullScreenCommand:
+          ToggleFullScreen();
+          return 0;
+      }
+      break;
+  }
+  return DefWindowProcW(window_, message, wparam, lparam);
+}
+
+}  // namespace player::win32

@@ -1,0 +1,97 @@
+# vozzalini-genera.exe as the Windows archive ships it, under wine: unzipped into a folder of
+# the build, it checks and lists the shipped rebuses, finds a second reading with the
+# dictionary it carries, and adds rebuses to a folder of its own.
+# cmake -DARCHIVE=... -DRUNNER=... -DWORK=... -P genera_wine_test.cmake
+foreach(variable ARCHIVE RUNNER WORK)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "${variable} is not set")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${ARCHIVE} WORKING_DIRECTORY ${WORK}
+                RESULT_VARIABLE unzipped)
+if(NOT unzipped EQUAL 0)
+  message(FATAL_ERROR "cannot unzip ${ARCHIVE}")
+endif()
+set(tree ${WORK}/vozzalini-1.0)
+foreach(shipped vozzalini-genera.exe parole/common_words.txt parole/dizionario.txt
+                parole/LICENZA-DIZIONARIO.txt parole/GPL-3.txt)
+  if(NOT EXISTS ${tree}/${shipped})
+    message(FATAL_ERROR "the archive lacks ${shipped}")
+  endif()
+endforeach()
+
+# Runs the shipped program with a folder, given in its Windows form (wine shows / as Z:).
+function(genera out_status out_text)
+  execute_process(COMMAND ${RUNNER} ${tree}/vozzalini-genera.exe ${ARGN}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_VARIABLE errors)
+  set(${out_status} ${status} PARENT_SCOPE)
+  set(${out_text} "${text}" PARENT_SCOPE)
+  message(STATUS "vozzalini-genera ${ARGN}: status ${status}; ${errors}")
+endfunction()
+
+# The shipped folder passes its own check.
+genera(status text --controlla Z:${tree}/vozzalini)
+if(NOT status EQUAL 0 OR NOT text STREQUAL "")
+  message(FATAL_ERROR "--controlla on the shipped folder: status ${status}\n${text}")
+endif()
+
+# A line per rebus; from the first generated one on, the grades climb.
+file(GLOB rebuses ${tree}/vozzalini/vozzalino_*.txt)
+list(LENGTH rebuses rebus_count)
+genera(status text --elenca Z:${tree}/vozzalini)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "--elenca: status ${status}\n${text}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${text}")
+list(LENGTH lines line_count)
+if(NOT line_count EQUAL rebus_count OR rebus_count LESS 100)
+  message(FATAL_ERROR "--elenca gave ${line_count} lines for ${rebus_count} rebuses")
+endif()
+set(grades FACILE MEDIO DIFFICILE)
+set(rank 0)
+set(number 0)
+foreach(line IN LISTS lines)
+  math(EXPR number "${number} + 1")
+  if(NOT line MATCHES "^([0-9][0-9][0-9][0-9])\t(FACILE|MEDIO|DIFFICILE)\t[^\t]+\t[^\t]+$")
+    message(FATAL_ERROR "not a listed rebus with its grade and reading: ${line}")
+  endif()
+  if(NOT CMAKE_MATCH_1 EQUAL number)
+    message(FATAL_ERROR "line ${number} lists rebus ${CMAKE_MATCH_1}")
+  endif()
+  if(number GREATER_EQUAL 16)
+    list(FIND grades ${CMAKE_MATCH_2} line_rank)
+    if(line_rank LESS rank)
+      message(FATAL_ERROR "the grades go down at ${line}")
+    endif()
+    set(rank ${line_rank})
+  endif()
+endforeach()
+if(NOT rank EQUAL 2)
+  message(FATAL_ERROR "the pack never reaches DIFFICILE")
+endif()
+
+# The dictionary beside it knows STRADA, so this puzzle reads two ways.
+set(own ${WORK}/propria)
+file(MAKE_DIRECTORY ${own})
+file(COPY_FILE ${tree}/vozzalini/vozzalino_0001.txt ${own}/vozzalino_0001.txt)
+file(WRITE ${own}/vozzalino_0002.txt "DA S DA\n\n(6)\n---\nSFRADA\n")
+genera(status text --controlla Z:${own})
+if(NOT status EQUAL 1 OR NOT text MATCHES "vozzalino_0002.txt: si legge in pi")
+  message(FATAL_ERROR "--controlla missed the second reading: status ${status}\n${text}")
+endif()
+
+# New rebuses from the word lists beside it.
+file(REMOVE ${own}/vozzalino_0002.txt)
+genera(status text --quanti 5 --seme 1 Z:${own})
+file(GLOB made ${own}/vozzalino_*.txt)
+list(LENGTH made made_count)
+if(NOT status EQUAL 0 OR NOT made_count EQUAL 6)
+  message(FATAL_ERROR "--quanti 5: status ${status}, ${made_count} files\n${text}")
+endif()
+genera(status text --controlla Z:${own})
+if(NOT status EQUAL 0 OR NOT text STREQUAL "")
+  message(FATAL_ERROR "--controlla on the rebuses it made: status ${status}\n${text}")
+endif()

@@ -1,0 +1,224 @@
+#include "player/progress_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "platform/calendar.h"
+#include "platform/own_path.h"
+#include "platform/path.h"
+#include "player/progress_file.h"
+#include "player/progress_texts.h"
+#include "tests/platform/folder_listing.h"
+#include "tests/player/child_process.h"
+#include "tests/support/files.h"
+#include "tests/support/fs_path.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace std::string_literals;
+using player::ProgressStore;
+using testing_support::NamesIn;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+// A clock the test moves: 2026-12-16 21:30:05 UTC, a second on at each reading.
+struct TestClock {
+  std::int64_t now = 1797456605;
+  ProgressStore::Clock Reader() {
+    return [this] { return now++; };
+  }
+};
+
+class ProgressStoreTest : public ::testing::Test {
+ protected:
+  // A data folder that does not exist yet, a level below the temporary one.
+  std::string Folder() const { return dir_.path() + "vozzalini" + platform::kPathSeparator; }
+  std::string RecordFile() const { return Folder() + player::kProgressFileName; }
+  ProgressStore Open() { return ProgressStore(Folder(), clock_.Reader()); }
+
+  testing_support::TempDir dir_;
+  TestClock clock_;
+};
+
+TEST_F(ProgressStoreTest, AFreshFolderStartsEmptyAndKeepsWhatIsSaved) {
+  ProgressStore first = Open();
+  EXPECT_TRUE(first.record().empty());
+  EXPECT_EQ(first.TallyText(), "RISOLTI 0");
+  EXPECT_EQ(first.TakeStatus(), "");
+  first.Opened(7);
+  first.Keep(7, {U"C\0S\0"s, {2}});
+  ASSERT_TRUE(first.Save());
+  const ProgressStore second = Open();
+  EXPECT_EQ(second.record(), first.record());
+  ASSERT_NE(second.Find(7), nullptr);
+  EXPECT_EQ(second.Find(7)->boxes, (player::BoxesSnapshot{U"C\0S\0"s, {2}}));
+  EXPECT_EQ(second.Find(8), nullptr);
+  EXPECT_EQ(player::ParseProgress(ReadFile(RecordFile())).record, first.record());
+}
+
+TEST_F(ProgressStoreTest, ARebusSolvedBeforeOpensWithItsDateAndAids) {
+  ProgressStore first = Open();
+  first.Opened(7);
+  EXPECT_EQ(first.OpeningText(7), "");
+  first.Solved(7, 2);
+  const std::int64_t solved_at = first.Find(7)->solved;
+  first.Solved(7, 0);  // solving it again changes nothing
+  ASSERT_TRUE(first.Save());
+  const ProgressStore second = Open();
+  EXPECT_EQ(second.OpeningText(7), player::AlreadySolvedText(platform::LocalTimeOf(solved_at), 2));
+  EXPECT_EQ(second.TallyText(), "RISOLTI 1 · CON AIUTI 1");
+}
+
+TEST_F(ProgressStoreTest, ShownThenTypedInCountsAsShown) {
+  ProgressStore store = Open();
+  store.Opened(7);
+  store.Shown(7);
+  store.Solved(7, 0);
+  ASSERT_TRUE(store.Save());
+  const ProgressStore again = Open();
+  EXPECT_EQ(again.TallyText(), "RISOLTI 0 · MOSTRATI 1");
+  EXPECT_EQ(again.OpeningText(7), "");
+}
+
+TEST_F(ProgressStoreTest, BoxesTheFileCannotHoldAreNotKept) {
+  ProgressStore store = Open();
+  store.Keep(7, {U"AB"s, {}});
+  store.Keep(7, {U"A B"s, {}});
+  store.Keep(7, {U"AB"s, {5}});
+  EXPECT_EQ(store.Find(7)->boxes, (player::BoxesSnapshot{U"AB"s, {}}));
+  EXPECT_TRUE(store.Save());
+}
+
+TEST_F(ProgressStoreTest, ADamagedRecordIsMovedAsideKeptAndReportedOnce) {
+  std::filesystem::create_directories(testing_support::FsPath(Folder()));
+  const std::string damaged = "vozzalini-progress 1\n00000000000000ff opened=";
+  WriteFile(RecordFile(), damaged);
+  ProgressStore store = Open();
+  EXPECT_TRUE(store.record().empty());
+  EXPECT_EQ(store.TakeStatus(), player::kDamagedRecordStatus);
+  EXPECT_EQ(store.TakeStatus(), "");
+  std::set<std::string> names = NamesIn(Folder());
+  names.erase(player::kProgressLockName);
+  ASSERT_EQ(names.size(), 1u);
+  const std::string aside = *names.begin();
+  EXPECT_TRUE(std::regex_match(aside, std::regex(R"(progress\.txt\.damaged-\d{8}-\d{6})")))
+      << aside;
+  EXPECT_EQ(ReadFile(Folder() + aside), damaged);
+  // Play goes on with a fresh record; the one put aside stays.
+  store.Solved(9, 0);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(ReadFile(Folder() + aside), damaged);
+  EXPECT_EQ(Open().TallyText(), "RISOLTI 1");
+  EXPECT_EQ(store.TakeStatus(), "");
+}
+
+TEST_F(ProgressStoreTest, ARecordDamagedWhileOpenIsMovedAsideAtTheNextSave) {
+  ProgressStore store = Open();
+  store.Solved(1, 0);
+  ASSERT_TRUE(store.Save());
+  WriteFile(RecordFile(), "not a record\n");
+  store.Solved(2, 0);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(store.TakeStatus(), player::kDamagedRecordStatus);
+  EXPECT_EQ(Open().TallyText(), "RISOLTI 2");
+  std::set<std::string> names = NamesIn(Folder());
+  EXPECT_EQ(names.size(), 3u);  // the record, its lock and the damaged one
+}
+
+TEST_F(ProgressStoreTest, TwoDamagedRecordsAreBothKept) {
+  std::filesystem::create_directories(testing_support::FsPath(Folder()));
+  for (const char* damaged : {"first\n", "second\n"}) {
+    WriteFile(RecordFile(), damaged);
+    ProgressStore store = Open();
+    EXPECT_EQ(store.TakeStatus(), player::kDamagedRecordStatus);
+  }
+  std::set<std::string> contents;
+  for (const std::string& name : NamesIn(Folder())) {
+    if (name != player::kProgressLockName) contents.insert(ReadFile(Folder() + name));
+  }
+  EXPECT_EQ(contents, (std::set<std::string>{"first\n", "second\n"}));
+}
+
+// A file where the data folder should be: nothing can be written inside it, whoever runs the
+// test, root included.
+TEST_F(ProgressStoreTest, AFolderThatCannotBeWrittenLetsPlayGoOnAndSaysSoOnce) {
+  const std::string blocked = dir_.path() + "blocked";
+  WriteFile(blocked, "a file");
+  ProgressStore store(blocked + platform::kPathSeparator, clock_.Reader());
+  EXPECT_EQ(store.TakeStatus(), player::kCannotKeepStatus);
+  store.Opened(7);
+  store.Keep(7, {U"A\0"s, {}});
+  store.Solved(7, 1);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(store.TakeStatus(), "");
+  EXPECT_EQ(store.TallyText(), "RISOLTI 1 · CON AIUTI 1");
+  EXPECT_EQ(ReadFile(blocked), "a file");
+}
+
+TEST_F(ProgressStoreTest, NoFolderAtAllKeepsNothingAndSaysSo) {
+  ProgressStore store("", clock_.Reader());
+  EXPECT_EQ(store.TakeStatus(), player::kCannotKeepStatus);
+  store.Solved(7, 0);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(store.TallyText(), "RISOLTI 1");
+}
+
+TEST_F(ProgressStoreTest, ARecordOfALaterVersionIsLeftAlone) {
+  std::filesystem::create_directories(testing_support::FsPath(Folder()));
+  const std::string later = "vozzalini-progress 2\nwhatever it holds\n";
+  WriteFile(RecordFile(), later);
+  ProgressStore store = Open();
+  EXPECT_EQ(store.TakeStatus(), player::kCannotKeepStatus);
+  store.Solved(7, 0);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(ReadFile(RecordFile()), later);
+  EXPECT_EQ(NamesIn(Folder()),
+            (std::set<std::string>{player::kProgressFileName, player::kProgressLockName}));
+}
+
+TEST_F(ProgressStoreTest, TwoStoresOpenAtOnceKeepBothSolves) {
+  ProgressStore one = Open();
+  ProgressStore two = Open();
+  one.Solved(1, 0);
+  ASSERT_TRUE(one.Save());
+  two.Solved(2, 3);
+  ASSERT_TRUE(two.Save());
+  EXPECT_EQ(two.TallyText(), "RISOLTI 2 · CON AIUTI 1");
+  ASSERT_TRUE(one.Save());
+  EXPECT_EQ(one.record(), two.record());
+  EXPECT_EQ(Open().TallyText(), "RISOLTI 2 · CON AIUTI 1");
+}
+
+// Two players as two processes, each solving its own rebuses and saving after every step;
+// without the lock and the merge one would overwrite the other's solves.
+TEST_F(ProgressStoreTest, TwoProcessesWritingAtOnceKeepEverySolve) {
+  const std::string own = platform::OwnExecutablePath();
+  const std::string writer = own.substr(0, own.find_last_of("\\/") + 1) + "progress_writer" +
+                             (own.ends_with(".exe") ? ".exe" : "");
+  constexpr int kEach = 40;
+  {
+    testing_support::ChildProcess first(writer, {Folder(), "1000", std::to_string(kEach)});
+    testing_support::ChildProcess second(writer, {Folder(), "2000", std::to_string(kEach)});
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_EQ(second.Wait(), 0);
+  }
+  ProgressStore store = Open();
+  EXPECT_EQ(store.TakeStatus(), "");
+  const player::Tally tally = player::CountTally(store.record());
+  EXPECT_EQ(tally.solved, 2 * kEach);
+  for (int i = 0; i < kEach; ++i) {
+    for (const player::RebusKey first : {1000, 2000}) {
+      const player::RebusProgress* rebus = store.Find(first + static_cast<player::RebusKey>(i));
+      ASSERT_NE(rebus, nullptr) << first + i;
+      EXPECT_EQ(rebus->aids, i % 3);
+      EXPECT_EQ(rebus->boxes, (player::BoxesSnapshot{U"AB"s, {}}));
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The difficulty grade of a rebus from its puzzle and solution alone, and the word rarity
+// table built into the library.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rebus/grade.h"
+#include "rebus/word_rarity.h"
+
+namespace {
+
+struct GradeCase {
+  const char* puzzle;
+  const char* solution;
+  rebus::DeviceUses devices;
+  std::size_t readings;
+  int rarity;
+  rebus::Grade grade;
+};
+
+TEST(Grade, WeighsDevicesReadingsAndRarity) {
+  using enum rebus::Grade;
+  const std::vector<GradeCase> cases = {
+      // Plain letters: nothing to apply, one reading, common words.
+      {"CASA", "CASA", {}, 1, 0, kFacile},
+      {"PARA D SO", "PARADISO", {.letter_names = 1}, 1, 0, kFacile},
+      {"A × TA", "APERTA", {.signs = 1}, 1, 0, kFacile},
+      {"NESS 1", "NESSUNO", {.numbers = 1}, 1, 0, kFacile},
+      // A rare word weighs as much as a second device.
+      {"SBAT T", "SBATTI", {.letter_names = 1}, 1, 2, kMedio},
+      {"MI\nRA", "MISURA", {.over = 1}, 1, 1, kMedio},
+      // TRA or FRA: two readings to sift.
+      {"DA S DA", "STRADA", {.between = 1}, 2, 0, kMedio},
+      {"DDD CI", "TREDICI", {.counts = 1}, 1, 1, kMedio},
+      // Two kinds at once.
+      {"S × O   IN   8 BRE", "SPERO IN OTTOBRE", {.numbers = 1, .signs = 1}, 1, 1, kDifficile},
+      // Twice tra: four ways with TRA and FRA, and the lines read with SU or after each other.
+      {"DA S DA\nNA S NA", "STRADA STRANA", {.between = 2}, 5, 0, kDifficile},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.solution);
+    auto factors = rebus::GradeFactorsOf(c.puzzle, c.solution);
+    ASSERT_TRUE(factors);
+    EXPECT_EQ(factors->devices.numbers, c.devices.numbers);
+    EXPECT_EQ(factors->devices.signs, c.devices.signs);
+    EXPECT_EQ(factors->devices.between, c.devices.between);
+    EXPECT_EQ(factors->devices.over, c.devices.over);
+    EXPECT_EQ(factors->devices.counts, c.devices.counts);
+    EXPECT_EQ(factors->devices.letter_names, c.devices.letter_names);
+    EXPECT_EQ(factors->readings, c.readings);
+    EXPECT_EQ(factors->rarity, c.rarity);
+    EXPECT_EQ(factors->grade, c.grade);
+    EXPECT_EQ(rebus::GradeOf(c.puzzle, c.solution), c.grade);
+  }
+}
+
+TEST(Grade, GradesOnlyARebusThatReadsAsItsSolutionOneWay) {
+  struct Unreadable {
+    const char* what;
+    const char* puzzle;
+    const char* solution;
+  };
+  const std::vector<Unreadable> cases = {
+      {"another answer", "AC", "XY"},
+      {"a sign outside the conventions", "A ? B", "AB"},
+      {"a number outside the conventions", "42", "QUARANTADUE"},
+      {"no solution", "AC", ""},
+      {"a diagram line left in the puzzle", "PARA D SO\n(8)", "PARADISO"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(rebus::GradeFactorsOf(c.puzzle, c.solution)) << c.what;
+    EXPECT_FALSE(rebus::GradeOf(c.puzzle, c.solution)) << c.what;
+  }
+}
+
+TEST(Grade, SaysItsWordInItalian) {
+  EXPECT_EQ(rebus::GradeWord(rebus::Grade::kFacile), "FACILE");
+  EXPECT_EQ(rebus::GradeWord(rebus::Grade::kMedio), "MEDIO");
+  EXPECT_EQ(rebus::GradeWord(rebus::Grade::kDifficile), "DIFFICILE");
+}
+
+TEST(WordRarity, BandsWordsByTheirRank) {
+  const std::vector<std::pair<const char*, int>> cases = {
+      {"NON", 0}, {"CASA", 0}, {"STRADA", 0}, {"MISURA", 1}, {"SBATTI", 2}, {"XYZZY", 2}, {"", 2},
+  };
+  for (const auto& [word, rarity] : cases) EXPECT_EQ(rebus::WordRarity(word), rarity) << word;
+}
+
+}  // namespace
