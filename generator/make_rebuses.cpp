@@ -19,19 +19,21 @@ constexpr int kDrawings = 64;
 constexpr std::size_t kJudged = 8;
 constexpr std::size_t kMaxLines = 3;
 constexpr std::size_t kMaxItemsPerLine = 6;
-constexpr std::size_t kMaxPlainLetters = 4;
+constexpr std::size_t kMaxPlainLetters = 6;
 constexpr std::size_t kMaxCount = 5;
 // Answers of one word are words worth guessing: neither too short nor too long to draw.
 constexpr std::size_t kMinWordLetters = 6;
 constexpr std::size_t kMaxWordLetters = 12;
 constexpr std::size_t kMaxSolutionLetters = 22;
 // No rebus keeps more plain letters than this share of its answer.
-constexpr double kMaxPlainShare = 0.65;
-// Shares of the pack, in percent: answers of one noun, rebuses of a single kind of device,
-// and rebuses sharing one answer word of kMinCappedWord letters or more.
-constexpr std::size_t kMaxNounShare = 40;
-constexpr std::size_t kMaxOneKindShare = 35;
+constexpr double kMaxPlainShare = 0.70;
+// Shares of the pack, in percent: rebuses sharing one answer word of kMinCappedWord letters
+// or more, at most; phrase answers and rebuses of several kinds of device, at least. More than
+// half show no more plain letters than kMaxMedianPlainShare of their answer.
 constexpr std::size_t kMaxWordShare = 1;
+constexpr std::size_t kMinPhraseShare = 60;
+constexpr std::size_t kMinSeveralKindsShare = 60;
+constexpr double kMaxMedianPlainShare = 0.55;
 constexpr std::size_t kMinCappedWord = 4;
 
 // A small generator of our own, so that a seed gives the same pack on every library.
@@ -405,6 +407,76 @@ std::optional<Candidate> BestDrawing(const std::string& letters, const std::vect
   return best;
 }
 
+// A rebus that passed, with what the pack's shares look at.
+struct PackCandidate {
+  GeneratedRebus rebus;
+  double score = 0;
+  bool phrase = false;
+  bool several_kinds = false;
+  bool few_plain = false;  // at most the median share the pack may have
+  std::vector<std::string> long_words;
+};
+
+// The largest pack, up to `count`, whose shares hold: phrases, several kinds of device, a
+// median plain share, each long word in at most its share. Rebuses leave one at a time, the
+// one that fails most of the shares not yet held and scores least going first, so the pack
+// kept is the answers' best that hold together.
+std::vector<GeneratedRebus> ChoosePack(std::vector<PackCandidate> pool, std::size_t count,
+                                       Figures& tally) {
+  std::vector<bool> kept(pool.size(), true);
+  std::size_t size = pool.size();
+  while (size > 0) {
+    std::size_t phrases = 0, several = 0, few_plain = 0;
+    std::unordered_map<std::string, std::size_t> uses;
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+      if (!kept[i]) continue;
+      phrases += pool[i].phrase;
+      several += pool[i].several_kinds;
+      few_plain += pool[i].few_plain;
+      for (const auto& word : pool[i].long_words) ++uses[word];
+    }
+    const bool short_of_phrases = phrases * 100 < size * kMinPhraseShare;
+    const bool short_of_several = several * 100 < size * kMinSeveralKindsShare;
+    const bool short_of_few_plain = few_plain * 2 <= size;
+    const std::size_t max_per_word = std::max<std::size_t>(1, size * kMaxWordShare / 100);
+    auto worn = [&](const PackCandidate& c) {
+      return std::any_of(c.long_words.begin(), c.long_words.end(),
+                         [&](const std::string& w) { return uses[w] > max_per_word; });
+    };
+    auto faults = [&](const PackCandidate& c) {
+      return (short_of_phrases && !c.phrase) + (short_of_several && !c.several_kinds) +
+             (short_of_few_plain && !c.few_plain) + worn(c);
+    };
+    std::optional<std::size_t> leaving;
+    int most = 0;
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+      if (!kept[i]) continue;
+      const int f = faults(pool[i]);
+      if (f > most || (f == most && f > 0 && pool[i].score <= pool[*leaving].score))
+        most = f, leaving = i;
+    }
+    if (!leaving && size > count) {
+      // Every share holds: the weakest leave until the pack is the size asked for, those that
+      // add nothing to a share first.
+      auto weight = [](const PackCandidate& c) { return c.phrase + c.several_kinds + c.few_plain; };
+      for (std::size_t i = 0; i < pool.size(); ++i) {
+        if (!kept[i]) continue;
+        if (!leaving || weight(pool[i]) < weight(pool[*leaving]) ||
+            (weight(pool[i]) == weight(pool[*leaving]) && pool[i].score <= pool[*leaving].score))
+          leaving = i;
+      }
+    }
+    if (!leaving) break;
+    kept[*leaving] = false;
+    --size;
+    ++tally.left_out;
+  }
+  std::vector<GeneratedRebus> made;
+  for (std::size_t i = 0; i < pool.size(); ++i)
+    if (kept[i]) made.push_back(std::move(pool[i].rebus));
+  return made;
+}
+
 }  // namespace
 
 bool FitSolution(const std::vector<std::string>& words, const WordLists& lists,
@@ -431,10 +503,9 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
   for (std::size_t i = 0; i < lists.common.size() && i < 20000; ++i)
     common_words.insert(lists.common[i]);
 
-  // The shares of the pack, as counts of it.
+  // No word may fill more than its share of the pack as asked for; the choice below keeps it
+  // within the share of the pack as it comes out.
   const std::size_t max_per_word = std::max<std::size_t>(1, count * kMaxWordShare / 100);
-  const std::size_t max_nouns = count * kMaxNounShare / 100;
-  const std::size_t max_one_kind = count * kMaxOneKindShare / 100;
 
   Random random(seed);
   WordSet taken = used;
@@ -443,14 +514,11 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
   for (const auto& solution : used)
     for (const auto& word : SplitWords(solution))
       if (word.size() >= kMinCappedWord) ++word_uses[word];
-  std::size_t nouns = 0, one_kind = 0;
-  std::vector<GeneratedRebus> made;
+  std::vector<PackCandidate> pool;
   for (const Answer& answer : lists.answers) {
-    if (made.size() >= count) break;
     ++tally.answers;
     auto words = SplitWords(answer.text);
     const bool phrase = words.size() >= 2;
-    if (!phrase && nouns >= max_nouns) continue;
     std::string key = JoinFolded(words);
     if (taken.count(key)) continue;
     std::string letters = FoldLetters(key);
@@ -476,32 +544,26 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     if (!best) continue;
     ++tally.read_back;
     const Facts& facts = best->facts;
-    if (OnlyNames(facts.devices) || KindCount(facts.devices) == 0 ||
-        static_cast<double>(facts.plain) > kMaxPlainShare * static_cast<double>(letters.size())) {
+    const double plain_share =
+        static_cast<double>(facts.plain) / static_cast<double>(letters.size());
+    if (OnlyNames(facts.devices) || KindCount(facts.devices) == 0 || plain_share > kMaxPlainShare) {
       ++tally.below_par;
       continue;
     }
-    if (KindCount(facts.devices) == 1) {
-      if (one_kind >= max_one_kind) {
-        ++tally.set_aside;
-        continue;
-      }
-      ++one_kind;
-    }
-    if (!phrase) ++nouns;
     for (const auto& word : long_words) ++word_uses[word];
     GeneratedRebus rebus{std::move(best->puzzle), {}, lengths, {}};
     for (const auto& word : words) {
       if (!rebus.solution.empty()) rebus.solution += ' ';
       rebus.solution += UpperCase(word);
     }
-    for (std::size_t d = 0; d < kDeviceCount; ++d) {
-      rebus.devices[d] = (facts.devices >> d) & 1u;
-      tally.by_device[d] += rebus.devices[d];
-    }
+    for (std::size_t d = 0; d < kDeviceCount; ++d) rebus.devices[d] = (facts.devices >> d) & 1u;
     taken.insert(key);
-    made.push_back(std::move(rebus));
+    pool.push_back({std::move(rebus), best->score, phrase, KindCount(facts.devices) >= 2,
+                    plain_share <= kMaxMedianPlainShare, std::move(long_words)});
   }
+  std::vector<GeneratedRebus> made = ChoosePack(std::move(pool), count, tally);
+  for (const auto& rebus : made)
+    for (std::size_t d = 0; d < kDeviceCount; ++d) tally.by_device[d] += rebus.devices[d];
   return made;
 }
 

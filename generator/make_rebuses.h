@@ -36,7 +36,8 @@ struct Figures {
   std::size_t not_one_reading = 0;  // drawings the reader read otherwise, or more than one way
   std::size_t read_back = 0;        // answers with a drawing read back as them alone
   std::size_t below_par = 0;        // whose best was names alone, or too many plain letters
-  std::size_t set_aside = 0;        // left out as their word or their kind had its share
+  std::size_t set_aside = 0;        // not drawn, a word of theirs having had its share
+  std::size_t left_out = 0;         // drawn, and left out so that the pack's shares hold
   std::array<std::size_t, kDeviceCount> by_device{};
 };
 

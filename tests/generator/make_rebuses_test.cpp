@@ -110,7 +110,7 @@ TEST_F(Generator, ThePackReadsBackToItsSolutionsOneWayEach) {
             group.size() > 1 &&
             std::all_of(group.begin(), group.end(), [&](char c) { return c == group[0]; });
         if (repeated) continue;  // a count
-        EXPECT_LE(group.size(), 4u) << name << ": " << line;
+        EXPECT_LE(group.size(), 6u) << name << ": " << line;
         EXPECT_FALSE(words.count(group)) << name << ": " << group << " gives a word away";
       }
       begin = end + 1;
