@@ -1,6 +1,7 @@
 #include "generator/make_rebuses.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <optional>
 #include <string_view>
@@ -173,6 +174,8 @@ class Drawer {
         breaks.push_back({ItemKind::kLineFollows, Device::kNumber, "", 0});
     }
     if (line_items >= kMaxItemsPerLine) devices.clear(), names.clear();
+    // One piece for the whole answer (2° for SECONDO) is the answer written another way.
+    std::erase_if(devices, [&](const Item& item) { return item.letters == letters_.size(); });
     Shuffle(devices, random_);
     Shuffle(names, random_);
     Shuffle(plains, random_);
@@ -301,6 +304,18 @@ Facts DrawnFacts(const std::vector<Item>& items, const Drawer& drawer, bool lett
   }
   facts.one_mode = !(letter_names && lone_vowel && (facts.devices & BitOf(Device::kLetterName)));
   return facts;
+}
+
+// A phrase that stops on an article, a preposition or a conjunction ("sul punto di") is cut
+// from a sentence, not a set phrase.
+bool EndsOpen(const std::vector<std::string>& words) {
+  static constexpr std::array<std::string_view, 44> kOpenEnds = {
+      "a",     "ad",  "agli", "ai",    "al",  "alla", "alle",  "allo",  "che", "col", "con",
+      "da",    "dai", "dal",  "dalla", "dei", "del",  "della", "delle", "di",  "e",   "è",
+      "ed",    "gli", "i",    "il",    "in",  "la",   "le",    "lo",    "ma",  "nei", "nel",
+      "nella", "o",   "od",   "per",   "se",  "su",   "sul",   "sulla", "tra", "fra", "un"};
+  return words.size() >= 2 &&
+         std::find(kOpenEnds.begin(), kOpenEnds.end(), words.back()) != kOpenEnds.end();
 }
 
 bool HasDeviceWord(std::string_view letters) {
@@ -524,7 +539,7 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     std::string letters = FoldLetters(key);
     if (letters.size() > kMaxSolutionLetters) continue;
     if (!phrase && (letters.size() < kMinWordLetters || letters.size() > kMaxWordLetters)) continue;
-    if (!FitSolution(words, lists, dictionary, common_words)) continue;
+    if (EndsOpen(words) || !FitSolution(words, lists, dictionary, common_words)) continue;
     ++tally.fit;
     // Lone letters read by name fit almost any answer; one device more is the least.
     if (!HasDeviceWord(letters)) continue;

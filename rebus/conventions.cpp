@@ -15,7 +15,18 @@ constexpr std::array<std::string_view, 1> kZero = {"ZERO"}, kTwo = {"DUE"}, kThr
                                           kThirty = {"TRENTA"}, kHundred = {"CENTO"},
                                           kThousand = {"MILLE"};
 
-constexpr std::array<NumberWord, 14> kNumbers = {{
+constexpr std::array<std::string_view, 1> kFirst = {"PRIMO"}, kFirstF = {"PRIMA"},
+                                          kSecond = {"SECONDO"}, kSecondF = {"SECONDA"},
+                                          kThird = {"TERZO"}, kThirdF = {"TERZA"},
+                                          kFourth = {"QUARTO"}, kFourthF = {"QUARTA"},
+                                          kFifth = {"QUINTO"}, kFifthF = {"QUINTA"},
+                                          kSixth = {"SESTO"}, kSixthF = {"SESTA"},
+                                          kSeventh = {"SETTIMO"}, kSeventhF = {"SETTIMA"},
+                                          kEighth = {"OTTAVO"}, kEighthF = {"OTTAVA"},
+                                          kNinth = {"NONO"}, kNinthF = {"NONA"},
+                                          kTenth = {"DECIMO"}, kTenthF = {"DECIMA"};
+
+constexpr std::array<NumberWord, 34> kNumbers = {{
     {"1", kOne},
     {"2", kTwo},
     {"3", kThree},
@@ -30,6 +41,26 @@ constexpr std::array<NumberWord, 14> kNumbers = {{
     {"30", kThirty},
     {"100", kHundred},
     {"1000", kThousand},
+    {"1\u00b0", kFirst, true},
+    {"1\u00aa", kFirstF, true},
+    {"2\u00b0", kSecond, true},
+    {"2\u00aa", kSecondF, true},
+    {"3\u00b0", kThird, true},
+    {"3\u00aa", kThirdF, true},
+    {"4\u00b0", kFourth, true},
+    {"4\u00aa", kFourthF, true},
+    {"5\u00b0", kFifth, true},
+    {"5\u00aa", kFifthF, true},
+    {"6\u00b0", kSixth, true},
+    {"6\u00aa", kSixthF, true},
+    {"7\u00b0", kSeventh, true},
+    {"7\u00aa", kSeventhF, true},
+    {"8\u00b0", kEighth, true},
+    {"8\u00aa", kEighthF, true},
+    {"9\u00b0", kNinth, true},
+    {"9\u00aa", kNinthF, true},
+    {"10\u00b0", kTenth, true},
+    {"10\u00aa", kTenthF, true},
 }};
 // Zero has a word but draws nothing useful: listed for the reader only.
 constexpr NumberWord kZeroWord = {"0", kZero};
@@ -110,10 +141,11 @@ std::string HelpIntroduction() {
 }
 
 std::vector<HelpRow> HelpRows() {
-  std::string numbers;
+  std::string numbers, ordinals;
   for (const auto& number : kNumbers) {
-    if (!numbers.empty()) numbers += ", ";
-    numbers += std::string(number.digits) + " " + Joined(number.words, " o ");
+    std::string& list = number.ordinal ? ordinals : numbers;
+    if (!list.empty()) list += ", ";
+    list += std::string(number.digits) + " " + Joined(number.words, " o ");
   }
   std::string signs;
   for (const auto& sign : kSigns) {
@@ -129,6 +161,8 @@ std::vector<HelpRow> HelpRows() {
   return {
       {"LETTERE", "Un gruppo di lettere si legge come è scritto.", "AC 100", "AC CENTO"},
       {"NUMERI", "Le cifre si leggono come numero: " + numbers + ".", "NESS 1", "NESS UNO"},
+      {"ORDINALI", "Un numero con ° si legge ordinale maschile, con ª femminile: " + ordinals + ".",
+       "1\u00aa VERA", "PRIMA VERA"},
       {"SEGNI", "I segni si leggono come parole: " + signs + ".", "A × TA", "A PER TA"},
       {"UGUALE",
        "Il segno = si legge FA, come si dice una somma: 2 + 2 = 4 è DUE PIÙ DUE FA QUATTRO.",

@@ -20,11 +20,17 @@ inline constexpr std::array<const char*, kDeviceCount> kDeviceNames = {
 using DeviceBits = unsigned;
 constexpr DeviceBits BitOf(Device device) { return 1u << static_cast<unsigned>(device); }
 
-// A digit group and the number words it may stand for; the first is the usual one.
+// A digit group and the number words it may stand for; the first is the usual one. An
+// ordinal is the digits and its mark: 1° PRIMO, 1ª PRIMA.
 struct NumberWord {
   std::string_view digits;
   std::span<const std::string_view> words;
+  bool ordinal = false;
 };
+
+// The marks that make a number an ordinal, masculine (° or º) and feminine (ª).
+inline constexpr std::string_view kMasculineMark = "\u00b0";
+inline constexpr std::string_view kFeminineMark = "\u00aa";
 
 // A sign and the word it stands for.
 struct SignWord {

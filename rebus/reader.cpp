@@ -1,6 +1,7 @@
 #include "rebus/reader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -55,6 +56,14 @@ std::optional<Line> Tokenize(std::string_view line) {
     Group& group = groups.back();
     TokenKind kind;
     std::string piece, shown;
+    if (c == 0xb0 || c == 0xba || c == 0xaa) {
+      // An ordinal's mark belongs to the digits just before it, and means nothing elsewhere.
+      if (group.empty() || group.back().kind != TokenKind::kDigits ||
+          !std::isdigit(static_cast<unsigned char>(group.back().text.back())))
+        return std::nullopt;
+      group.back().text += c == 0xaa ? kFeminineMark : kMasculineMark;
+      continue;
+    }
     if (char folded = FoldCodePoint(c)) {
       if (folded == 1) continue;
       kind = TokenKind::kLetters;

@@ -42,7 +42,13 @@ Outcome Genera(const std::string& arguments) {
   return run;
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+// Appended piece by piece: "'" + path.string() trips a false -Wrestrict in GCC 12.
+std::string Quoted(const fs::path& path) {
+  std::string quoted = "'";
+  quoted += path.string();
+  quoted += '\'';
+  return quoted;
+}
 
 std::set<std::string> Entries(const fs::path& folder) {
   std::set<std::string> names;

@@ -19,8 +19,8 @@ inline void ReadableRebusShowsItsGradeThroughout(PlayerDriver& player) {
   };
   const Case cases[] = {
       {MakeRebus("PARA D SO\n\n(8)", "PARADISO"), "FACILE"},
-      {MakeRebus("DA S DA\n\n(6)", "STRADA"), "MEDIO"},
-      {MakeRebus("DA S DA\nNA S NA\n\n(6 6)", "STRADA STRANA"), "DIFFICILE"},
+      {MakeRebus("DA S DA\nNA S NA\n\n(6 6)", "STRADA STRANA"), "MEDIO"},
+      {MakeRebus("× D DA ERELAS DA\n\n(7 2 6)", "PERDERE LA STRADA"), "DIFFICILE"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.grade);
