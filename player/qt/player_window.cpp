@@ -67,17 +67,6 @@ void PlayerWindow::SetUpWindow() {
 
 void PlayerWindow::CreateControls(const RebusScreen& screen) {
   game_page_ = new QWidget(this);
-  // Above the puzzle, so read before it; outside the column, in its top margin.
-  if (screen.grade) {
-    grade_ = new QLabel(game_page_);
-    grade_->setObjectName(QStringLiteral("GradeText"));
-    grade_->setTextFormat(Qt::PlainText);
-    grade_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const std::string caption = GradeCaption(screen);
-    grade_->setText(QString::fromStdString(caption));
-    grade_->setAccessibleName(QString::fromStdString(look::GradeName(caption)));
-    SetTextColour(grade_, look::GradeColour(*screen.grade));
-  }
   puzzle_ = new FitLabel(game_page_);
   puzzle_->setObjectName(QStringLiteral("rebus::RebusText"));
   SetTextColour(puzzle_, screen.is_message ? look::kMessageColour : look::kPuzzleColour);
@@ -88,6 +77,19 @@ void PlayerWindow::CreateControls(const RebusScreen& screen) {
   puzzle_->SetFittedText(QString::fromStdString(screen.text));
   // Screen readers read the label by its name, so the name carries the rebus itself.
   puzzle_->setAccessibleName(puzzle_->text());
+
+  // Outside the column, in its top margin; made after the puzzle, so that the rebus is the
+  // first thing assistive tools read.
+  if (screen.grade) {
+    grade_ = new QLabel(game_page_);
+    grade_->setObjectName(QStringLiteral("GradeText"));
+    grade_->setTextFormat(Qt::PlainText);
+    grade_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const std::string caption = GradeCaption(screen);
+    grade_->setText(QString::fromStdString(caption));
+    grade_->setAccessibleName(QString::fromStdString(look::GradeName(caption)));
+    SetTextColour(grade_, look::GradeColour(*screen.grade));
+  }
 
   if (game_) {
     boxes_ = new AnswerBoxes(*game_, game_page_);

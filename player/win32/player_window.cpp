@@ -55,7 +55,7 @@ PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file, ProgressStore prog
   }
   keys_ = CreateKeys();
 
-  // Above the puzzle, so read before it.
+  // Made before the puzzle: the boxes take their name from the control just before them.
   if (screen_.grade) {
     const std::string caption = GradeCaption(screen_);
     grade_word_ = Widen(caption);
