@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "generator/pack_choice.h"
 #include "rebus/conventions.h"
 #include "rebus/reader.h"
 
@@ -28,13 +29,7 @@ constexpr std::size_t kMaxWordLetters = 12;
 constexpr std::size_t kMaxSolutionLetters = 22;
 // No rebus keeps more plain letters than this share of its answer.
 constexpr double kMaxPlainShare = 0.70;
-// Shares of the pack, in percent: rebuses sharing one answer word of kMinCappedWord letters
-// or more, at most; phrase answers and rebuses of several kinds of device, at least. More than
-// half show no more plain letters than kMaxMedianPlainShare of their answer.
-constexpr std::size_t kMaxWordShare = 1;
-constexpr std::size_t kMinPhraseShare = 60;
-constexpr std::size_t kMinSeveralKindsShare = 60;
-constexpr double kMaxMedianPlainShare = 0.55;
+// Answer words of this many letters or more have their share of the pack.
 constexpr std::size_t kMinCappedWord = 4;
 
 // A small generator of our own, so that a seed gives the same pack on every library.
@@ -420,76 +415,6 @@ std::optional<Candidate> BestDrawing(const std::string& letters, const std::vect
     if (!best || candidate.score > best->score) best = std::move(candidate);
   }
   return best;
-}
-
-// A rebus that passed, with what the pack's shares look at.
-struct PackCandidate {
-  GeneratedRebus rebus;
-  double score = 0;
-  bool phrase = false;
-  bool several_kinds = false;
-  bool few_plain = false;  // at most the median share the pack may have
-  std::vector<std::string> long_words;
-};
-
-// The largest pack, up to `count`, whose shares hold: phrases, several kinds of device, a
-// median plain share, each long word in at most its share. Rebuses leave one at a time, the
-// one that fails most of the shares not yet held and scores least going first, so the pack
-// kept is the answers' best that hold together.
-std::vector<GeneratedRebus> ChoosePack(std::vector<PackCandidate> pool, std::size_t count,
-                                       Figures& tally) {
-  std::vector<bool> kept(pool.size(), true);
-  std::size_t size = pool.size();
-  while (size > 0) {
-    std::size_t phrases = 0, several = 0, few_plain = 0;
-    std::unordered_map<std::string, std::size_t> uses;
-    for (std::size_t i = 0; i < pool.size(); ++i) {
-      if (!kept[i]) continue;
-      phrases += pool[i].phrase;
-      several += pool[i].several_kinds;
-      few_plain += pool[i].few_plain;
-      for (const auto& word : pool[i].long_words) ++uses[word];
-    }
-    const bool short_of_phrases = phrases * 100 < size * kMinPhraseShare;
-    const bool short_of_several = several * 100 < size * kMinSeveralKindsShare;
-    const bool short_of_few_plain = few_plain * 2 <= size;
-    const std::size_t max_per_word = std::max<std::size_t>(1, size * kMaxWordShare / 100);
-    auto worn = [&](const PackCandidate& c) {
-      return std::any_of(c.long_words.begin(), c.long_words.end(),
-                         [&](const std::string& w) { return uses[w] > max_per_word; });
-    };
-    auto faults = [&](const PackCandidate& c) {
-      return (short_of_phrases && !c.phrase) + (short_of_several && !c.several_kinds) +
-             (short_of_few_plain && !c.few_plain) + worn(c);
-    };
-    std::optional<std::size_t> leaving;
-    int most = 0;
-    for (std::size_t i = 0; i < pool.size(); ++i) {
-      if (!kept[i]) continue;
-      const int f = faults(pool[i]);
-      if (f > most || (f == most && f > 0 && pool[i].score <= pool[*leaving].score))
-        most = f, leaving = i;
-    }
-    if (!leaving && size > count) {
-      // Every share holds: the weakest leave until the pack is the size asked for, those that
-      // add nothing to a share first.
-      auto weight = [](const PackCandidate& c) { return c.phrase + c.several_kinds + c.few_plain; };
-      for (std::size_t i = 0; i < pool.size(); ++i) {
-        if (!kept[i]) continue;
-        if (!leaving || weight(pool[i]) < weight(pool[*leaving]) ||
-            (weight(pool[i]) == weight(pool[*leaving]) && pool[i].score <= pool[*leaving].score))
-          leaving = i;
-      }
-    }
-    if (!leaving) break;
-    kept[*leaving] = false;
-    --size;
-    ++tally.left_out;
-  }
-  std::vector<GeneratedRebus> made;
-  for (std::size_t i = 0; i < pool.size(); ++i)
-    if (kept[i]) made.push_back(std::move(pool[i].rebus));
-  return made;
 }
 
 }  // namespace
