@@ -134,7 +134,8 @@ inline void GradeSitsAboveThePuzzleAtAnySize(PlayerDriver& player) {
       {player::look::kWidth, player::look::kHeight},
       {1400, 900},
   };
-  player.Open(MakeRebus("DA S DA\nNA S NA", "STRADA STRANA"));
+  // DIFFICILE, the longest word.
+  player.Open(MakeRebus("× D DA ERELAS DA", "PERDERE LA STRADA"));
   for (const Size& size : sizes) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     player.Resize(size.width, size.height);
