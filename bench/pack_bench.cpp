@@ -15,10 +15,11 @@
 
 namespace {
 
-// As the build makes it: 1000 rebuses, seed 1, after the hand-written ones.
-constexpr std::size_t kPackSize = 1000;
+// As the build makes it: VOZZALINI_PACK_SIZE rebuses, seed 1, after the hand-written ones.
+constexpr std::size_t kPackSize = VOZZALINI_PACK_SIZE;
 constexpr std::uint64_t kPackSeed = 1;
-constexpr double kGoalRatio = 3.0;
+// Each answer is drawn many times and the best drawings read: a few loadings' worth.
+constexpr double kGoalRatio = 5.0;
 constexpr double kGoalSeconds = 10.0;
 
 const std::string kSource = VOZZALINI_SOURCE_DIR;
@@ -78,9 +79,15 @@ void BM_MakePack(benchmark::State& state) {
   const std::size_t hash = PackHash(pack);
   if (first_hash == 0) first_hash = hash;
   if (hash != first_hash) return state.SkipWithError("the same seed made another pack");
-  // Where the time goes: solutions tried, and those that could not be drawn.
+  // Where the time goes: the pool at each step, from the answers looked at to those kept.
+  state.counters["answers"] = static_cast<double>(figures.answers);
+  state.counters["fit"] = static_cast<double>(figures.fit);
   state.counters["tried"] = static_cast<double>(figures.candidates);
+  state.counters["drawings"] = static_cast<double>(figures.drawings);
   state.counters["undrawable"] = static_cast<double>(figures.undrawable);
+  state.counters["read_back"] = static_cast<double>(figures.read_back);
+  state.counters["below_par"] = static_cast<double>(figures.below_par);
+  state.counters["set_aside"] = static_cast<double>(figures.set_aside);
 }
 
 void BM_FloorLoadWords(benchmark::State& state) {
@@ -93,7 +100,7 @@ void BM_FloorLoadWords(benchmark::State& state) {
   // A missing list would make the floor cheap and the ratio meaningless.
   const Words& words = LoadedOnce();
   if (words.dictionary.words.size() < 100000 || words.lists.common.empty() ||
-      words.lists.phrases.empty())
+      words.lists.phrases.empty() || words.lists.answers.empty())
     state.SkipWithError("the dictionary or the word lists are missing");
 }
 

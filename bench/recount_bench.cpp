@@ -61,7 +61,7 @@ void PrintRatios(const bench::RatioReport& report) {
   double first_ns_per_entry = 0;
   double last_ns_per_entry = 0;
   for (int size : kSizes) {
-    const std::string arg = "/" + std::to_string(size);
+    const std::string arg = std::string(1, '/').append(std::to_string(size));
     const auto& recount = report.Seconds("BM_Recount" + arg);
     const auto& floor = report.Seconds("BM_FloorReaddir" + arg);
     const double ns_per_entry = bench::Min(recount) * 1e9 / size;
@@ -75,7 +75,7 @@ void PrintRatios(const bench::RatioReport& report) {
   std::printf("figure recount per-entry cost at %d / at %d = %.2f (1.00 is linear)\n", kSizes[2],
               kSizes[0], last_ns_per_entry / first_ns_per_entry);
   for (int size : kSizes) {
-    const std::string arg = "/" + std::to_string(size);
+    const std::string arg = std::string(1, '/').append(std::to_string(size));
     const auto& recount = report.Seconds("BM_Recount" + arg);
     const auto& floor = report.Seconds("BM_FloorReaddir" + arg);
     const std::string label = "recount/readdir at " + std::to_string(size);

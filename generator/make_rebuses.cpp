@@ -1,29 +1,36 @@
 #include "generator/make_rebuses.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
+#include "generator/pack_choice.h"
 #include "rebus/conventions.h"
 #include "rebus/reader.h"
 
 namespace rebus {
 namespace {
 
-// A drawing that takes longer than this to find is given up for the next candidate.
+// A drawing that takes longer than this to find is given up for another.
 constexpr int kMaxSteps = 3000;
-constexpr int kAttemptsPerSolution = 6;
-// Lone letters read by name fit almost any word; rebuses made of nothing else are kept to this
-// share of the pack, in percent.
-constexpr std::size_t kMaxNamesOnlyShare = 50;
+// Drawings made of each answer, and how many of the best the reader judges.
+constexpr int kDrawings = 64;
+constexpr std::size_t kJudged = 8;
 constexpr std::size_t kMaxLines = 3;
 constexpr std::size_t kMaxItemsPerLine = 6;
-constexpr std::size_t kMaxPlainLetters = 4;
+constexpr std::size_t kMaxPlainLetters = 6;
 constexpr std::size_t kMaxCount = 5;
-// Solutions of one word are words worth guessing: neither too short nor too long to draw.
+// Answers of one word are words worth guessing: neither too short nor too long to draw.
 constexpr std::size_t kMinWordLetters = 6;
 constexpr std::size_t kMaxWordLetters = 12;
 constexpr std::size_t kMaxSolutionLetters = 22;
+// No rebus keeps more plain letters than this share of its answer.
+constexpr double kMaxPlainShare = 0.70;
+// Answer words of this many letters or more have their share of the pack.
+constexpr std::size_t kMinCappedWord = 4;
 
 // A small generator of our own, so that a seed gives the same pack on every library.
 class Random {
@@ -108,10 +115,14 @@ class Drawer {
         if (rest.starts_with(word))
           devices.push_back(
               {ItemKind::kDevice, Device::kNumber, std::string(number.digits), word.size()});
-    for (const auto& sign : SignWords())
-      if (rest.starts_with(sign.word))
-        devices.push_back(
-            {ItemKind::kDevice, Device::kSign, std::string(sign.sign), sign.word.size()});
+    for (const auto& sign : SignWords()) {
+      if (!rest.starts_with(sign.word)) continue;
+      // A fraction bar stands between two groups of one line.
+      if (sign.device == Device::kOver &&
+          (line_items == 0 || rest.size() == sign.word.size() || line_items >= kMaxItemsPerLine))
+        continue;
+      devices.push_back({ItemKind::kDevice, sign.device, std::string(sign.sign), sign.word.size()});
+    }
     for (std::size_t n = 2; n <= kMaxCount; ++n) {
       auto word = NumberWordsOf(std::to_string(n))[0];
       if (rest.size() <= word.size() || !rest.starts_with(word)) continue;
@@ -148,7 +159,9 @@ class Drawer {
       for (std::size_t n = 1; n <= kMaxPlainLetters && n <= rest.size(); ++n)
         if (PlainFits(rest.substr(0, n)))
           plains.push_back({ItemKind::kPlain, Device::kNumber, std::string(rest.substr(0, n)), n});
-    if (line_items > 0 && lines < kMaxLines) {
+    const bool after_bar = !items.empty() && items.back().kind == ItemKind::kDevice &&
+                           items.back().device == Device::kOver;
+    if (line_items > 0 && lines < kMaxLines && !after_bar) {
       for (auto over : OverWords())
         if (rest.size() > over.size() && rest.starts_with(over))
           breaks.push_back({ItemKind::kLineOver, Device::kOver, "", over.size()});
@@ -156,6 +169,8 @@ class Drawer {
         breaks.push_back({ItemKind::kLineFollows, Device::kNumber, "", 0});
     }
     if (line_items >= kMaxItemsPerLine) devices.clear(), names.clear();
+    // One piece for the whole answer (2° for SECONDO) is the answer written another way.
+    std::erase_if(devices, [&](const Item& item) { return item.letters == letters_.size(); });
     Shuffle(devices, random_);
     Shuffle(names, random_);
     Shuffle(plains, random_);
@@ -218,7 +233,7 @@ class Drawer {
 std::string PuzzleText(const std::vector<Item>& items, const Drawer& drawer) {
   std::string text;
   std::size_t at = 0;
-  bool line_start = true;
+  bool line_start = true, after_bar = false;
   for (const Item& item : items) {
     if (item.kind == ItemKind::kLineFollows || item.kind == ItemKind::kLineOver) {
       text += '\n';
@@ -226,26 +241,90 @@ std::string PuzzleText(const std::vector<Item>& items, const Drawer& drawer) {
       line_start = true;
       continue;
     }
-    if (!line_start) text += drawer.AtWordBoundary(at) ? "   " : " ";
+    // A fraction bar joins the groups on either side of it, as in 3/4.
+    const bool bar = item.kind == ItemKind::kDevice && item.device == Device::kOver;
+    if (!line_start && !bar && !after_bar) text += drawer.AtWordBoundary(at) ? "   " : " ";
     text += item.drawn;
     at += item.letters;
     line_start = false;
+    after_bar = bar;
   }
   return text;
 }
 
-bool OnlyNames(const DeviceSet& devices) {
-  for (std::size_t d = 0; d < devices.size(); ++d)
-    if (devices[d] && d != static_cast<std::size_t>(Device::kLetterName)) return false;
-  return true;
+// What the reader found of a drawing, or what the drawing means to show before it is read.
+struct Facts {
+  DeviceBits devices = 0;
+  std::size_t plain = 0;   // letters standing as they read
+  bool cesura = false;     // a piece runs across a break between the answer's words
+  bool one_mode = true;    // lone letters all read as drawn, or all by a name of their own
+  std::size_t rivals = 0;  // other words the dictionary passed before the diagram cut them
+};
+
+int KindCount(DeviceBits devices) { return std::popcount(devices); }
+
+bool OnlyNames(DeviceBits devices) { return devices == BitOf(Device::kLetterName); }
+
+// The score written down in docs/rebus-format.md: two or three kinds of device, few plain
+// letters, a cesura, one reading mode for lone letters, few rival words.
+double Score(const Facts& facts, std::size_t letters) {
+  static constexpr std::array<double, 7> kByKinds = {-10, 0, 6, 8, 7, 7, 7};
+  double score = kByKinds[static_cast<std::size_t>(KindCount(facts.devices))];
+  if (OnlyNames(facts.devices)) score -= 5;
+  score -= 8.0 * static_cast<double>(facts.plain) / static_cast<double>(letters);
+  if (facts.cesura) score += 2;
+  if (facts.one_mode) score += 1;
+  score -= 0.5 * static_cast<double>(std::min<std::size_t>(facts.rivals, 6));
+  return score;
 }
 
-// Kinds of device other than names count most; names count a little.
-int Score(const DeviceSet& devices) {
-  int score = 0;
-  for (std::size_t d = 0; d < devices.size(); ++d)
-    if (devices[d]) score += d == static_cast<std::size_t>(Device::kLetterName) ? 1 : 3;
-  return score;
+// What a drawing shows, from its pieces: the reader's own account replaces it once read.
+Facts DrawnFacts(const std::vector<Item>& items, const Drawer& drawer, bool letter_names) {
+  Facts facts;
+  std::size_t at = 0;
+  bool lone_vowel = false;
+  for (const Item& item : items) {
+    if (item.kind == ItemKind::kLineFollows) continue;
+    if (item.kind == ItemKind::kLineOver || item.kind == ItemKind::kDevice)
+      facts.devices |= BitOf(item.device);
+    if (item.kind == ItemKind::kPlain) {
+      facts.plain += item.letters;
+      if (item.letters == 1) lone_vowel = true;  // names rule out lone consonants drawn plain
+    }
+    if (item.kind == ItemKind::kDevice && item.device == Device::kBetween)
+      facts.plain += item.letters - 3;  // all but TRA or FRA stand as drawn
+    for (std::size_t inside = at + 1; inside < at + item.letters; ++inside)
+      if (drawer.AtWordBoundary(inside)) facts.cesura = true;
+    at += item.letters;
+  }
+  facts.one_mode = !(letter_names && lone_vowel && (facts.devices & BitOf(Device::kLetterName)));
+  return facts;
+}
+
+// A phrase that stops on an article, a preposition or a conjunction ("sul punto di") is cut
+// from a sentence, not a set phrase.
+bool EndsOpen(const std::vector<std::string>& words) {
+  static constexpr std::array<std::string_view, 44> kOpenEnds = {
+      "a",     "ad",  "agli", "ai",    "al",  "alla", "alle",  "allo",  "che", "col", "con",
+      "da",    "dai", "dal",  "dalla", "dei", "del",  "della", "delle", "di",  "e",   "è",
+      "ed",    "gli", "i",    "il",    "in",  "la",   "le",    "lo",    "ma",  "nei", "nel",
+      "nella", "o",   "od",   "per",   "se",  "su",   "sul",   "sulla", "tra", "fra", "un"};
+  return words.size() >= 2 &&
+         std::find(kOpenEnds.begin(), kOpenEnds.end(), words.back()) != kOpenEnds.end();
+}
+
+bool HasDeviceWord(std::string_view letters) {
+  auto holds = [&](std::string_view word) { return letters.find(word) != std::string::npos; };
+  for (const auto& number : NumberWords())
+    for (auto word : number.words)
+      if (holds(word)) return true;
+  for (const auto& sign : SignWords())
+    if (holds(sign.word)) return true;
+  for (auto word : BetweenWords())
+    if (holds(word)) return true;
+  for (auto word : OverWords())
+    if (holds(word)) return true;
+  return holds(kUnderWord);
 }
 
 std::string JoinFolded(const std::vector<std::string>& words) {
@@ -267,6 +346,75 @@ std::vector<std::string> SplitWords(const std::string& phrase) {
     begin = end + 1;
   }
   return words;
+}
+
+struct Candidate {
+  std::string puzzle;
+  Facts facts;
+  double score = 0;
+};
+
+// Many drawings of one answer, the best few judged by the reader; the best it reads back as
+// the answer alone wins.
+std::optional<Candidate> BestDrawing(const std::string& letters, const std::vector<int>& lengths,
+                                     const Dictionary& dictionary, Random& random, Figures& tally) {
+  std::vector<Candidate> drawn;
+  std::array<bool, 2> impossible{};  // by whether lone letters are named
+  for (int attempt = 0; attempt < kDrawings; ++attempt) {
+    const bool letter_names = attempt % 2 == 1;
+    if (impossible[letter_names]) continue;
+    Drawer drawer(letters, lengths, letter_names, random);
+    auto items = drawer.Draw();
+    if (!items) {
+      impossible[letter_names] = drawer.Exhausted();
+      continue;
+    }
+    Candidate candidate{PuzzleText(*items, drawer), DrawnFacts(*items, drawer, letter_names)};
+    candidate.score = Score(candidate.facts, letters.size());
+    if (std::none_of(drawn.begin(), drawn.end(),
+                     [&](const Candidate& c) { return c.puzzle == candidate.puzzle; }))
+      drawn.push_back(std::move(candidate));
+  }
+  tally.drawings += drawn.size();
+  if (drawn.empty()) {
+    ++tally.undrawable;
+    return std::nullopt;
+  }
+  std::stable_sort(drawn.begin(), drawn.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+  std::vector<std::string> words;
+  for (std::size_t at = 0; int length : lengths) {
+    words.push_back(letters.substr(at, static_cast<std::size_t>(length)));
+    at += static_cast<std::size_t>(length);
+  }
+  std::optional<Candidate> best;
+  std::size_t judged = 0;
+  for (Candidate& candidate : drawn) {
+    if (judged == kJudged) break;
+    // What a drawing shows comes close to what the reader finds: one well below the best
+    // so far is not worth its reading.
+    if (best && candidate.score + 1 <= best->score) break;
+    ++judged;
+    std::size_t rivals = 0;
+    const WordCheck in_dictionary = [&](std::string_view word, std::size_t index) {
+      if (!dictionary.Has(word)) return false;
+      if (word != words[index]) ++rivals;
+      return true;
+    };
+    Readings readings = ReadPuzzle(candidate.puzzle, lengths, in_dictionary, 2);
+    if (!readings.complete || readings.fitting.size() != 1 ||
+        readings.fitting[0].letters != letters || readings.fitting[0].derivations != 1) {
+      ++tally.not_one_reading;
+      continue;
+    }
+    // The reader's account of the devices, which counts only what the solution needs.
+    candidate.facts.devices = readings.fitting[0].devices.Bits();
+    candidate.facts.plain = readings.fitting[0].plain_letters;
+    candidate.facts.rivals = rivals;
+    candidate.score = Score(candidate.facts, letters.size());
+    if (!best || candidate.score > best->score) best = std::move(candidate);
+  }
+  return best;
 }
 
 }  // namespace
@@ -295,87 +443,67 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
   for (std::size_t i = 0; i < lists.common.size() && i < 20000; ++i)
     common_words.insert(lists.common[i]);
 
-  std::vector<std::vector<std::string>> candidates;
-  for (const auto& phrase : lists.phrases) {
-    auto words = SplitWords(phrase);
-    if (words.size() >= 2 && FitSolution(words, lists, dictionary, common_words))
-      candidates.push_back(std::move(words));
-  }
-  for (std::size_t i = 0; i < lists.common.size() && i < 20000; ++i) {
-    std::size_t letters = FoldLetters(lists.common[i]).size();
-    if (letters >= kMinWordLetters && letters <= kMaxWordLetters &&
-        FitSolution({lists.common[i]}, lists, dictionary, common_words))
-      candidates.push_back({lists.common[i]});
-  }
-  Random random(seed);
-  Shuffle(candidates, random);
+  // No word may fill more than its share of the pack as asked for; the choice below keeps it
+  // within the share of the pack as it comes out.
+  const std::size_t max_per_word = std::max<std::size_t>(1, count * kMaxWordShare / 100);
 
+  Random random(seed);
   WordSet taken = used;
-  std::size_t names_only = 0;
-  std::vector<GeneratedRebus> made;
-  const WordCheck in_dictionary = [&](std::string_view word, std::size_t) {
-    return dictionary.Has(word);
-  };
-  for (const auto& words : candidates) {
-    if (made.size() >= count) break;
+  std::unordered_map<std::string, std::size_t> word_uses;
+  // The answers already there wear their words too.
+  for (const auto& solution : used)
+    for (const auto& word : SplitWords(solution))
+      if (word.size() >= kMinCappedWord) ++word_uses[word];
+  std::vector<PackCandidate> pool;
+  for (const Answer& answer : lists.answers) {
+    ++tally.answers;
+    auto words = SplitWords(answer.text);
+    const bool phrase = words.size() >= 2;
     std::string key = JoinFolded(words);
     if (taken.count(key)) continue;
     std::string letters = FoldLetters(key);
     if (letters.size() > kMaxSolutionLetters) continue;
-    ++tally.candidates;
+    if (!phrase && (letters.size() < kMinWordLetters || letters.size() > kMaxWordLetters)) continue;
+    if (EndsOpen(words) || !FitSolution(words, lists, dictionary, common_words)) continue;
+    ++tally.fit;
+    // Lone letters read by name fit almost any answer; one device more is the least.
+    if (!HasDeviceWord(letters)) continue;
     std::vector<int> lengths;
     for (const auto& word : words) lengths.push_back(static_cast<int>(FoldLetters(word).size()));
+    std::vector<std::string> long_words;
+    for (const auto& word : words)
+      if (FoldLetters(word).size() >= kMinCappedWord) long_words.push_back(FoldLetters(word));
+    if (std::any_of(long_words.begin(), long_words.end(),
+                    [&](const std::string& w) { return word_uses[w] >= max_per_word; })) {
+      ++tally.set_aside;
+      continue;
+    }
+    ++tally.candidates;
 
-    // Several drawings, each judged by the reader; the one with the most kinds of device
-    // wins, so that the pack is more than lone letters read by name.
-    bool drawn = false;
-    std::optional<GeneratedRebus> best;
-    int best_score = 0;
-    std::array<bool, 2> impossible{};  // by whether lone letters are named
-    for (int attempt = 0; attempt < kAttemptsPerSolution; ++attempt) {
-      const bool letter_names = attempt % 2 == 1;
-      if (impossible[letter_names]) continue;
-      Drawer drawer(letters, lengths, letter_names, random);
-      auto items = drawer.Draw();
-      if (!items) {
-        impossible[letter_names] = drawer.Exhausted();
-        continue;
-      }
-      drawn = true;
-      DeviceSet devices{};
-      for (const Item& item : *items)
-        if (item.kind == ItemKind::kDevice || item.kind == ItemKind::kLineOver)
-          devices[static_cast<std::size_t>(item.device)] = true;
-      // Only a better drawing is worth the reader's time.
-      if (best && Score(devices) <= best_score) continue;
-      std::string puzzle = PuzzleText(*items, drawer);
-      Readings readings = ReadPuzzle(puzzle, lengths, in_dictionary, 2);
-      if (!readings.complete || readings.fitting.size() != 1 ||
-          readings.fitting[0].letters != letters || readings.fitting[0].derivations != 1) {
-        ++tally.not_one_reading;
-        continue;
-      }
-      best = GeneratedRebus{std::move(puzzle), {}, {}, devices};
-      best_score = Score(devices);
-    }
-    if (!drawn) ++tally.undrawable;
+    auto best = BestDrawing(letters, lengths, dictionary, random, tally);
     if (!best) continue;
-    if (OnlyNames(best->devices)) {
-      if (names_only >= count * kMaxNamesOnlyShare / 100) {
-        ++tally.set_aside;
-        continue;
-      }
-      ++names_only;
+    ++tally.read_back;
+    const Facts& facts = best->facts;
+    const double plain_share =
+        static_cast<double>(facts.plain) / static_cast<double>(letters.size());
+    if (OnlyNames(facts.devices) || KindCount(facts.devices) == 0 || plain_share > kMaxPlainShare) {
+      ++tally.below_par;
+      continue;
     }
+    for (const auto& word : long_words) ++word_uses[word];
+    GeneratedRebus rebus{std::move(best->puzzle), {}, lengths, {}};
     for (const auto& word : words) {
-      if (!best->solution.empty()) best->solution += ' ';
-      best->solution += UpperCase(word);
+      if (!rebus.solution.empty()) rebus.solution += ' ';
+      rebus.solution += UpperCase(word);
     }
-    best->word_lengths = lengths;
-    for (std::size_t d = 0; d < best->devices.size(); ++d) tally.by_device[d] += best->devices[d];
+    for (std::size_t d = 0; d < kDeviceCount; ++d) rebus.devices[d] = (facts.devices >> d) & 1u;
     taken.insert(key);
-    made.push_back(std::move(*best));
+    pool.push_back({std::move(rebus), best->score, phrase, KindCount(facts.devices) >= 2,
+                    plain_share <= kMaxMedianPlainShare, std::move(long_words)});
   }
+  std::vector<GeneratedRebus> made = ChoosePack(std::move(pool), count, tally);
+  for (const auto& rebus : made)
+    for (std::size_t d = 0; d < kDeviceCount; ++d) tally.by_device[d] += rebus.devices[d];
   return made;
 }
 

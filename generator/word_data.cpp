@@ -62,6 +62,15 @@ WordLists LoadWordLists(const std::string& folder) {
     lists.common.push_back(tab == std::string::npos ? line : line.substr(tab + 1));
   }
   lists.phrases = ReadLines(folder + "/phrases.txt");
+  for (auto& line : ReadLines(folder + "/answers.txt")) {
+    const auto kind_end = line.find('\t');
+    if (kind_end == std::string::npos) continue;
+    const auto answer_end = line.find('\t', kind_end + 1);
+    lists.answers.push_back(
+        {line.compare(0, kind_end, "phrase") == 0,
+         line.substr(kind_end + 1, answer_end == std::string::npos ? std::string::npos
+                                                                   : answer_end - kind_end - 1)});
+  }
   for (auto& word : ReadLines(folder + "/offensive_words.txt"))
     lists.offensive.insert(FoldLetters(word));
   return lists;

@@ -34,15 +34,22 @@ Dictionary LoadDictionary(const std::string& path);
 // The short words every sentence needs, which a word list of their own may lack.
 const std::vector<std::string_view>& FunctionWords();
 
+// An answer a rebus may have: a set phrase or a common noun, lower case, blanks between words.
+struct Answer {
+  bool phrase = false;
+  std::string text;
+};
+
 // The data the generator picks its solutions from, each list as its file names it.
 struct WordLists {
   std::vector<std::string> common;  // lower case, most common first
   std::vector<std::string> phrases;
-  WordSet offensive;  // folded
+  std::vector<Answer> answers;  // phrases first, then nouns, each best first
+  WordSet offensive;            // folded
 };
 
-// The folder holds common_words.txt ("rank<TAB>word"), phrases.txt and offensive_words.txt;
-// a missing file gives an empty list.
+// The folder holds common_words.txt ("rank<TAB>word"), phrases.txt, answers.txt
+// ("kind<TAB>answer<TAB>sources") and offensive_words.txt; a missing file gives an empty list.
 WordLists LoadWordLists(const std::string& folder);
 
 // A line's words, read from a UTF-8 text file, one per line; empty when it cannot be read.

@@ -40,9 +40,14 @@ inline constexpr char kExampleReadingLead[] = "si legge: ";
 inline constexpr char kReadingDescription[] = "Come si legge il rebus";
 
 // The grade of a readable rebus (GradeCaption), from the start: a word in the top right corner
-// of the window, in the top margin above the puzzle, right-aligned to the margin kMarginX, in
-// the grade's colour. Assistive technology hears it named with kGradeName before the word.
+// of the window, in the top margin above the puzzle, right-aligned to the margin kMarginX
+// (PlaceGrade), in the grade's colour, at kGradePixelSize scaled as the chrome. A rebus with no
+// grade shows nothing there. Assistive technology hears it named with kGradeName before the
+// word (GradeName).
 inline constexpr char kGradeName[] = "Difficolt\u00e0";
+inline std::string GradeName(const std::string& caption) {
+  return std::string(kGradeName) + ": " + caption;
+}
 inline constexpr int kGradePixelSize = 18;
 inline constexpr int kMinGradePixelSize = 10;
 inline std::uint32_t GradeColour(rebus::Grade grade) {

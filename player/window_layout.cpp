@@ -62,4 +62,15 @@ std::vector<int> HelpRowLefts(std::span<const int> widths, HelpGaps gaps, int le
   return lefts;
 }
 
+GradeSpot PlaceGrade(int window_width, int side_margin, int top_margin, int text_width,
+                     int text_height) {
+  GradeSpot spot;
+  spot.width = text_width;
+  spot.height = text_height;
+  spot.left = window_width - side_margin - text_width;
+  spot.top = std::max(0, (top_margin - text_height) / 2);
+  spot.column_top = std::max(top_margin, spot.top + text_height);
+  return spot;
+}
+
 }  // namespace player

@@ -5,7 +5,8 @@
 #include <vector>
 
 // Where the player's window puts its parts, in pixels the front end has measured: the column
-// of puzzle, boxes, result, solution and reading, and the row or two of helps under it.
+// of puzzle, boxes, result, solution and reading, the row or two of helps under it, and the
+// grade above it.
 namespace player {
 
 // A part of the column: a share of the height the fixed parts leave, or a height of its own.
@@ -39,5 +40,19 @@ std::size_t PairsOnFirstRow(std::span<const int> widths, HelpGaps gaps, int room
 
 // The left edge of each piece of a row centred in [left, left + room).
 std::vector<int> HelpRowLefts(std::span<const int> widths, HelpGaps gaps, int left, int room);
+
+// The grade's word, in the window's top margin: its right edge on the side margin, centred in
+// the margin's height. In a margin too short for it the word starts at the window's top, and
+// the column starts under the word rather than under the margin.
+struct GradeSpot {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  int column_top = 0;
+};
+
+GradeSpot PlaceGrade(int window_width, int side_margin, int top_margin, int text_width,
+                     int text_height);
 
 }  // namespace player

@@ -15,7 +15,18 @@ constexpr std::array<std::string_view, 1> kZero = {"ZERO"}, kTwo = {"DUE"}, kThr
                                           kThirty = {"TRENTA"}, kHundred = {"CENTO"},
                                           kThousand = {"MILLE"};
 
-constexpr std::array<NumberWord, 14> kNumbers = {{
+constexpr std::array<std::string_view, 1> kFirst = {"PRIMO"}, kFirstF = {"PRIMA"},
+                                          kSecond = {"SECONDO"}, kSecondF = {"SECONDA"},
+                                          kThird = {"TERZO"}, kThirdF = {"TERZA"},
+                                          kFourth = {"QUARTO"}, kFourthF = {"QUARTA"},
+                                          kFifth = {"QUINTO"}, kFifthF = {"QUINTA"},
+                                          kSixth = {"SESTO"}, kSixthF = {"SESTA"},
+                                          kSeventh = {"SETTIMO"}, kSeventhF = {"SETTIMA"},
+                                          kEighth = {"OTTAVO"}, kEighthF = {"OTTAVA"},
+                                          kNinth = {"NONO"}, kNinthF = {"NONA"},
+                                          kTenth = {"DECIMO"}, kTenthF = {"DECIMA"};
+
+constexpr std::array<NumberWord, 34> kNumbers = {{
     {"1", kOne},
     {"2", kTwo},
     {"3", kThree},
@@ -30,15 +41,39 @@ constexpr std::array<NumberWord, 14> kNumbers = {{
     {"30", kThirty},
     {"100", kHundred},
     {"1000", kThousand},
+    {"1\u00b0", kFirst, true},
+    {"1\u00aa", kFirstF, true},
+    {"2\u00b0", kSecond, true},
+    {"2\u00aa", kSecondF, true},
+    {"3\u00b0", kThird, true},
+    {"3\u00aa", kThirdF, true},
+    {"4\u00b0", kFourth, true},
+    {"4\u00aa", kFourthF, true},
+    {"5\u00b0", kFifth, true},
+    {"5\u00aa", kFifthF, true},
+    {"6\u00b0", kSixth, true},
+    {"6\u00aa", kSixthF, true},
+    {"7\u00b0", kSeventh, true},
+    {"7\u00aa", kSeventhF, true},
+    {"8\u00b0", kEighth, true},
+    {"8\u00aa", kEighthF, true},
+    {"9\u00b0", kNinth, true},
+    {"9\u00aa", kNinthF, true},
+    {"10\u00b0", kTenth, true},
+    {"10\u00aa", kTenthF, true},
 }};
 // Zero has a word but draws nothing useful: listed for the reader only.
 constexpr NumberWord kZeroWord = {"0", kZero};
 
-constexpr std::array<SignWord, 4> kSigns = {{
+// "=" is FA as a sum is said aloud: DUE PIÙ DUE FA QUATTRO; a fraction bar is SU, as 3/4
+// is TRE SU QUATTRO.
+constexpr std::array<SignWord, 6> kSigns = {{
     {"\u00d7", "PER", "PER"},
     {"+", "PIU", "PI\u00d9"},
     {"\u2212", "MENO", "MENO"},
     {".", "PUNTO", "PUNTO"},
+    {"=", "FA", "FA"},
+    {"/", "SU", "SU", Device::kOver},
 }};
 
 // Vowels are named by themselves, so a lone vowel reads the same either way.
@@ -88,6 +123,12 @@ std::string_view SignShownOf(std::string_view sign) {
   return {};
 }
 
+Device SignDeviceOf(std::string_view sign) {
+  for (const auto& s : kSigns)
+    if (s.sign == sign) return s.device;
+  return Device::kSign;
+}
+
 std::string_view LetterNameOf(char letter) {
   for (const auto& name : kNames)
     if (name.letter == letter) return name.name;
@@ -100,10 +141,11 @@ std::string HelpIntroduction() {
 }
 
 std::vector<HelpRow> HelpRows() {
-  std::string numbers;
+  std::string numbers, ordinals;
   for (const auto& number : kNumbers) {
-    if (!numbers.empty()) numbers += ", ";
-    numbers += std::string(number.digits) + " " + Joined(number.words, " o ");
+    std::string& list = number.ordinal ? ordinals : numbers;
+    if (!list.empty()) list += ", ";
+    list += std::string(number.digits) + " " + Joined(number.words, " o ");
   }
   std::string signs;
   for (const auto& sign : kSigns) {
@@ -119,10 +161,17 @@ std::vector<HelpRow> HelpRows() {
   return {
       {"LETTERE", "Un gruppo di lettere si legge come è scritto.", "AC 100", "AC CENTO"},
       {"NUMERI", "Le cifre si leggono come numero: " + numbers + ".", "NESS 1", "NESS UNO"},
+      {"ORDINALI", "Un numero con ° si legge ordinale maschile, con ª femminile: " + ordinals + ".",
+       "1\u00aa VERA", "PRIMA VERA"},
       {"SEGNI", "I segni si leggono come parole: " + signs + ".", "A × TA", "A PER TA"},
+      {"UGUALE",
+       "Il segno = si legge FA, come si dice una somma: 2 + 2 = 4 è DUE PIÙ DUE FA QUATTRO.",
+       "= MI GLIA", "FA MI GLIA"},
       {"TRA", "X tra (o fra) Y: Y X Y sulla stessa riga.", "DA S DA", "S TRA DA"},
       {"SU", "X su (o sopra) Y, e Y sotto X: X su una riga, Y sulla riga sotto.", "MI\nRA",
        "MI SU RA"},
+      {"FRAZIONE", "Una barra di frazione si legge SU, come 3/4 è TRE SU QUATTRO: X/Y è X su Y.",
+       "RI/LTATO", "RI SU LTATO"},
       {"CONTA",
        "Una lettera ripetuta si legge col numero delle volte e la lettera, o il suo nome: DDD è "
        "TRE D o TRE DI.",

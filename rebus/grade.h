@@ -27,8 +27,8 @@ struct GradeFactors {
 // Readings beyond this many count as this many.
 inline constexpr std::size_t kMaxSifted = 32;
 // Points up to kMaxFacilePoints grade FACILE, from kMinDifficilePoints DIFFICILE, MEDIO between.
-inline constexpr int kMaxFacilePoints = 2;
-inline constexpr int kMinDifficilePoints = 4;
+inline constexpr int kMaxFacilePoints = 3;
+inline constexpr int kMinDifficilePoints = 5;
 
 // None when the rebus is not readable: the conventions do not read the puzzle as its solution
 // in exactly one way.

@@ -1,6 +1,7 @@
 #include "rebus/reader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,6 +27,7 @@ struct Alternative {
   std::string letters;
   std::string shown;
   DeviceUses devices;
+  std::size_t plain = 0;  // letters read as drawn
 };
 
 enum class TokenKind { kLetters, kDigits, kSign };
@@ -54,6 +56,14 @@ std::optional<Line> Tokenize(std::string_view line) {
     Group& group = groups.back();
     TokenKind kind;
     std::string piece, shown;
+    if (c == 0xb0 || c == 0xba || c == 0xaa) {
+      // An ordinal's mark belongs to the digits just before it, and means nothing elsewhere.
+      if (group.empty() || group.back().kind != TokenKind::kDigits ||
+          !std::isdigit(static_cast<unsigned char>(group.back().text.back())))
+        return std::nullopt;
+      group.back().text += c == 0xaa ? kFeminineMark : kMasculineMark;
+      continue;
+    }
     if (char folded = FoldCodePoint(c)) {
       if (folded == 1) continue;
       kind = TokenKind::kLetters;
@@ -87,25 +97,26 @@ bool RepeatsOneLetter(const std::string& letters) {
 std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names) {
   switch (token.kind) {
     case TokenKind::kSign: {
-      return {{std::string(SignWordOf(token.text)),
-               std::string(SignShownOf(token.text)),
-               {.signs = 1}}};
+      return {{std::string(SignWordOf(token.text)), std::string(SignShownOf(token.text)),
+               DeviceUses::Of(SignDeviceOf(token.text))}};
     }
     case TokenKind::kDigits: {
       std::vector<Alternative> out;
       for (auto word : NumberWordsOf(token.text))
-        out.push_back({std::string(word), std::string(word), {.numbers = 1}});
+        out.push_back({std::string(word), std::string(word), DeviceUses::Of(Device::kNumber)});
       return out;
     }
     case TokenKind::kLetters:
       break;
   }
   if (token.text.size() == 1) {
-    if (!letter_names) return {{token.text, token.shown, {}}};
+    if (!letter_names) return {{token.text, token.shown, {}, 1}};
     std::string name(LetterNameOf(token.text[0]));
-    return {{name, name, {.letter_names = name.size() > 1 ? 1 : 0}}};
+    // A vowel's name is the vowel: nothing to apply.
+    if (name.size() == 1) return {{name, name, {}, 1}};
+    return {{name, name, DeviceUses::Of(Device::kLetterName)}};
   }
-  std::vector<Alternative> out = {{token.text, token.shown, {}}};
+  std::vector<Alternative> out = {{token.text, token.shown, {}, token.text.size()}};
   if (RepeatsOneLetter(token.text)) {
     // "Three D" is read with the letter as drawn or by its name: TRE D, TRE DI.
     std::vector<std::string> letter_readings = {std::string(1, token.text[0])};
@@ -113,8 +124,8 @@ std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names
     if (name.size() > 1) letter_readings.emplace_back(name);
     for (auto word : NumberWordsOf(std::to_string(token.text.size())))
       for (const auto& letter : letter_readings)
-        out.push_back(
-            {std::string(word) + letter, std::string(word) + " " + letter, {.counts = 1}});
+        out.push_back({std::string(word) + letter, std::string(word) + " " + letter,
+                       DeviceUses::Of(Device::kCount)});
   }
   return out;
 }
@@ -176,11 +187,9 @@ class Search {
             result_.complete = false;
             return next;
           }
-          DeviceUses devices = head.devices;
-          devices += tail.devices;
           next.push_back({head.letters + tail.letters,
                           head.shown.empty() ? tail.shown : head.shown + " " + tail.shown,
-                          devices});
+                          head.devices + tail.devices, head.plain + tail.plain});
         }
       out = std::move(next);
     }
@@ -201,20 +210,26 @@ class Search {
 
   // Adds a piece to the reading and goes on with `next` while it can still fit.
   template <typename Next>
-  void With(const std::string& letters, std::string_view joiner, const std::string& shown,
-            const DeviceUses& devices, Next&& next) {
-    if (!Step() || letters_.size() + letters.size() > total_) return;
+  void With(const Alternative& piece, std::string_view joiner, Next&& next) {
+    if (!Step() || letters_.size() + piece.letters.size() > total_) return;
     const std::size_t letters_size = letters_.size(), shown_size = shown_.size(),
-                      checked = checked_;
-    letters_ += letters;
+                      checked = checked_, plain = plain_;
+    letters_ += piece.letters;
     shown_ += joiner;
-    shown_ += shown;
-    devices_ += devices;
+    shown_ += piece.shown;
+    devices_ += piece.devices;
+    plain_ += piece.plain;
     if (WordsHold(checked_)) next();
     letters_.resize(letters_size);
     shown_.resize(shown_size);
-    devices_ -= devices;
     checked_ = checked;
+    devices_ -= piece.devices;
+    plain_ = plain;
+  }
+
+  // A device word the layout stands for: TRA, SU, SOTTO.
+  static Alternative Word(std::string_view word, Device device) {
+    return {std::string(word), std::string(word), DeviceUses::Of(device)};
   }
 
   void Finish() {
@@ -226,7 +241,7 @@ class Search {
       found_.erase(it);
       result_.complete = false;
     } else {
-      result_.fitting.push_back({letters_, shown_, 1, devices_});
+      result_.fitting.push_back({letters_, shown_, 1, devices_, plain_});
     }
   }
 
@@ -239,7 +254,7 @@ class Search {
     ReadLine(line, 0, {After::kBoundary, line + 1}, joiner);
     if (line > 0 && !after_pair)
       for (auto word : OverWords())
-        With(std::string(word), " ", std::string(word), {.over = 1}, [&] {
+        With(Word(word, Device::kOver), " ", [&] {
           ReadLine(line, 0, {After::kBoundary, line + 1}, " ");
         });
     if (line + 1 < lines_.size()) ReadLine(line + 1, 0, {After::kSottoThenUpper, line}, joiner);
@@ -254,7 +269,7 @@ class Search {
         case After::kBoundary:
           return Boundary(after.line, false);
         case After::kSottoThenUpper:
-          return With(std::string(kUnderWord), " ", std::string(kUnderWord), {.over = 1}, [&] {
+          return With(Word(kUnderWord, Device::kOver), " ", [&] {
             ReadLine(after.line, 0, {After::kBoundaryAfterPair, after.line + 2}, " ");
           });
         case After::kBoundaryAfterPair:
@@ -263,17 +278,15 @@ class Search {
     }
     const auto& here = alternatives_[line];
     for (const auto& alternative : here[group])
-      With(alternative.letters, joiner, alternative.shown, alternative.devices,
-           [&] { ReadLine(line, group + 1, after, " "); });
+      With(alternative, joiner, [&] { ReadLine(line, group + 1, after, " "); });
     if (group + 2 < groups.size() && SameGroup(groups[group], groups[group + 2]) &&
         !SameGroup(groups[group], groups[group + 1]))
       for (const auto& inner : here[group + 1])
-        With(inner.letters, joiner, inner.shown, inner.devices, [&] {
+        With(inner, joiner, [&] {
           for (auto word : BetweenWords())
-            With(std::string(word), " ", std::string(word), {.between = 1}, [&] {
+            With(Word(word, Device::kBetween), " ", [&] {
               for (const auto& outer : here[group])
-                With(outer.letters, " ", outer.shown, outer.devices,
-                     [&] { ReadLine(line, group + 3, after, " "); });
+                With(outer, " ", [&] { ReadLine(line, group + 3, after, " "); });
             });
         });
   }
@@ -287,8 +300,9 @@ class Search {
   // Each line's groups, each with every way to read it.
   std::vector<std::vector<std::vector<Alternative>>> alternatives_;
   std::string letters_, shown_;
-  DeviceUses devices_;
   std::size_t checked_ = 0;
+  DeviceUses devices_;
+  std::size_t plain_ = 0;
   Readings result_;
   std::unordered_map<std::string, std::size_t> found_;
 };
@@ -307,6 +321,31 @@ std::optional<std::vector<Line>> TokenizePuzzle(std::string_view puzzle) {
 }
 
 }  // namespace
+
+DeviceUses DeviceUses::Of(Device device) {
+  switch (device) {
+    case Device::kNumber:
+      return {.numbers = 1};
+    case Device::kSign:
+      return {.signs = 1};
+    case Device::kBetween:
+      return {.between = 1};
+    case Device::kOver:
+      return {.over = 1};
+    case Device::kCount:
+      return {.counts = 1};
+    case Device::kLetterName:
+      return {.letter_names = 1};
+  }
+  return {};
+}
+
+DeviceBits DeviceUses::Bits() const {
+  return (numbers > 0 ? BitOf(Device::kNumber) : 0) | (signs > 0 ? BitOf(Device::kSign) : 0) |
+         (between > 0 ? BitOf(Device::kBetween) : 0) | (over > 0 ? BitOf(Device::kOver) : 0) |
+         (counts > 0 ? BitOf(Device::kCount) : 0) |
+         (letter_names > 0 ? BitOf(Device::kLetterName) : 0);
+}
 
 int DeviceUses::Kinds() const {
   return (numbers > 0) + (signs > 0) + (between > 0) + (over > 0) + (counts > 0) +

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rebus/conventions.h"
 #include "rebus/spelling.h"
 
 // The reader: every reading that the conventions allow of a drawn puzzle. It knows nothing of
@@ -21,17 +22,24 @@ struct DeviceUses {
   int over = 0;          // two lines read with SU, SOPRA or SOTTO
   int counts = 0;        // a repeated letter read as "n" and the letter or its name
   int letter_names = 0;  // a lone letter read by a name that is not itself
-  // How many of the six kinds are used at all.
+  // One use of one device.
+  static DeviceUses Of(Device device);
+  // How many of the six kinds are used at all, and which.
   int Kinds() const;
+  DeviceBits Bits() const;
   DeviceUses& operator+=(const DeviceUses& other);
   DeviceUses& operator-=(const DeviceUses& other);
+  friend DeviceUses operator+(DeviceUses a, const DeviceUses& b) { return a += b; }
 };
 
 struct Reading {
   std::string letters;  // A to Z only
   std::string shown;    // how it was read, for people: "S TRA DA · S TRA NA"
   int derivations = 1;  // ways the conventions give these same letters
-  DeviceUses devices;   // those of the first way found
+  // Of the first way found: the devices it applies, and how many of its letters stand in the
+  // puzzle as they read (a lone vowel read by its name among them).
+  DeviceUses devices;
+  std::size_t plain_letters = 0;
 };
 
 // Whether a word of a reading is a word; index is its place in the diagram.
@@ -56,7 +64,7 @@ bool FollowsConventions(std::string_view puzzle);
 // How the puzzle reads as this solution, when the conventions give exactly one way; empty
 // otherwise. Needs no dictionary: the solution's own words are the only ones accepted.
 std::string ReadingOfSolution(std::string_view puzzle, std::string_view solution);
-// The same single reading with the devices it applies; none when there is no single one.
+// The same reading whole, with the devices it applies; nothing unless it is the only one.
 std::optional<Reading> SolutionReading(std::string_view puzzle, std::string_view solution);
 
 }  // namespace rebus

@@ -26,6 +26,7 @@
 #include "player/qt/help_buttons.h"
 #include "player/qt/reading_help_panel.h"
 #include "player/qt/styles.h"
+#include "player/window_layout.h"
 
 namespace player {
 
@@ -44,6 +45,7 @@ PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file, ProgressStore prog
   CreateControls(screen);
   Wire();
   FitChrome();
+  PlaceGrade();
   ShowProgress();
   // A rebus solved before opens solved.
   if (game_ && game_->state() != GameState::kPlaying) ShowOutcome();
@@ -75,6 +77,19 @@ void PlayerWindow::CreateControls(const RebusScreen& screen) {
   puzzle_->SetFittedText(QString::fromStdString(screen.text));
   // Screen readers read the label by its name, so the name carries the rebus itself.
   puzzle_->setAccessibleName(puzzle_->text());
+
+  // Outside the column, in its top margin; made after the puzzle, so that the rebus is the
+  // first thing assistive tools read.
+  if (screen.grade) {
+    grade_ = new QLabel(game_page_);
+    grade_->setObjectName(QStringLiteral("GradeText"));
+    grade_->setTextFormat(Qt::PlainText);
+    grade_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const std::string caption = GradeCaption(screen);
+    grade_->setText(QString::fromStdString(caption));
+    grade_->setAccessibleName(QString::fromStdString(look::GradeName(caption)));
+    SetTextColour(grade_, look::GradeColour(*screen.grade));
+  }
 
   if (game_) {
     boxes_ = new AnswerBoxes(*game_, game_page_);
@@ -240,6 +255,7 @@ void PlayerWindow::closeEvent(QCloseEvent* event) {
 
 void PlayerWindow::resizeEvent(QResizeEvent* event) {
   FitChrome();
+  PlaceGrade();
   WrapHelps();
   QWidget::resizeEvent(event);
 }
@@ -267,6 +283,10 @@ void PlayerWindow::FitChrome() {
       font(), look::ChromePixels(look::kReadingPixelSize, scale, look::kMinResultPixelSize)));
   progress_->setFont(TextFont(
       font(), look::ChromePixels(look::kProgressPixelSize, scale, look::kMinResultPixelSize)));
+  if (grade_ != nullptr) {
+    grade_->setFont(TextFont(
+        font(), look::ChromePixels(look::kGradePixelSize, scale, look::kMinGradePixelSize)));
+  }
   const int side = look::ChromePixels(look::kMarginX, scale);
   const int top = look::ChromePixels(look::kMarginY, scale);
   const int spacing = look::ChromePixels(look::kSpacing, scale);
@@ -274,6 +294,24 @@ void PlayerWindow::FitChrome() {
   column_->setSpacing(spacing);
   helps_->FitSpacing(scale);
   reading_panel_->Fit(scale, side, top, spacing);
+}
+
+void PlayerWindow::PlaceGrade() {
+  if (column_ == nullptr) return;
+  const double scale = look::ChromeScale(width(), height());
+  const int side = look::ChromePixels(look::kMarginX, scale);
+  const int top = look::ChromePixels(look::kMarginY, scale);
+  int column_top = top;
+  if (grade_ != nullptr) {
+    const QSize text = grade_->sizeHint();
+    const GradeSpot spot = player::PlaceGrade(width(), side, top, text.width(), text.height());
+    grade_->setGeometry(spot.left, spot.top, spot.width, spot.height);
+    column_top = spot.column_top;
+  }
+  const QMargins margins = column_->contentsMargins();
+  if (margins.top() != column_top) {
+    column_->setContentsMargins(margins.left(), column_top, margins.right(), margins.bottom());
+  }
 }
 
 void PlayerWindow::CheckAnswer() {

@@ -62,12 +62,16 @@ class PlayerWindow : public QWidget {
   void WrapHelps();
   // Sizes margins, buttons and messages to the window.
   void FitChrome();
+  // The grade's word in the top margin, and the column under it.
+  void PlaceGrade();
 
   std::optional<RebusGame> game_;
   RememberedGame remembered_;
   QString solution_text_;
   // How the rebus reads as its solution, shown with it.
   QString reading_of_solution_;
+  // Only for a rebus with a grade.
+  QLabel* grade_ = nullptr;
   FitLabel* puzzle_ = nullptr;
   AnswerBoxes* boxes_ = nullptr;
   QLabel* result_ = nullptr;

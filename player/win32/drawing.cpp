@@ -59,6 +59,17 @@ void PlayerWindow::DrawArea(const DRAWITEMSTRUCT& item) const {
   SelectObject(item.hDC, previous);
 }
 
+void PlayerWindow::DrawGrade(const DRAWITEMSTRUCT& item) const {
+  FillRect(item.hDC, &item.rcItem, BackgroundBrush());
+  RECT text = item.rcItem;
+  SetBkMode(item.hDC, TRANSPARENT);
+  SetTextColor(item.hDC, Colour(look::GradeColour(*screen_.grade)));
+  const HGDIOBJ previous = SelectObject(item.hDC, grade_font_);
+  DrawTextW(item.hDC, grade_word_.c_str(), static_cast<int>(grade_word_.size()), &text,
+            DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(item.hDC, previous);
+}
+
 void PlayerWindow::DrawButton(const DRAWITEMSTRUCT& item) const {
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   // Windows hides focus cues until the keyboard is used; Tab shows them.

@@ -42,7 +42,10 @@ int PlayerWindow::Chrome(int pixels, int minimum) const {
 }
 
 SIZE PlayerWindow::TextSize(HWND control, HFONT font) const {
-  const std::wstring text = WindowText(control);
+  return TextSize(control, font, WindowText(control));
+}
+
+SIZE PlayerWindow::TextSize(HWND control, HFONT font, const std::wstring& text) const {
   HDC dc = GetDC(control);
   const HGDIOBJ previous = SelectObject(dc, font);
   SIZE size{};
@@ -68,6 +71,7 @@ void PlayerWindow::FitChrome(double scale) {
   ReplaceFont(result_font_, Chrome(look::kResultPixelSize, look::kMinResultPixelSize));
   ReplaceFont(reading_font_, Chrome(look::kReadingPixelSize, look::kMinResultPixelSize));
   ReplaceFont(progress_font_, Chrome(look::kProgressPixelSize, look::kMinResultPixelSize));
+  ReplaceFont(grade_font_, Chrome(look::kGradePixelSize, look::kMinGradePixelSize));
   ReplaceFont(help_title_font_, Chrome(look::kHelpTitlePixelSize, look::kMinResultPixelSize));
   for (const HWND key : {help_key_, show_solution_key_, reading_help_key_, reading_close_key_}) {
     SendMessageW(key, WM_SETFONT, reinterpret_cast<WPARAM>(key_font_), FALSE);
@@ -107,6 +111,13 @@ void PlayerWindow::LayOut() {
   const int top = Chrome(look::kMarginY);
   const int spacing = Chrome(look::kSpacing);
   int bottom = std::max(top, static_cast<int>(client.bottom) - top);
+  int column_top = top;
+  if (grade_ != nullptr) {
+    const SIZE text = TextSize(grade_, grade_font_, grade_word_);
+    const GradeSpot spot = PlaceGrade(client.right, left, top, text.cx, text.cy);
+    MoveWindow(grade_, spot.left, spot.top, spot.width, spot.height, TRUE);
+    column_top = spot.column_top;
+  }
 
   LayOutReadingHelp(client);
   // The tally at the foot, under the helps.
@@ -129,7 +140,7 @@ void PlayerWindow::LayOut() {
   }
   if (screen_.finished()) add(solution_.control, {look::kSolutionStretch, 0});
   if (ReadingShown()) add(reading_, {0, WrappedHeight(reading_, reading_font_, width)});
-  const std::vector<ColumnSpan> spans = LayOutColumn(parts, top, bottom, spacing);
+  const std::vector<ColumnSpan> spans = LayOutColumn(parts, column_top, bottom, spacing);
   for (std::size_t i = 0; i < spans.size(); ++i) {
     MoveWindow(controls[i], left, spans[i].top, width, spans[i].height, TRUE);
   }

@@ -55,6 +55,14 @@ PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file, ProgressStore prog
   }
   keys_ = CreateKeys();
 
+  // Made before the puzzle: the boxes take their name from the control just before them.
+  if (screen_.grade) {
+    const std::string caption = GradeCaption(screen_);
+    grade_word_ = Widen(caption);
+    grade_ = CreateControl(L"STATIC", Widen(look::GradeName(caption)),
+                           SS_OWNERDRAW | SS_NOPREFIX | WS_VISIBLE, kGradeId);
+  }
+
   // Cut as in every player: no screen holds more, and laying it out would only be slow.
   puzzle_.text = ExpandTabs(Widen(ShortenForShow(screen_.text)));
   puzzle_.colour = Colour(screen_.is_message ? look::kMessageColour : look::kPuzzleColour);
@@ -97,7 +105,7 @@ PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file, ProgressStore prog
 PlayerWindow::~PlayerWindow() {
   if (window_ != nullptr) DestroyWindow(window_);
   for (const HFONT font : {puzzle_.font, solution_.font, button_font_, key_font_, result_font_,
-                           reading_font_, progress_font_, help_title_font_}) {
+                           reading_font_, progress_font_, grade_font_, help_title_font_}) {
     if (font != nullptr) DeleteObject(font);
   }
   if (keys_ != nullptr) DestroyAcceleratorTable(keys_);
@@ -177,6 +185,7 @@ void PlayerWindow::ShowParts() {
   const auto show = [](HWND control, bool shown) {
     if (control != nullptr) ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
   };
+  show(grade_, rebus);
   show(puzzle_.control, rebus);
   show(boxes_ != nullptr ? boxes_->handle() : nullptr, rebus);
   show(result_, rebus && screen_.game);

@@ -38,6 +38,8 @@ inline constexpr int kReadingHelpCloseId = 114;
 inline constexpr int kReadingHelpCloseKeyId = 115;
 // The tally of the user's progress, and the status of its record.
 inline constexpr int kProgressId = 116;
+// The grade's word, in the top margin; only for a rebus with a grade.
+inline constexpr int kGradeId = 117;
 
 // Shows one rebus with the boxes of its answer, or why there is nothing to show. The answer
 // is typed into the boxes; two helps give one letter or the whole solution, and a third, in
@@ -134,7 +136,9 @@ class PlayerWindow {
   void DrawArea(const DRAWITEMSTRUCT& item) const;
   void DrawButton(const DRAWITEMSTRUCT& item) const;
   void DrawKey(const DRAWITEMSTRUCT& item) const;
+  void DrawGrade(const DRAWITEMSTRUCT& item) const;
   SIZE TextSize(HWND control, HFONT font) const;
+  SIZE TextSize(HWND control, HFONT font, const std::wstring& text) const;
   // The look's pixels are those of a screen at the usual 96 dots per inch.
   int Scaled(int pixels) const;
   // A chrome size at the window's scale, in this screen's pixels.
@@ -153,6 +157,10 @@ class PlayerWindow {
   RememberedGame remembered_;
   int dpi_;
   HWND window_ = nullptr;
+  // The grade's word as drawn; the control's own text is what assistive tools read, its name
+  // before the word.
+  HWND grade_ = nullptr;
+  std::wstring grade_word_;
   TextArea puzzle_;
   TextArea solution_;
   std::unique_ptr<AnswerBoxes> boxes_;
@@ -176,6 +184,7 @@ class PlayerWindow {
   HFONT result_font_ = nullptr;
   HFONT reading_font_ = nullptr;
   HFONT progress_font_ = nullptr;
+  HFONT grade_font_ = nullptr;
   HFONT help_title_font_ = nullptr;
   bool reading_help_open_ = false;
   // Where the keyboard was when the panel on reading opened: it goes back there.

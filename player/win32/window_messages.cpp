@@ -78,6 +78,7 @@ void PlayerWindow::Detach() {
   remembered_.Closed(screen_.game ? &*screen_.game : nullptr);
   window_ = nullptr;
   progress_ = nullptr;
+  grade_ = nullptr;
   puzzle_.control = nullptr;
   solution_.control = nullptr;
   result_ = nullptr;
@@ -130,6 +131,8 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
       if (item.CtlType == ODT_BUTTON) {
         DrawButton(item);
+      } else if (item.CtlID == kGradeId) {
+        DrawGrade(item);
       } else if (item.CtlID == kHelpKeyId || item.CtlID == kShowSolutionKeyId ||
                  item.CtlID == kReadingHelpKeyId || item.CtlID == kReadingHelpCloseKeyId) {
         DrawKey(item);

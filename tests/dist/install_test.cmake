@@ -40,10 +40,10 @@ endforeach()
 # to say about it.
 file(GLOB shipped "${dir}/vozzalini/*")
 list(LENGTH shipped shipped_count)
-if(shipped_count LESS 515)
-  message(FATAL_ERROR "the installed data folder holds ${shipped_count} rebuses, not 515 or more")
+if(NOT shipped_count EQUAL SHIPPED)
+  message(FATAL_ERROR "the installed data folder holds ${shipped_count} rebuses, not ${SHIPPED}")
 endif()
-foreach(list common_words.txt phrases.txt offensive_words.txt)
+foreach(list common_words.txt phrases.txt answers.txt offensive_words.txt)
   if(NOT EXISTS "${share}/vozzalini/parole/${list}")
     message(FATAL_ERROR "missing from the installation: ${share}/vozzalini/parole/${list}")
   endif()
@@ -53,10 +53,16 @@ execute_process(COMMAND "${prefix}/bin/vozzalini-genera" --controlla "${dir}/voz
 if(failed OR NOT said STREQUAL "")
   message(FATAL_ERROR "vozzalini-genera --controlla on the installed folder said:\n${said}")
 endif()
-execute_process(COMMAND "${prefix}/bin/vozzalini-genera" --quanti 2 --seme 5 "${dir}/vozzalini"
+# New rebuses for a folder of one's own, from the installed word lists. The shipped pack
+# holds what these words give at its quality; a folder of the hand-written rebuses has room.
+set(own "${WORK_DIR}/own")
+file(REMOVE_RECURSE "${own}")
+file(GLOB hand_written "${dir}/vozzalini/vozzalino_00[01][0-9].txt")
+list(FILTER hand_written EXCLUDE REGEX "vozzalino_00(00|1[6-9])\\.txt$")
+file(COPY ${hand_written} DESTINATION "${own}")
+execute_process(COMMAND "${prefix}/bin/vozzalini-genera" --quanti 2 --seme 5 "${own}"
                 RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
-math(EXPR next "${shipped_count} + 2")
-if(failed OR NOT EXISTS "${dir}/vozzalini/vozzalino_${next}.txt")
+if(failed OR NOT EXISTS "${own}/vozzalino_0017.txt" OR EXISTS "${own}/vozzalino_0018.txt")
   message(FATAL_ERROR "the installed vozzalini-genera did not add two rebuses:\n${said}")
 endif()
 

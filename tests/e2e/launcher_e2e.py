@@ -330,7 +330,8 @@ def drive(args, folder, processes):
     os.mkdir(install)
     count = lay_out_installation(args.tree, install)
     # The hand-written rebuses and the generated pack after them.
-    assert count >= 515, "the shipped data holds %d rebuses" % count
+    assert count == args.rebuses, "the shipped data holds %d rebuses, not %d" % (
+        count, args.rebuses)
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     launcher = processes.start("launcher", [os.path.join(install, "vozzalini.exe")], cwd=folder,
                                env=environment, group=True)
@@ -378,6 +379,8 @@ def drive(args, folder, processes):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tree", required=True, help="the built installation")
+    parser.add_argument("--rebuses", type=int, required=True,
+                        help="how many rebuses the installation ships")
     parser.add_argument("--screenshots", help="where to save window.png and player.png")
     args = parser.parse_args()
     if args.screenshots:

@@ -209,6 +209,8 @@ class Desktop:
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--archive", required=True, help="the built zip archive")
+    parser.add_argument("--rebuses", type=int, required=True,
+                        help="how many rebuses the archive ships")
     parser.add_argument("--reader", required=True, help="window_reader.exe")
     parser.add_argument("--prefix", required=True, help="the wine prefix to use")
     parser.add_argument("--wine", default="/usr/lib/wine/wine64")
@@ -221,7 +223,8 @@ def main():
             Desktop(folder):
         install, count = unzip_installation(args.archive, os.path.join(folder, "giochi è"))
         # The hand-written rebuses and the generated pack after them.
-        assert count >= 515, "the shipped data holds %d rebuses" % count
+        assert count == args.rebuses, "the shipped data holds %d rebuses, not %d" % (
+            count, args.rebuses)
         wine = Wine(args.prefix, args.wine, args.wineserver)
         launcher = None
         try:

@@ -42,7 +42,13 @@ Outcome Genera(const std::string& arguments) {
   return run;
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+// Appended piece by piece: "'" + path.string() trips a false -Wrestrict in GCC 12.
+std::string Quoted(const fs::path& path) {
+  std::string quoted = "'";
+  quoted += path.string();
+  quoted += '\'';
+  return quoted;
+}
 
 std::set<std::string> Entries(const fs::path& folder) {
   std::set<std::string> names;
@@ -197,9 +203,9 @@ TEST(Genera, ListsEachRebusWithItsGradeAndReading) {
   Outcome run = Genera("--elenca " + Quoted(folder));
   EXPECT_EQ(run.status, 0) << run.out;
   const std::string expected =
-      "0001\tDIFFICILE\tDA S DA / NA S NA\tS TRA DA · S TRA NA\n"
-      "0002\tDIFFICILE\tS × O   IN   8 BRE\tS PER O IN OTTO BRE\n"
-      "0003\tMEDIO\tNESS 1   È   × FETTO\tNESS UNO È PER FETTO\n"
+      "0001\tMEDIO\tDA S DA / NA S NA\tS TRA DA · S TRA NA\n"
+      "0002\tMEDIO\tS × O   IN   8 BRE\tS PER O IN OTTO BRE\n"
+      "0003\tFACILE\tNESS 1   È   × FETTO\tNESS UNO È PER FETTO\n"
       "0004\tFACILE\tPARA D SO\tPARA DI SO\n"
       "0005\tDIFFICILE\tDA S DA\tS FRA DA\n"
       "0006\t-\tDA S DA\t\n"

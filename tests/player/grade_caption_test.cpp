@@ -27,9 +27,10 @@ TEST(GradeCaption, IsTheGradeOfAReadableRebusAndEmptyOtherwise) {
   problem.problem = rebus::RebusFileProblem::kBinary;
   const std::vector<CaptionCase> cases = {
       {"names only", RebusOfText("PARA D SO\n\n(8)\n---\nPARADISO\n"), "FACILE"},
-      {"tra, two readings", RebusOfText("DA S DA\n\n(6)\n---\nSTRADA\n"), "MEDIO"},
       {"tra twice, five readings", RebusOfText("DA S DA\nNA S NA\n\n(6 6)\n---\nSTRADA STRANA\n"),
-       "DIFFICILE"},
+       "MEDIO"},
+      {"a sign and tra, three readings",
+       RebusOfText("× D DA ERELAS DA\n\n(7 2 6)\n---\nPERDERE LA STRADA\n"), "DIFFICILE"},
       {"read as another answer", RebusOfText("CA NE\n---\nSTRADA\n"), ""},
       {"no solution", RebusOfText("DA S DA\n"), ""},
       {"outside the conventions", RebusOfText("A ? B\n---\nAB\n"), ""},

@@ -179,4 +179,37 @@ INSTANTIATE_TEST_SUITE_P(
         HelpRowCase{"OnePairNeverWraps", {30, 6}, 20, 1, {0, 34}}),
     [](const testing::TestParamInfo<HelpRowCase>& info) { return info.param.name; });
 
+struct GradeSpotCase {
+  const char* name;
+  int window_width;
+  int side_margin;
+  int top_margin;
+  int text_width;
+  int text_height;
+  player::GradeSpot spot;
+};
+
+class GradeSpotTest : public testing::TestWithParam<GradeSpotCase> {};
+
+TEST_P(GradeSpotTest, WordSitsInTheTopMarginAgainstTheRightOne) {
+  const GradeSpotCase& c = GetParam();
+  const player::GradeSpot spot =
+      player::PlaceGrade(c.window_width, c.side_margin, c.top_margin, c.text_width, c.text_height);
+  EXPECT_EQ(spot.left, c.spot.left);
+  EXPECT_EQ(spot.top, c.spot.top);
+  EXPECT_EQ(spot.width, c.spot.width);
+  EXPECT_EQ(spot.height, c.spot.height);
+  EXPECT_EQ(spot.column_top, c.spot.column_top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Margins, GradeSpotTest,
+    testing::Values(
+        // 960 less 40 is the right edge; 32 less 20, halved, above the word.
+        GradeSpotCase{"RoomyMargin", 960, 40, 32, 90, 20, {830, 6, 90, 20, 32}},
+        GradeSpotCase{"JustFits", 960, 40, 20, 90, 20, {830, 0, 90, 20, 20}},
+        // A small window's margin of 9 under a word 12 high: the column moves down to 12.
+        GradeSpotCase{"ShortMargin", 320, 12, 9, 50, 12, {258, 0, 50, 12, 12}}),
+    [](const testing::TestParamInfo<GradeSpotCase>& info) { return info.param.name; });
+
 }  // namespace

@@ -28,16 +28,18 @@ TEST(Grade, WeighsDevicesReadingsAndRarity) {
       {"PARA D SO", "PARADISO", {.letter_names = 1}, 1, 0, kFacile},
       {"A × TA", "APERTA", {.signs = 1}, 1, 0, kFacile},
       {"NESS 1", "NESSUNO", {.numbers = 1}, 1, 0, kFacile},
-      // A rare word weighs as much as a second device.
-      {"SBAT T", "SBATTI", {.letter_names = 1}, 1, 2, kMedio},
-      {"MI\nRA", "MISURA", {.over = 1}, 1, 1, kMedio},
+      // A rare word, or a device that hides order or number, weighs as much as a second device.
+      {"SBAT T", "SBATTI", {.letter_names = 1}, 1, 2, kFacile},
+      {"MI\nRA", "MISURA", {.over = 1}, 1, 1, kFacile},
       // TRA or FRA: two readings to sift.
-      {"DA S DA", "STRADA", {.between = 1}, 2, 0, kMedio},
-      {"DDD CI", "TREDICI", {.counts = 1}, 1, 1, kMedio},
+      {"DA S DA", "STRADA", {.between = 1}, 2, 0, kFacile},
+      {"DDD CI", "TREDICI", {.counts = 1}, 1, 1, kFacile},
       // Two kinds at once.
-      {"S × O   IN   8 BRE", "SPERO IN OTTOBRE", {.numbers = 1, .signs = 1}, 1, 1, kDifficile},
+      {"S × O   IN   8 BRE", "SPERO IN OTTOBRE", {.numbers = 1, .signs = 1}, 1, 1, kMedio},
       // Twice tra: four ways with TRA and FRA, and the lines read with SU or after each other.
-      {"DA S DA\nNA S NA", "STRADA STRANA", {.between = 2}, 5, 0, kDifficile},
+      {"DA S DA\nNA S NA", "STRADA STRANA", {.between = 2}, 5, 0, kMedio},
+      // A sign and tra, with TRA or FRA and the lone D to sift.
+      {"× D DA ERELAS DA", "PERDERE LA STRADA", {.signs = 1, .between = 1}, 3, 0, kDifficile},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.solution);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rebus/rebus_file.h"
@@ -119,6 +122,11 @@ class PlayerDriver {
   virtual std::uint32_t EdgeColour(PlayerPart part) = 0;
   // The colour a box is filled with beside its letter, as 0xRRGGBB.
   virtual std::uint32_t BoxColour(int box) = 0;
+  // The colour most of what the part draws is in, its background aside, as 0xRRGGBB: a text's
+  // colour, whatever its edges are smoothed with.
+  virtual std::uint32_t InkColour(PlayerPart part) = 0;
+  // Where the part is in the window's client area.
+  virtual ScreenRect Bounds(PlayerPart part) = 0;
   // Whether the window is still open, and whether it covers the screen.
   virtual bool WindowOpen() = 0;
   virtual bool FullScreen() = 0;
@@ -140,6 +148,17 @@ class PlayerDriver {
   // ampersands taken for the underlined letters of shortcuts.
   virtual bool TakesTextAsWritten(PlayerPart part) = 0;
 };
+
+// The second most common of the pixels of a part as drawn, the most common being its
+// background; 0 when it draws a single colour.
+inline std::uint32_t InkOf(const std::vector<std::uint32_t>& pixels) {
+  std::map<std::uint32_t, int> counts;
+  for (const std::uint32_t pixel : pixels) ++counts[pixel & 0xffffff];
+  std::vector<std::pair<int, std::uint32_t>> ranked;
+  for (const auto& [colour, count] : counts) ranked.emplace_back(count, colour);
+  std::sort(ranked.rbegin(), ranked.rend());
+  return ranked.size() < 2 ? 0 : ranked[1].second;
+}
 
 // Screen readers may hear a caption in capitals or not.
 inline std::string Upper(std::string text) {

@@ -190,6 +190,26 @@ class QtPlayer : public PlayerDriver {
            0xffffff;
   }
 
+  std::uint32_t InkColour(PlayerPart part) override {
+    QWidget* widget = Part(part);
+    if (widget == nullptr) return 0;
+    const QImage drawn = widget->grab().toImage();
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) pixels.push_back(drawn.pixel(x, y));
+    }
+    return InkOf(pixels);
+  }
+
+  // Once the layout has settled after whatever moved it.
+  ScreenRect Bounds(PlayerPart part) override {
+    QApplication::processEvents();
+    const QWidget* widget = Part(part);
+    if (widget == nullptr) return {};
+    const QPoint at = widget->mapTo(window_.get(), QPoint(0, 0));
+    return {at.x(), at.y(), at.x() + widget->width(), at.y() + widget->height()};
+  }
+
   bool WindowOpen() override { return window_->isVisible(); }
   bool FullScreen() override { return window_->isFullScreen(); }
   bool Maximised() override { return window_->isMaximized(); }
@@ -301,6 +321,7 @@ class QtPlayer : public PlayerDriver {
         {PlayerPart::kHelpKey, "HelpKey"},
         {PlayerPart::kShowSolutionKey, "ShowSolutionKey"},
         {PlayerPart::kProgress, "ProgressText"},
+        {PlayerPart::kGrade, "GradeText"},
     };
     return window_->findChild<QWidget*>(QString::fromLatin1(names.at(part)));
   }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/path.h"
 #include "player/progress_store.h"
@@ -222,6 +223,46 @@ class Win32Player : public PlayerDriver {
     return win32_driver::Rgb(pixel);
   }
 
+  // The control draws itself into a bitmap, as for EdgeColour, read whole.
+  std::uint32_t InkColour(PlayerPart part) override {
+    const HWND control = Part(part);
+    if (control == nullptr) return 0;
+    RECT box;
+    GetClientRect(control, &box);
+    if (box.right <= 0 || box.bottom <= 0) return 0;
+    const HDC screen = GetDC(control);
+    const HDC drawn = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, box.right, box.bottom);
+    const HGDIOBJ previous = SelectObject(drawn, bitmap);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(drawn), PRF_CLIENT);
+    SelectObject(drawn, previous);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = box.right;
+    format.bmiHeader.biHeight = -box.bottom;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(box.right) *
+                                      static_cast<std::size_t>(box.bottom));
+    GetDIBits(drawn, bitmap, 0, static_cast<UINT>(box.bottom), pixels.data(), &format,
+              DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(drawn);
+    ReleaseDC(control, screen);
+    // Rows of 0x00RRGGBB, as a 32-bit device-independent bitmap holds them.
+    return InkOf(pixels);
+  }
+
+  ScreenRect Bounds(PlayerPart part) override {
+    const HWND control = Part(part);
+    if (control == nullptr) return {};
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, window_->handle(), reinterpret_cast<POINT*>(&rect), 2);
+    return win32_driver::Rect(rect);
+  }
+
   bool WindowOpen() override {
     return window_->handle() != nullptr && IsWindow(window_->handle()) != FALSE;
   }
@@ -330,6 +371,7 @@ class Win32Player : public PlayerDriver {
         {PlayerPart::kReadingHelpClose, player::win32::kReadingHelpCloseId},
         {PlayerPart::kResult, player::win32::kResultId},
         {PlayerPart::kProgress, player::win32::kProgressId},
+        {PlayerPart::kGrade, player::win32::kGradeId},
         {PlayerPart::kSolution, player::win32::kSolutionId},
         {PlayerPart::kReading, player::win32::kReadingId},
         {PlayerPart::kPuzzle, player::win32::kPuzzleId},

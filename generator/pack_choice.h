@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "generator/make_rebuses.h"
+
+// Which of the rebuses that passed make the pack: the shares a puzzle editor asks of a whole
+// pack, not of any one rebus.
+namespace rebus {
+
+// Shares of the pack, in percent: rebuses sharing one answer word at most; phrase answers and
+// rebuses of several kinds of device at least. More than half show no more plain letters than
+// kMaxMedianPlainShare of their answer.
+inline constexpr std::size_t kMaxWordShare = 1;
+inline constexpr std::size_t kMinPhraseShare = 60;
+inline constexpr std::size_t kMinSeveralKindsShare = 60;
+inline constexpr double kMaxMedianPlainShare = 0.55;
+
+// A rebus that passed, with what the pack's shares look at.
+struct PackCandidate {
+  GeneratedRebus rebus;
+  double score = 0;
+  bool phrase = false;
+  bool several_kinds = false;
+  bool few_plain = false;               // at most kMaxMedianPlainShare plain
+  std::vector<std::string> long_words;  // the answer words that have a share
+};
+
+// The largest pack, up to `count`, whose shares hold, in the order of `pool`. Rebuses leave
+// one at a time, the one that fails most of the shares not yet held and scores least going
+// first, so the pack kept is the best that hold together; each one left out counts in
+// tally.left_out.
+std::vector<GeneratedRebus> ChoosePack(std::vector<PackCandidate> pool, std::size_t count,
+                                       Figures& tally);
+
+}  // namespace rebus
