@@ -7,8 +7,17 @@
 #include "platform/whole_file.h"
 
 namespace platform {
+namespace {
 
-std::optional<std::string> ReadFileIfAny(const std::string& path) {
+FileStamp StampOfInfo(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::uint64_t>(info.st_size),
+          static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileIfAny(const std::string& path, FileStamp* stamp) {
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (file < 0) {
     // A missing file, or a path through something that is not a folder: nothing there.
@@ -20,6 +29,7 @@ std::optional<std::string> ReadFileIfAny(const std::string& path) {
     close(file);
     throw CannotOpenFile(path);
   }
+  if (stamp) *stamp = StampOfInfo(info);
   // The size is only a hint: the file is read to its end. One byte more, so that a file of
   // the size told ends in a read that finds the end rather than in a larger copy.
   std::string content(static_cast<std::size_t>(info.st_size) + 1, '\0');
@@ -40,35 +50,14 @@ std::optional<std::string> ReadFileIfAny(const std::string& path) {
   return content;
 }
 
-bool FileHolds(const std::string& path, std::string_view content) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (file < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return false;
-    throw CannotOpenFile(path);
-  }
+std::optional<FileStamp> StampOf(const std::string& path) {
   struct stat info {};
-  if (fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(file);
+  if (stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
     throw CannotOpenFile(path);
   }
-  bool same = static_cast<std::size_t>(info.st_size) == content.size();
-  char piece[65536];
-  std::size_t compared = 0;
-  // To the end, so that a file grown since its size was told differs too.
-  while (same) {
-    const ssize_t n = read(file, piece, sizeof piece);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      close(file);
-      throw StreamReadError();
-    }
-    if (n == 0) break;
-    const auto got = static_cast<std::size_t>(n);
-    same = got <= content.size() - compared && content.compare(compared, got, {piece, got}) == 0;
-    compared += got;
-  }
-  close(file);
-  return same && compared == content.size();
+  if (!S_ISREG(info.st_mode)) throw CannotOpenFile(path);
+  return StampOfInfo(info);
 }
 
 }  // namespace platform

@@ -1,18 +1,28 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace platform {
 
+// Which version of a file is there, told without reading it: the file itself (one put in
+// place by a rename is another file), its size and when it was last written.
+struct FileStamp {
+  std::uint64_t volume = 0;
+  std::uint64_t file = 0;
+  std::uint64_t size = 0;
+  std::int64_t written = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
 // The whole content of the file at path; nothing when no file is there at all. Raises
 // "Cannot open file <path>" when something is there that cannot be read as a file, and
-// "Stream read error".
-std::optional<std::string> ReadFileIfAny(const std::string& path);
+// "Stream read error". With stamp, the stamp of the file as it was opened for this reading.
+std::optional<std::string> ReadFileIfAny(const std::string& path, FileStamp* stamp = nullptr);
 
-// Whether the file at path holds exactly content, told by its size and then read in pieces
-// against it, with no copy of it made; false when no file is there. Raises as ReadFileIfAny.
-bool FileHolds(const std::string& path, std::string_view content);
+// The stamp of the file at path; nothing when no file is there. Raises as ReadFileIfAny.
+std::optional<FileStamp> StampOf(const std::string& path);
 
 }  // namespace platform

@@ -61,11 +61,14 @@ ProgressStore ProgressStore::ForUser() {
 std::optional<ProgressRecord> ProgressStore::ReadDisk(bool holding_lock) {
   const std::string path = folder_ + kProgressFileName;
   std::optional<std::string> text;
+  platform::FileStamp stamp;
   ReadProgress read{ReadProgress::Status::kDamaged, {}, false};
   try {
-    // What this store last read or wrote, which its record holds already.
-    if (synced_text_ && platform::FileHolds(path, *synced_text_)) return std::nullopt;
-    text = platform::ReadFileIfAny(path);
+    // What this store last read or wrote, which its record holds already. Every save puts a
+    // new file in place by a rename, so another player's save is another file.
+    if (synced_text_ && synced_stamp_ && platform::StampOf(path) == synced_stamp_)
+      return std::nullopt;
+    text = platform::ReadFileIfAny(path, &stamp);
     if (!text) return ProgressRecord();
     read = ParseProgress(*text);
   } catch (const platform::Failure&) {
@@ -75,6 +78,7 @@ std::optional<ProgressRecord> ProgressStore::ReadDisk(bool holding_lock) {
   if (newer_on_disk_) Say(said_cannot_keep_, kCannotKeepStatus);
   if (read.status == ReadProgress::Status::kRead) {
     synced_text_ = std::move(text);
+    synced_stamp_ = stamp;
     synced_as_written_ = read.as_written;
   }
   if (read.status != ReadProgress::Status::kDamaged) return std::move(read.record);
@@ -165,6 +169,8 @@ bool ProgressStore::Save() {
       text = FormatProgress(record_);
     }
     platform::ReplaceFileAtomically(folder_ + kProgressFileName, text);
+    // Under the lock: the file there now is the one just written.
+    synced_stamp_ = platform::StampOf(folder_ + kProgressFileName);
     synced_text_ = std::move(text);
     synced_as_written_ = true;
     changed_.clear();

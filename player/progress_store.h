@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/whole_file.h"
 #include "player/boxes_snapshot.h"
 #include "player/progress_record.h"
 
@@ -68,8 +69,9 @@ class ProgressStore {
   std::string folder_;
   Clock clock_;
   ProgressRecord record_;
-  // The file's text as this store last read or wrote it.
+  // The file's text as this store last read or wrote it, and which file that was.
   std::optional<std::string> synced_text_;
+  std::optional<platform::FileStamp> synced_stamp_;
   // That text is FormatProgress of the record as it was then (ReadProgress::as_written), and
   // the record has changed since in the rebuses of changed_ only.
   bool synced_as_written_ = false;

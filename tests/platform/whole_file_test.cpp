@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/atomic_file.h"
 #include "platform/failure.h"
 #include "platform/path.h"
 #include "tests/support/files.h"
@@ -24,41 +25,33 @@ TEST(WholeFile, ReadsAFileWholeAndNothingWhenNoneIsThere) {
   EXPECT_EQ(platform::ReadFileIfAny(dir.path() + "missing.txt"), std::nullopt);
 }
 
-// Told apart by the size, or only by comparing, in the first piece read or past it.
-TEST(WholeFile, HoldsExactlyTheSameBytesOnly) {
+// A save puts a new file in place by a rename: another file, whatever it holds. The reading
+// and the stamp of the same opening agree.
+TEST(WholeFile, AStampTellsAnotherVersionOfTheFile) {
   TempDir dir;
   const std::string path = dir.path() + "record.txt";
-  const std::string large = std::string(150000, 'x') + "end\n";
-  struct Case {
-    std::string on_disk;
-    std::string content;
-    bool holds;
-  };
-  const Case cases[] = {
-      {"", "", true},
-      {"record\n", "record\n", true},
-      {large, large, true},
-      {"record\n", "recorD\n", false},
-      {"record\n", "record", false},
-      {"record", "record\n", false},
-      {"", "x", false},
-      {large, std::string(150000, 'x') + "END\n", false},
-      {large, "x" + large, false},
-      {large, large.substr(1), false},
-  };
-  for (const Case& c : cases) {
-    WriteFile(path, c.on_disk);
-    EXPECT_EQ(platform::FileHolds(path, c.content), c.holds) << c.content.size();
-  }
+  platform::ReplaceFileAtomically(path, "record\n");
+  platform::FileStamp read_stamp;
+  ASSERT_EQ(platform::ReadFileIfAny(path, &read_stamp), "record\n");
+  const auto first = platform::StampOf(path);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(*first, read_stamp);
+  EXPECT_EQ(first->size, 7u);
+  EXPECT_EQ(platform::StampOf(path), first) << "nothing changed";
+  platform::ReplaceFileAtomically(path, "record\n");
+  EXPECT_NE(platform::StampOf(path), first) << "the same bytes, put in place again";
+  const auto second = platform::StampOf(path);
+  WriteFile(path, "record, longer\n");
+  EXPECT_NE(platform::StampOf(path), second) << "written into, longer";
 }
 
-TEST(WholeFile, NoFileHoldsNothingAndAFolderCannotBeRead) {
+TEST(WholeFile, NoFileHasNoStampAndAFolderCannotBeRead) {
   TempDir dir;
-  EXPECT_FALSE(platform::FileHolds(dir.path() + "missing.txt", ""));
-  EXPECT_FALSE(
-      platform::FileHolds(dir.path() + "missing" + platform::kPathSeparator + "below.txt", ""));
+  EXPECT_EQ(platform::StampOf(dir.path() + "missing.txt"), std::nullopt);
+  EXPECT_EQ(platform::StampOf(dir.path() + "missing" + platform::kPathSeparator + "below.txt"),
+            std::nullopt);
   std::filesystem::create_directory(testing_support::FsPath(dir.path() + "folder"));
-  EXPECT_THROW(platform::FileHolds(dir.path() + "folder", ""), platform::Failure);
+  EXPECT_THROW(platform::StampOf(dir.path() + "folder"), platform::Failure);
   EXPECT_THROW(platform::ReadFileIfAny(dir.path() + "folder"), platform::Failure);
 }
 
