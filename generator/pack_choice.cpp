@@ -4,7 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
-namespace rebus {
+namespace generator {
 
 std::vector<GeneratedRebus> ChoosePack(std::vector<PackCandidate> pool, std::size_t count,
                                        Figures& tally) {
@@ -62,4 +62,4 @@ std::vector<GeneratedRebus> ChoosePack(std::vector<PackCandidate> pool, std::siz
   return made;
 }
 
-}  // namespace rebus
+}  // namespace generator

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "generator/make_rebuses.h"
+#include "generator/generated_rebus.h"
 
 // Which of the rebuses that passed make the pack: the shares a puzzle editor asks of a whole
 // pack, not of any one rebus.
-namespace rebus {
+namespace generator {
 
 // Shares of the pack, in percent: rebuses sharing one answer word at most; phrase answers and
 // rebuses of several kinds of device at least. More than half show no more plain letters than
@@ -35,4 +35,4 @@ struct PackCandidate {
 std::vector<GeneratedRebus> ChoosePack(std::vector<PackCandidate> pool, std::size_t count,
                                        Figures& tally);
 
-}  // namespace rebus
+}  // namespace generator

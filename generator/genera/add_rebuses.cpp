@@ -2,14 +2,15 @@
 
 #include "generator/genera/rebus_folder.h"
 #include "generator/grade_order.h"
+#include "generator/make_rebuses.h"
 #include "platform/new_file.h"
 #include "rebus/reader.h"
 
 namespace genera {
 
 std::vector<std::string> AddRebuses(const std::filesystem::path& folder, std::size_t count,
-                                    std::uint64_t seed, const rebus::WordLists& lists,
-                                    const rebus::Dictionary& dictionary) {
+                                    std::uint64_t seed, const generator::WordLists& lists,
+                                    const generator::Dictionary& dictionary) {
   const FolderScan scan = ScanFolder(folder);
   if (!scan.exists)
     throw Refusal("La cartella " + folder.string() + " non c'è o non si può aprire.");
@@ -27,25 +28,25 @@ std::vector<std::string> AddRebuses(const std::filesystem::path& folder, std::si
                   " rebus; non ho scritto nulla.");
 
   // Solutions already in the folder are not made again.
-  rebus::WordSet used;
+  generator::WordSet used;
   for (int number : scan.numbers) {
     FolderRebus file = ReadFolderRebus(folder / RebusFileName(number));
     if (file.problem != rebus::RebusFileProblem::kNone || !file.has_solution) continue;
     const std::vector<int> lengths = rebus::WordLengths(file.solution);
     used.insert(rebus::SplitLetters(rebus::FoldLetters(file.solution), lengths));
   }
-  auto made = rebus::MakeRebuses(count, seed, lists, dictionary, used);
+  auto made = generator::MakeRebuses(count, seed, lists, dictionary, used);
   if (made.size() < count)
     throw Refusal("Con queste parole si possono fare solo " + std::to_string(made.size()) +
                   " rebus nuovi; non ho scritto nulla.");
   // The numbers climb from the easy ones to the hard ones, so that a player picks by number.
-  rebus::OrderByGrade(made);
+  generator::OrderByGrade(made);
 
   std::vector<std::string> written;
   int number = scan.last();
   for (const auto& rebus : made) {
     const std::string name = RebusFileName(++number);
-    if (!platform::CreateNewFile((folder / name).string(), rebus::RebusFileText(rebus)))
+    if (!platform::CreateNewFile((folder / name).string(), generator::RebusFileText(rebus)))
       throw Refusal("Il file " + name + " c'è già: non lo sovrascrivo. Scritti " +
                     std::to_string(written.size()) + " rebus prima di lui.");
     written.push_back(name);
