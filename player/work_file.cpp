@@ -1,6 +1,19 @@
 #include "player/work_file.h"
 
+#include "platform/whole_file.h"
+
 namespace player {
+
+rebus::RebusFile ReadWorkFile(const std::string& path) {
+  using State = platform::BoundedFile::State;
+  using rebus::RebusFileProblem;
+  const platform::BoundedFile file = platform::ReadFileUpTo(path, rebus::kMaxRebusFileBytes);
+  if (file.state == State::kRead) return rebus::ParseRebusFile(file.bytes);
+  const RebusFileProblem problem = file.state == State::kMissing    ? RebusFileProblem::kMissing
+                                   : file.state == State::kTooLarge ? RebusFileProblem::kTooLarge
+                                                                    : RebusFileProblem::kUnreadable;
+  return {problem, {}};
+}
 
 std::string ProblemMessage(rebus::RebusFileProblem problem) {
   using rebus::RebusFileProblem;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/whole_file.h"
 #include "rebus/diagram.h"
 
 namespace genera {
@@ -57,7 +58,24 @@ FolderScan ScanFolder(const std::filesystem::path& folder) {
 
 FolderRebus ReadFolderRebus(const std::filesystem::path& path) {
   FolderRebus file;
-  const rebus::RebusFile read = rebus::ReadRebusFile(path);
+  const std::u8string name = path.u8string();
+  const platform::BoundedFile bytes =
+      platform::ReadFileUpTo(std::string(name.begin(), name.end()), rebus::kMaxRebusFileBytes);
+  // The player's own reading: one that stops the player stops the rebus here too.
+  switch (bytes.state) {
+    case platform::BoundedFile::State::kMissing:
+      file.problem = rebus::RebusFileProblem::kMissing;
+      return file;
+    case platform::BoundedFile::State::kTooLarge:
+      file.problem = rebus::RebusFileProblem::kTooLarge;
+      return file;
+    case platform::BoundedFile::State::kUnreadable:
+      file.problem = rebus::RebusFileProblem::kUnreadable;
+      return file;
+    case platform::BoundedFile::State::kRead:
+      break;
+  }
+  const rebus::RebusFile read = rebus::ParseRebusFile(bytes.bytes);
   file.problem = read.problem;
   if (file.problem != rebus::RebusFileProblem::kNone) return file;
   rebus::PuzzleDiagram split = rebus::SplitDiagram(read.rebus.puzzle);

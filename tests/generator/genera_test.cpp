@@ -30,10 +30,9 @@ struct Outcome {
   std::string out;  // standard output and error together
 };
 
-Outcome Genera(const std::string& arguments) {
+Outcome Genera(const std::string& arguments, const std::string& program = VOZZALINI_GENERA) {
   Outcome run;
-  FILE* pipe =
-      popen((std::string("'") + VOZZALINI_GENERA + "' " + arguments + " 2>&1").c_str(), "r");
+  FILE* pipe = popen((std::string("'") + program + "' " + arguments + " 2>&1").c_str(), "r");
   std::array<char, 4096> buffer{};
   while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
     run.out.append(buffer.data(), n);
@@ -244,6 +243,26 @@ TEST(Genera, SpeaksItalianAboutItsUse) {
     EXPECT_EQ(run.status, 2) << wrong;
     EXPECT_NE(run.out.find("Uso:"), std::string::npos) << wrong;
   }
+}
+
+// An installation whose offensive list was taken away: the command says which list is missing
+// and makes nothing, rather than a pack with no filter.
+TEST(Genera, RefusesToWorkWithAWordListTakenAway) {
+  TempDir temp;
+  const fs::path built = fs::path(VOZZALINI_GENERA);
+  const fs::path installed = fs::path(temp.path()) / "installato";
+  const fs::path lists = installed / "share" / "vozzalini" / "parole";
+  fs::create_directories(installed / "bin");
+  fs::create_directories(lists);
+  fs::copy_file(built, installed / "bin" / built.filename());
+  fs::copy(built.parent_path().parent_path() / "share" / "vozzalini" / "parole", lists);
+  fs::remove(lists / "offensive_words.txt");
+  const fs::path folder = SampleFolder(temp, "cartella", 3);
+  const Outcome run = Genera("--quanti 5 --seme 1 " + Quoted(folder),
+                             (installed / "bin" / built.filename()).string());
+  EXPECT_EQ(run.status, 2) << run.out;
+  EXPECT_NE(run.out.find((lists / "offensive_words.txt").string()), std::string::npos) << run.out;
+  EXPECT_EQ(Entries(folder).size(), 3u);
 }
 
 }  // namespace
