@@ -226,7 +226,8 @@ TEST_F(ProgressStoreTest, EverySaveWritesTheWholeRecord) {
   // An editor's save: line endings "\r\n" and a number with a 0 in front.
   std::string edited;
   for (const char c : ReadFile(RecordFile())) edited += c == '\n' ? "\r\n" : std::string(1, c);
-  edited.replace(edited.find("opened=") + 7, 0, "0");
+  // One character, not a literal: inserting a literal makes GCC 12 warn falsely at -O3.
+  edited.insert(edited.find("opened=") + 7, 1, '0');
   WriteFile(RecordFile(), edited);
   ProgressStore three = Open();
   three.Keep(10, {U"ABC"s, {}});
