@@ -2,15 +2,20 @@
 // (the fitted rebus, the grade's word, the answer boxes, the result, the hidden solution and
 // reading, the helps, the tally and the hidden panel on reading), its title, icon, colours and
 // chrome at the window's size, made in straight-line code. It reads the work file beside it
-// and prepares the game, as the player must, but reads the rebus under no convention, grades
-// nothing and keeps no progress record. What the player spends beyond this is its own.
+// and prepares the game, as the player must, and reads the bytes of the user's progress file
+// bare, counting its lines for the tally, as the launcher's floor counts its folder bare; it
+// reads the rebus under no convention, grades nothing, and parses and locks no record. What
+// the player spends beyond this is its own.
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -51,6 +56,12 @@ int main(int argc, char** argv) {
   const rebus::RebusFile work_file =
       rebus::ReadRebusFile(std::filesystem::path(path.toStdU16String()));
   Play play = PreparePlay(work_file.rebus);
+  QFile record(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) +
+               QStringLiteral("/vozzalini/progress.txt"));
+  const QByteArray record_bytes =
+      record.open(QIODevice::ReadOnly) ? record.readAll() : QByteArray();
+  // Every line but the first and the last is a rebus.
+  const qsizetype kept = std::max<qsizetype>(0, record_bytes.count('\n') - 2);
   std::optional<RebusGame> game = std::move(play.game);
 
   QWidget window;
@@ -89,7 +100,7 @@ int main(int argc, char** argv) {
   QLabel* progress =
       Line(page, look::kProgressColour,
            look::ChromePixels(look::kProgressPixelSize, scale, look::kMinResultPixelSize));
-  progress->setText(QStringLiteral("RISOLTI 0"));
+  progress->setText(QStringLiteral("RISOLTI ") + QString::number(kept));
 
   auto* column = new QVBoxLayout(page);
   column->addWidget(puzzle, look::kPuzzleStretch);
