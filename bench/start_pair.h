@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +24,22 @@ inline constexpr int kFullEntries = 10000;
 inline constexpr int kSampleEntries = 15;
 // A program that shows nothing in this long has failed.
 inline constexpr int kGiveUpSeconds = 30;
+
+// The value of "--<name>=value", taken off the command line before Google Benchmark reads it;
+// `fallback` when it is not there.
+inline std::string TakeFlag(int& argc, char** argv, const std::string& name, std::string fallback) {
+  const std::string flag = "--" + name + "=";
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], flag.c_str(), flag.size()) == 0) {
+      fallback = argv[i] + flag.size();
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  return fallback;
+}
 
 // A program a start-up benchmark starts, and the title its window is known by.
 struct Program {

@@ -51,9 +51,9 @@ using bench::kGiveUpSeconds;
 using bench::kSampleEntries;
 
 // The player's runs: an empty progress record and a keen player's, beside a data folder of
-// this many rebuses.
+// as many rebuses as the sample unless "--player-data-entries=N" says otherwise.
 constexpr int kRecordSizes[] = {0, 10000};
-constexpr int kPlayerDataEntries = kSampleEntries;
+int player_data_entries = kSampleEntries;
 
 struct Outcome {
   double shown_ms = 0;
@@ -220,7 +220,8 @@ void PrintRatios(const bench::RatioReport& report) {
       bench::PrintStartUps(
           report,
           "start-up until the first frame with the rebus, " + platform + " (player with " +
-              std::to_string(records) + " rebuses in its record)",
+              std::to_string(records) + " rebuses in its record, " +
+              std::to_string(player_data_entries) + " in its data folder)",
           "player/" + platform + "/" + std::to_string(records), PlayerKey(platform, records),
           {"player", "same-form player Qt", "minimal Qt"}, FiguresFor(platform));
     }
@@ -230,6 +231,8 @@ void PrintRatios(const bench::RatioReport& report) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  player_data_entries =
+      std::stoi(bench::TakeFlag(argc, argv, "player-data-entries", std::to_string(kSampleEntries)));
   // The launcher as users install it, beside a data folder it counts as it starts, and the
   // same-form floor beside it, counting the same folder: a full installation, and one as
   // small as the sample the archive ships, where the window's own cost shows.
@@ -254,7 +257,7 @@ int main(int argc, char** argv) {
   static std::vector<Installation> player_installs;
   for (const int records : kRecordSizes) {
     const std::string folder = player_folders.emplace_back("vozzalini-bench-player").path();
-    bench::MakeDataFolder(folder, kPlayerDataEntries, 0);
+    bench::MakeDataFolder(folder, player_data_entries, 0);
     bench::CopyExecutable(VOZZALINI_PLAYER, folder + "vozzalino.exe");
     bench::CopyExecutable(VOZZALINI_SAME_FORM_PLAYER_QT, folder + "same_form_player_qt");
     std::filesystem::copy_file(VOZZALINI_WORK_REBUS, folder + "vozzalino.txt");

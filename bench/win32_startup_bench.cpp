@@ -200,27 +200,11 @@ void PrintRatios(const bench::RatioReport& report) {
   }
 }
 
-// "--windows-build=DIR" names the 64-bit Windows build; it is taken off the command line
-// before Google Benchmark reads it.
-std::string TakeWindowsBuild(int& argc, char** argv) {
-  std::string folder = VOZZALINI_WINDOWS_BUILD;
-  const std::string flag = "--windows-build=";
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], flag.c_str(), flag.size()) == 0) {
-      folder = argv[i] + flag.size();
-    } else {
-      argv[kept++] = argv[i];
-    }
-  }
-  argc = kept;
-  return folder;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string build = TakeWindowsBuild(argc, argv);
+  // "--windows-build=DIR" names another 64-bit Windows build.
+  const std::string build = bench::TakeFlag(argc, argv, "windows-build", VOZZALINI_WINDOWS_BUILD);
   const std::string launcher_exe = build + "/bench/win32/vozzalini.exe";
   const std::string minimal_exe = build + "/bench/win32/minimal_window.exe";
   const std::string same_form_exe = build + "/bench/win32/same_form_window.exe";
