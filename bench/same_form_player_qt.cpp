@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
   grade->setGeometry(look::kWidth - side - grade_size.width(), 0, grade_size.width(),
                      grade_size.height());
   if (boxes != nullptr) boxes->setFocus();
-  window.show();
+  // Maximised, as the launcher starts the player and as the player opens when not told.
+  window.showMaximized();
   return application.exec();
 }
