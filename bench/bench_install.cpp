@@ -5,9 +5,11 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -22,13 +24,42 @@ void MakeDataFolder(const std::string& install_dir, int entries, std::size_t con
     // Each rebus its own text, padded to the size asked for.
     std::string content = "rebus " + std::to_string(n) + "\r\nCAS + A\xe8\n---\ncasa\n";
     content.resize(content_bytes, '.');
-    const int fd = open((folder + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw std::runtime_error("cannot create " + folder + name);
-    const bool whole =
-        write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
-    close(fd);
-    if (!whole) throw std::runtime_error("cannot write " + folder + name);
+    WriteWholeFile(folder + name, content);
   }
+}
+
+void WriteWholeFile(const std::string& path, const std::string& text) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot create " + path);
+  const bool whole = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  close(fd);
+  if (!whole) throw std::runtime_error("cannot write " + path);
+}
+
+std::string ProgressRecordText(int rebuses) {
+  std::mt19937_64 draw(23);
+  const char letters[] = "ABCDEFGHILMNOPQRSTUVZ";
+  // In key order, as the player writes it.
+  std::vector<unsigned long long> keys(static_cast<std::size_t>(rebuses));
+  for (unsigned long long& key : keys) key = draw();
+  std::sort(keys.begin(), keys.end());
+  std::string text = "vozzalini-progress 1\n";
+  for (int n = 0; n < rebuses; ++n) {
+    char line[160];
+    const long long opened = 1797000000LL + n * 600LL;
+    std::snprintf(line, sizeof line, "%016llx opened=%lld updated=%lld",
+                  keys[static_cast<std::size_t>(n)], opened, opened + 300);
+    text += line;
+    // About half solved, the others left with letters in some of their boxes.
+    if (n % 2 == 0) text += " solved=" + std::to_string(opened + 500);
+    text += " boxes=";
+    const int boxes = 6 + static_cast<int>(draw() % 14);
+    for (int box = 0; box < boxes; ++box) {
+      text += n % 2 == 0 || draw() % 4 != 0 ? letters[draw() % (sizeof letters - 1)] : '_';
+    }
+    text += '\n';
+  }
+  return text + "end " + std::to_string(rebuses) + "\n";
 }
 
 void CopyExecutable(const std::string& from, const std::string& to) {

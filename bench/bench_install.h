@@ -13,6 +13,12 @@ using TempFolder = testing_support::TempDir;
 // each of `content_bytes` bytes (names grow past four digits beyond 10,000 entries).
 void MakeDataFolder(const std::string& install_dir, int entries, std::size_t content_bytes);
 
+void WriteWholeFile(const std::string& path, const std::string& text);
+
+// The text of a progress record of `rebuses` rebuses as the player writes it, none of them
+// the one a benchmark opens: about half solved, the others with letters left in their boxes.
+std::string ProgressRecordText(int rebuses);
+
 void CopyExecutable(const std::string& from, const std::string& to);
 
 // Entries of a folder but "." and "..": the plainest loop there is, the floor of a recount.

@@ -6,37 +6,66 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "bench/ratio_report.h"
 
 namespace bench {
 
+// A full installation, and one as small as the sample the archive ships, where the window's
+// own cost shows.
+inline constexpr int kFullEntries = 10000;
+inline constexpr int kSampleEntries = 15;
+// A program that shows nothing in this long has failed.
+inline constexpr int kGiveUpSeconds = 30;
+
+// The value of "--<name>=value", taken off the command line before Google Benchmark reads it;
+// `fallback` when it is not there.
+inline std::string TakeFlag(int& argc, char** argv, const std::string& name, std::string fallback) {
+  const std::string flag = "--" + name + "=";
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], flag.c_str(), flag.size()) == 0) {
+      fallback = argv[i] + flag.size();
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  return fallback;
+}
+
 // A program a start-up benchmark starts, and the title its window is known by.
 struct Program {
   std::string path;
   std::string title;
+  // Where the program keeps its user's data (XDG_DATA_HOME or APPDATA); empty: left as it is.
+  std::string data_home = {};
+};
+
+// The program measured and its same-form floor, in one installation.
+struct Installation {
+  Program measured;
+  Program same_form;
+};
+
+// What the three programs of a start-up run are called in its figures.
+struct Names {
+  std::string measured;
+  std::string same_form;
+  std::string minimal;
 };
 
 using Clock = std::chrono::steady_clock;
 
 inline double Since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Starts the program measured and its floor one after the other, taking turns at going
-// first, so a slow spell of the machine falls on both sides of the pairs alike. Returns the
-// measured program's outcome first.
-template <typename Launch>
-auto LaunchPair(bool measured_first, const Program& measured, const Program& floor, Launch launch) {
-  decltype(launch(measured)) measured_outcome;
-  decltype(launch(floor)) floor_outcome;
-  if (measured_first) measured_outcome = launch(measured);
-  floor_outcome = launch(floor);
-  if (!measured_first) measured_outcome = launch(measured);
-  return std::pair{std::move(measured_outcome), std::move(floor_outcome)};
 }
 
 // Starts the measured program and its floors one after the other, each turn in the next of
@@ -62,7 +91,7 @@ inline std::size_t& TurnsOf(const std::string& run) {
   return turns[run];
 }
 
-// A start-up run as every start-up benchmark has it: timed by hand, five pairs in each of five
+// A start-up run as every start-up benchmark has it: timed by hand, five turns in each of five
 // repetitions, with the minimum beside the median.
 inline benchmark::internal::Benchmark* AsStartUpRun(benchmark::internal::Benchmark* run) {
   return run->UseManualTime()
@@ -70,6 +99,94 @@ inline benchmark::internal::Benchmark* AsStartUpRun(benchmark::internal::Benchma
       ->Repetitions(5)
       ->ComputeStatistics("min", MinStatistic)
       ->Unit(benchmark::kMillisecond);
+}
+
+// One figure taken of each program at every start, in milliseconds, or in KiB for memory.
+template <typename Outcome>
+struct Figure {
+  // Its counters and pairs: "wall", "peak", "mapped".
+  std::string name;
+  // In the printed figures ("shown") and ratios ("wall time").
+  std::string shown_as;
+  std::string ratio_as;
+  bool memory;
+  // Against the same-form floor; none: printed with no goal.
+  std::optional<double> goal;
+  double (*of)(const Outcome&);
+};
+
+// A ratio with no goal, for the one-button floor, which is not the window's own limit.
+inline void PrintPlainRatio(const std::string& label, const Pairs& pairs) {
+  std::printf("ratio %s = %.2f (no goal)  [median of %zu pairs]\n", label.c_str(),
+              pairs.MedianRatio(), pairs.Count());
+}
+
+// Each iteration starts the measured program and both floors, in the next of their orders;
+// the first figure of the measured program is the iteration's time, every figure of every
+// program goes to the counters, and each is paired with the measured program's, keyed by `key`.
+// A program that fails stops the run with its message.
+template <typename Outcome, typename Launch>
+void RunStartUps(benchmark::State& state, const std::string& key, const Installation& installation,
+                 const Program& minimal, const std::vector<Figure<Outcome>>& figures,
+                 Launch launch) {
+  std::vector<std::array<double, 3>> sums(figures.size());
+  std::size_t& turn = TurnsOf(key);
+  for (auto _ : state) {
+    const auto outcomes = LaunchInTurn<3>(
+        turn++, {&installation.measured, &installation.same_form, &minimal}, launch);
+    for (const Outcome& outcome : outcomes) {
+      if (!outcome.failure.empty()) {
+        state.SkipWithError(outcome.failure.c_str());
+        return;
+      }
+    }
+    state.SetIterationTime(figures.front().of(outcomes[0]) / 1e3);
+    for (std::size_t f = 0; f < figures.size(); ++f) {
+      std::array<double, 3> values;
+      for (std::size_t p = 0; p < 3; ++p) values[p] = figures[f].of(outcomes[p]);
+      for (std::size_t p = 0; p < 3; ++p) sums[f][p] += values[p];
+      Pairs::Of(figures[f].name + " " + key).Add(values[0], values[2]);
+      Pairs::Of("same " + figures[f].name + " " + key).Add(values[0], values[1]);
+    }
+  }
+  for (std::size_t f = 0; f < figures.size(); ++f) {
+    const char* prefixes[3] = {"", "same_form_", "minimal_"};
+    for (std::size_t p = 0; p < 3; ++p) {
+      state.counters[prefixes[p] + figures[f].name] =
+          benchmark::Counter(sums[f][p], benchmark::Counter::kAvgIterations);
+    }
+  }
+}
+
+// The figures of one run and their ratios: times as the minimum over the repetitions, memory
+// as the median, each ratio the median of the per-turn ratios. Nothing when a filter left the
+// run out.
+template <typename Outcome>
+void PrintStartUps(const RatioReport& report, const std::string& title, const std::string& run,
+                   const std::string& key, const Names& names,
+                   const std::vector<Figure<Outcome>>& figures) {
+  if (Pairs::Of(figures.front().name + " " + key).Count() == 0) return;
+  std::printf("%s\n", title.c_str());
+  for (const Figure<Outcome>& figure : figures) {
+    const std::string* programs[3] = {&names.measured, &names.same_form, &names.minimal};
+    const char* prefixes[3] = {"", "same_form_", "minimal_"};
+    for (std::size_t p = 0; p < 3; ++p) {
+      const std::vector<double>& values = report.Counter(run, prefixes[p] + figure.name);
+      PrintFigure(*programs[p] + " " + figure.shown_as + " " + key,
+                  figure.memory ? Median(values) / 1024 : Min(values),
+                  figure.memory ? "MiB" : "ms");
+    }
+  }
+  for (const Figure<Outcome>& figure : figures) {
+    const std::string label = "start-up " + figure.ratio_as + " " + names.measured + "/";
+    PrintPlainRatio(label + "minimal " + key, Pairs::Of(figure.name + " " + key));
+    const Pairs& same = Pairs::Of("same " + figure.name + " " + key);
+    if (figure.goal) {
+      PrintPairedRatio(label + "same-form " + key, same, *figure.goal);
+    } else {
+      PrintPlainRatio(label + "same-form " + key, same);
+    }
+  }
 }
 
 }  // namespace bench

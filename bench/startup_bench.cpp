@@ -1,8 +1,10 @@
-// Start-up of the launcher until its window is shown with the count, against two floors
-// started and timed the same way: a minimal Qt Widgets program with one button, and the same
-// form made in straight-line code with a bare count of the same folder, the launcher's own
-// limit. All three run with the first-frame hook preloaded, which ends them as their first
-// frame reaches the screen. Peak memory is the child's own, as wait4 reports it.
+// Start-up of the launcher until its window is shown with the count, and of the player until
+// its window is shown with the rebus, each against two floors started and timed the same way:
+// a minimal Qt Widgets program with one button, and its own form made in straight-line code
+// (for the launcher with a bare count of the same folder, for the player with no reading,
+// grading or progress record), its own limit. All run with the first-frame hook preloaded,
+// which ends them as their first frame reaches the screen. Peak memory is the child's own, as
+// wait4 reports it.
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -18,6 +20,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,18 +40,25 @@ extern char** environ;
 namespace {
 
 using bench::Clock;
+using bench::Figure;
+using bench::Installation;
 using bench::MapWatcher;
 using bench::Program;
 using bench::Since;
 
-constexpr int kFullEntries = 10000;
-constexpr int kSampleEntries = 15;
-constexpr int kGiveUpSeconds = 30;
+using bench::kFullEntries;
+using bench::kGiveUpSeconds;
+using bench::kSampleEntries;
+
+// The player's runs: an empty progress record and a keen player's, beside a data folder of
+// as many rebuses as the sample unless "--player-data-entries=N" says otherwise.
+constexpr int kRecordSizes[] = {0, 10000};
+int player_data_entries = kSampleEntries;
 
 struct Outcome {
-  double shown_seconds = 0;
+  double shown_ms = 0;
   // Under X only: when a window with the program's title was mapped.
-  std::optional<double> mapped_seconds;
+  std::optional<double> mapped_ms;
   long peak_kib = 0;
   std::string failure;
 };
@@ -56,22 +68,41 @@ std::string QtPlatform(const std::string& platform) {
   return platform == "xcb-wm" ? "xcb" : platform;
 }
 
-std::vector<std::string> ChildEnvironment(const std::string& platform) {
+std::vector<std::string> ChildEnvironment(const std::string& platform, const Program& program) {
   std::vector<std::string> result;
   for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::strncmp(*entry, "QT_QPA_PLATFORM=", 16) != 0 &&
-        std::strncmp(*entry, "LD_PRELOAD=", 11) != 0) {
-      result.emplace_back(*entry);
-    }
+    const bool replaced =
+        std::strncmp(*entry, "QT_QPA_PLATFORM=", 16) == 0 ||
+        std::strncmp(*entry, "LD_PRELOAD=", 11) == 0 ||
+        (!program.data_home.empty() && std::strncmp(*entry, "XDG_DATA_HOME=", 14) == 0);
+    if (!replaced) result.emplace_back(*entry);
   }
   result.push_back("QT_QPA_PLATFORM=" + QtPlatform(platform));
   result.push_back(std::string("LD_PRELOAD=") + VOZZALINI_FIRST_FRAME_HOOK);
+  if (!program.data_home.empty()) result.push_back("XDG_DATA_HOME=" + program.data_home);
   return result;
+}
+
+// The record each start of the player finds: a start keeps the rebus it opens, so the record
+// is put back before every start, outside the timing.
+std::map<std::string, std::string>& RecordsByHome() {
+  static std::map<std::string, std::string> records;
+  return records;
+}
+
+void PutRecordBack(const std::string& data_home) {
+  const auto record = RecordsByHome().find(data_home);
+  if (record == RecordsByHome().end()) return;
+  const std::string folder = data_home + "vozzalini/";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  bench::WriteWholeFile(folder + "progress.txt", record->second);
 }
 
 Outcome Launch(const Program& program, const std::string& platform, MapWatcher* watcher) {
   Outcome outcome;
-  std::vector<std::string> environment = ChildEnvironment(platform);
+  PutRecordBack(program.data_home);
+  std::vector<std::string> environment = ChildEnvironment(platform, program);
   std::vector<char*> envp;
   for (auto& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
@@ -94,8 +125,8 @@ Outcome Launch(const Program& program, const std::string& platform, MapWatcher* 
   // Its end wakes the same poll as the display's events.
   const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
   for (bool ended = false; !ended;) {
-    if (watcher != nullptr && !outcome.mapped_seconds && watcher->SawMapOf(program.title)) {
-      outcome.mapped_seconds = Since(start);
+    if (watcher != nullptr && !outcome.mapped_ms && watcher->SawMapOf(program.title)) {
+      outcome.mapped_ms = Since(start) * 1e3;
     }
     pollfd fds[2] = {{pidfd, POLLIN, 0}, {watcher ? watcher->Fd() : -1, POLLIN, 0}};
     const int ready = poll(fds, 2, kGiveUpSeconds * 1000);
@@ -109,39 +140,43 @@ Outcome Launch(const Program& program, const std::string& platform, MapWatcher* 
   rusage usage{};
   while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
-  outcome.shown_seconds = Since(start);
+  outcome.shown_ms = Since(start) * 1e3;
   close(pidfd);
-  if (watcher != nullptr && !outcome.mapped_seconds && watcher->SawMapOf(program.title)) {
-    outcome.mapped_seconds = outcome.shown_seconds;
+  if (watcher != nullptr && !outcome.mapped_ms && watcher->SawMapOf(program.title)) {
+    outcome.mapped_ms = outcome.shown_ms;
   }
   outcome.peak_kib = usage.ru_maxrss;
   if (outcome.failure.empty() &&
       !(WIFEXITED(status) && WEXITSTATUS(status) == bench::kFirstFrameExitCode)) {
     outcome.failure = program.path + " ended without showing a window";
   }
-  if (outcome.failure.empty() && watcher != nullptr && !outcome.mapped_seconds) {
+  if (outcome.failure.empty() && watcher != nullptr && !outcome.mapped_ms) {
     outcome.failure = "no window titled \"" + program.title + "\" was mapped";
   }
   return outcome;
 }
 
-const Program* minimal = nullptr;
-
-// The launcher and its same-form floor, in one installation.
-struct Installation {
-  Program launcher;
-  Program same_form;
-};
-
-// A ratio with no goal, for the one-button floor, which is not the window's own limit.
-void PrintPlainRatio(const std::string& label, const bench::Pairs& pairs) {
-  std::printf("ratio %s = %.2f (no goal)  [median of %zu pairs]\n", label.c_str(),
-              pairs.MedianRatio(), pairs.Count());
+// Until the first frame and peak memory everywhere, and under X until mapped: what a user sees
+// first under a window manager; bare X maps the window before it has drawn anything, so there
+// it is shown with no goal.
+std::vector<Figure<Outcome>> FiguresFor(const std::string& platform) {
+  std::vector<Figure<Outcome>> figures = {
+      {"wall", "shown", "wall time", false, 1.10, [](const Outcome& o) { return o.shown_ms; }},
+      {"peak", "peak memory", "peak memory", true, 1.10,
+       [](const Outcome& o) { return static_cast<double>(o.peak_kib); }}};
+  if (platform != "offscreen") {
+    figures.push_back({"mapped", "mapped", "until mapped", false,
+                       platform == "xcb-wm" ? std::optional<double>(1.10) : std::nullopt,
+                       [](const Outcome& o) { return o.mapped_ms.value_or(0); }});
+  }
+  return figures;
 }
 
-// Each iteration starts the launcher and both floors, in the next of their orders; the
-// launcher's time is the iteration's, the floors' go beside it.
-void BM_Start(benchmark::State& state, std::string platform, const Installation* installation) {
+const Program* minimal = nullptr;
+
+// Each iteration starts the program measured and both floors, in the next of their orders.
+void BM_Start(benchmark::State& state, std::string platform, const Installation* installation,
+              std::string key) {
   std::unique_ptr<MapWatcher> watcher;
   if (platform != "offscreen") {
     watcher = std::make_unique<MapWatcher>();
@@ -150,48 +185,9 @@ void BM_Start(benchmark::State& state, std::string platform, const Installation*
       return;
     }
   }
-  const std::string key = platform + " at " + std::to_string(state.range(0));
-  // Both floors' times, the three peaks, the three map times.
-  double sums[8] = {};
-  std::size_t& turn = bench::TurnsOf(key);
-  for (auto _ : state) {
-    const auto [real, same, floor] = bench::LaunchInTurn<3>(
-        turn++, {&installation->launcher, &installation->same_form, minimal},
-        [&](const Program& program) { return Launch(program, platform, watcher.get()); });
-    std::string failure = real.failure;
-    for (const Outcome* other : {&same, &floor}) {
-      if (failure.empty()) failure = other->failure;
-    }
-    if (!failure.empty()) {
-      state.SkipWithError(failure.c_str());
-      break;
-    }
-    state.SetIterationTime(real.shown_seconds);
-    const double real_map_ms = real.mapped_seconds.value_or(0) * 1e3;
-    const double same_map_ms = same.mapped_seconds.value_or(0) * 1e3;
-    const double floor_map_ms = floor.mapped_seconds.value_or(0) * 1e3;
-    const double values[8] = {same.shown_seconds * 1e3,
-                              floor.shown_seconds * 1e3,
-                              static_cast<double>(real.peak_kib),
-                              static_cast<double>(same.peak_kib),
-                              static_cast<double>(floor.peak_kib),
-                              real_map_ms,
-                              same_map_ms,
-                              floor_map_ms};
-    for (int i = 0; i < 8; ++i) sums[i] += values[i];
-    bench::Pairs::Of("wall " + key).Add(real.shown_seconds, floor.shown_seconds);
-    bench::Pairs::Of("peak " + key).Add(real.peak_kib, floor.peak_kib);
-    bench::Pairs::Of("mapped " + key).Add(real_map_ms, floor_map_ms);
-    bench::Pairs::Of("same wall " + key).Add(real.shown_seconds, same.shown_seconds);
-    bench::Pairs::Of("same peak " + key).Add(real.peak_kib, same.peak_kib);
-    bench::Pairs::Of("same mapped " + key).Add(real_map_ms, same_map_ms);
-  }
-  const char* names[8] = {"same_form_ms",        "minimal_ms",       "peak_KiB",
-                          "same_form_peak_KiB",  "minimal_peak_KiB", "mapped_ms",
-                          "same_form_mapped_ms", "minimal_mapped_ms"};
-  for (int i = 0; i < (watcher ? 8 : 5); ++i) {
-    state.counters[names[i]] = benchmark::Counter(sums[i], benchmark::Counter::kAvgIterations);
-  }
+  bench::RunStartUps(
+      state, key, *installation, *minimal, FiguresFor(platform),
+      [&](const Program& program) { return Launch(program, platform, watcher.get()); });
 }
 
 // Offscreen, and X when there is a display; under a window manager only X, as "xcb-wm".
@@ -202,53 +198,32 @@ std::vector<std::string> Platforms() {
   return {"offscreen", "xcb"};
 }
 
+std::string LauncherKey(const std::string& platform, int entries) {
+  return platform + " at " + std::to_string(entries);
+}
+
+std::string PlayerKey(const std::string& platform, int records) {
+  return platform + " with " + std::to_string(records) + " kept";
+}
+
 void PrintRatios(const bench::RatioReport& report) {
   for (const std::string& platform : Platforms()) {
     for (const int entries : {kFullEntries, kSampleEntries}) {
-      const std::string key = platform + " at " + std::to_string(entries);
-      const std::string run = "start/" + platform + "/" + std::to_string(entries);
-      // A filter may have left this one out.
-      if (bench::Pairs::Of("wall " + key).Count() == 0) continue;
-      std::printf("start-up until the first frame, %s (launcher over %d entries)\n",
-                  platform.c_str(), entries);
-      bench::PrintFigure("launcher shown " + key, bench::Min(report.Seconds(run)) * 1e3, "ms");
-      bench::PrintFigure("same-form Qt shown " + key,
-                         bench::Min(report.Counter(run, "same_form_ms")), "ms");
-      bench::PrintFigure("minimal Qt shown " + key, bench::Min(report.Counter(run, "minimal_ms")),
-                         "ms");
-      bench::PrintFigure("launcher peak memory " + key,
-                         bench::Median(report.Counter(run, "peak_KiB")) / 1024, "MiB");
-      bench::PrintFigure("same-form Qt peak memory " + key,
-                         bench::Median(report.Counter(run, "same_form_peak_KiB")) / 1024, "MiB");
-      bench::PrintFigure("minimal Qt peak memory " + key,
-                         bench::Median(report.Counter(run, "minimal_peak_KiB")) / 1024, "MiB");
-      if (platform != "offscreen") {
-        bench::PrintFigure("launcher mapped " + key, bench::Min(report.Counter(run, "mapped_ms")),
-                           "ms");
-        bench::PrintFigure("same-form Qt mapped " + key,
-                           bench::Min(report.Counter(run, "same_form_mapped_ms")), "ms");
-        bench::PrintFigure("minimal Qt mapped " + key,
-                           bench::Min(report.Counter(run, "minimal_mapped_ms")), "ms");
-        PrintPlainRatio("start-up until mapped launcher/minimal " + key,
-                        bench::Pairs::Of("mapped " + key));
-        // Until mapped is what a user sees first under a window manager; bare X maps the
-        // window before it has drawn anything, so there it is shown with no goal.
-        if (platform == "xcb-wm") {
-          bench::PrintPairedRatio("start-up until mapped launcher/same-form " + key,
-                                  bench::Pairs::Of("same mapped " + key), 1.10);
-        } else {
-          PrintPlainRatio("start-up until mapped launcher/same-form " + key,
-                          bench::Pairs::Of("same mapped " + key));
-        }
-      }
-      PrintPlainRatio("start-up wall time launcher/minimal " + key,
-                      bench::Pairs::Of("wall " + key));
-      PrintPlainRatio("start-up peak memory launcher/minimal " + key,
-                      bench::Pairs::Of("peak " + key));
-      bench::PrintPairedRatio("start-up wall time launcher/same-form " + key,
-                              bench::Pairs::Of("same wall " + key), 1.10);
-      bench::PrintPairedRatio("start-up peak memory launcher/same-form " + key,
-                              bench::Pairs::Of("same peak " + key), 1.10);
+      bench::PrintStartUps(report,
+                           "start-up until the first frame, " + platform + " (launcher over " +
+                               std::to_string(entries) + " entries)",
+                           "start/" + platform + "/" + std::to_string(entries),
+                           LauncherKey(platform, entries),
+                           {"launcher", "same-form Qt", "minimal Qt"}, FiguresFor(platform));
+    }
+    for (const int records : kRecordSizes) {
+      bench::PrintStartUps(
+          report,
+          "start-up until the first frame with the rebus, " + platform + " (player with " +
+              std::to_string(records) + " rebuses in its record, " +
+              std::to_string(player_data_entries) + " in its data folder)",
+          "player/" + platform + "/" + std::to_string(records), PlayerKey(platform, records),
+          {"player", "same-form player Qt", "minimal Qt"}, FiguresFor(platform));
     }
   }
 }
@@ -256,6 +231,8 @@ void PrintRatios(const bench::RatioReport& report) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  player_data_entries =
+      std::stoi(bench::TakeFlag(argc, argv, "player-data-entries", std::to_string(kSampleEntries)));
   // The launcher as users install it, beside a data folder it counts as it starts, and the
   // same-form floor beside it, counting the same folder: a full installation, and one as
   // small as the sample the archive ships, where the window's own cost shows.
@@ -274,11 +251,35 @@ int main(int argc, char** argv) {
   static const Program minimal_program{VOZZALINI_MINIMAL_QT, "Minimal Qt"};
   minimal = &minimal_program;
 
+  // The player as the launcher leaves it, a rebus in its work file beside it, and its user's
+  // record in a data home of the benchmark's own, put back before each start.
+  static std::deque<bench::TempFolder> player_folders;
+  static std::vector<Installation> player_installs;
+  for (const int records : kRecordSizes) {
+    const std::string folder = player_folders.emplace_back("vozzalini-bench-player").path();
+    bench::MakeDataFolder(folder, player_data_entries, 0);
+    bench::CopyExecutable(VOZZALINI_PLAYER, folder + "vozzalino.exe");
+    bench::CopyExecutable(VOZZALINI_SAME_FORM_PLAYER_QT, folder + "same_form_player_qt");
+    std::filesystem::copy_file(VOZZALINI_WORK_REBUS, folder + "vozzalino.txt");
+    RecordsByHome()[folder + "home/"] = bench::ProgressRecordText(records);
+    player_installs.push_back(
+        {{folder + "vozzalino.exe", "Vozzalino - rebus", folder + "home/"},
+         {folder + "same_form_player_qt", "Same form player Qt", folder + "home/"}});
+  }
+
   for (const std::string& platform : Platforms()) {
     for (const Installation* installation : {&full_install, &sample_install}) {
+      const int entries = installation == &full_install ? kFullEntries : kSampleEntries;
       bench::AsStartUpRun(benchmark::RegisterBenchmark(("start/" + platform).c_str(), BM_Start,
-                                                       platform, installation))
-          ->Arg(installation == &full_install ? kFullEntries : kSampleEntries);
+                                                       platform, installation,
+                                                       LauncherKey(platform, entries)))
+          ->Arg(entries);
+    }
+    for (std::size_t i = 0; i < player_installs.size(); ++i) {
+      bench::AsStartUpRun(benchmark::RegisterBenchmark(("player/" + platform).c_str(), BM_Start,
+                                                       platform, &player_installs[i],
+                                                       PlayerKey(platform, kRecordSizes[i])))
+          ->Arg(kRecordSizes[i]);
     }
   }
   return bench::RunAndPrintRatios(argc, argv, PrintRatios);

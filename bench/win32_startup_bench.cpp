@@ -39,17 +39,16 @@ extern char** environ;
 namespace {
 
 using bench::Clock;
+using bench::Installation;
 using bench::Program;
 using bench::Since;
 
-// A full installation, as the Qt start-up benchmark has it, and one as small as the sample
-// the archive ships, where the window's own cost shows.
-constexpr int kFullEntries = 10000;
-constexpr int kSampleEntries = 15;
-constexpr int kGiveUpSeconds = 30;
+using bench::kFullEntries;
+using bench::kGiveUpSeconds;
+using bench::kSampleEntries;
 
 struct Outcome {
-  double mapped_seconds = 0;
+  double mapped_ms = 0;
   long peak_kib = 0;
   std::string failure;
 };
@@ -163,7 +162,7 @@ Outcome Launch(const Program& program, bench::MapWatcher& watcher) {
   close(pidfd);
   outcome.peak_kib = usage.ru_maxrss;
   if (mapped) {
-    outcome.mapped_seconds = *mapped;
+    outcome.mapped_ms = *mapped * 1e3;
   } else if (outcome.failure.empty()) {
     outcome.failure = program.path + " ended (status " + std::to_string(status) +
                       ") without showing a window titled \"" + program.title + "\"";
@@ -174,105 +173,38 @@ Outcome Launch(const Program& program, bench::MapWatcher& watcher) {
 const Program* minimal = nullptr;
 bench::MapWatcher* watcher = nullptr;
 
-// The two floors a launcher is measured against, in one installation.
-struct Installation {
-  Program launcher;
-  Program same_form;
-};
-
-// A ratio with no goal, for the one-button floor, which is not the window's own limit.
-void PrintPlainRatio(const std::string& label, const bench::Pairs& pairs) {
-  std::printf("ratio %s = %.2f (no goal)  [median of %zu pairs]\n", label.c_str(),
-              pairs.MedianRatio(), pairs.Count());
+// Until mapped, as wine maps its top-level windows itself, and peak memory.
+const std::vector<bench::Figure<Outcome>>& Figures() {
+  static const std::vector<bench::Figure<Outcome>> figures = {
+      {"mapped", "mapped", "until mapped", false, 1.10,
+       [](const Outcome& o) { return o.mapped_ms; }},
+      {"peak", "peak memory", "peak memory", true, 1.10,
+       [](const Outcome& o) { return static_cast<double>(o.peak_kib); }}};
+  return figures;
 }
 
-// Each iteration starts the launcher and both floors, in the next of their orders; the
-// launcher's time is the iteration's, the floors' go beside it.
+// Each iteration starts the launcher and both floors, in the next of their orders.
 void BM_Win32Start(benchmark::State& state, const Installation* installation) {
-  const std::string key = std::to_string(state.range(0));
-  double sums[5] = {};  // both floors' times, the three peaks
-  std::size_t& turn = bench::TurnsOf(key);
-  for (auto _ : state) {
-    const auto [real, same, floor] =
-        bench::LaunchInTurn<3>(turn++, {&installation->launcher, &installation->same_form, minimal},
-                               [](const Program& program) { return Launch(program, *watcher); });
-    std::string failure = real.failure;
-    for (const Outcome* other : {&same, &floor}) {
-      if (failure.empty()) failure = other->failure;
-    }
-    if (!failure.empty()) {
-      state.SkipWithError(failure.c_str());
-      break;
-    }
-    state.SetIterationTime(real.mapped_seconds);
-    const double values[5] = {
-        same.mapped_seconds * 1e3, floor.mapped_seconds * 1e3, static_cast<double>(real.peak_kib),
-        static_cast<double>(same.peak_kib), static_cast<double>(floor.peak_kib)};
-    for (int i = 0; i < 5; ++i) sums[i] += values[i];
-    bench::Pairs::Of("mapped " + key).Add(real.mapped_seconds, floor.mapped_seconds);
-    bench::Pairs::Of("peak " + key).Add(real.peak_kib, floor.peak_kib);
-    bench::Pairs::Of("same mapped " + key).Add(real.mapped_seconds, same.mapped_seconds);
-    bench::Pairs::Of("same peak " + key).Add(real.peak_kib, same.peak_kib);
-  }
-  const char* names[5] = {"same_form_ms", "minimal_ms", "peak_KiB", "same_form_peak_KiB",
-                          "minimal_peak_KiB"};
-  for (int i = 0; i < 5; ++i) {
-    state.counters[names[i]] = benchmark::Counter(sums[i], benchmark::Counter::kAvgIterations);
-  }
+  bench::RunStartUps(state, "wine64 at " + std::to_string(state.range(0)), *installation, *minimal,
+                     Figures(), [](const Program& program) { return Launch(program, *watcher); });
 }
 
 void PrintRatios(const bench::RatioReport& report) {
   for (const int entries : {kFullEntries, kSampleEntries}) {
-    const std::string key = std::to_string(entries);
-    const std::string run = "start/wine64/" + key;
-    // A filter may have left this size out.
-    if (bench::Pairs::Of("mapped " + key).Count() == 0) continue;
-    std::printf("start-up under wine64 until the window is mapped, launcher over %d entries\n",
-                entries);
-    bench::PrintFigure("launcher mapped wine64 at " + key, bench::Min(report.Seconds(run)) * 1e3,
-                       "ms");
-    bench::PrintFigure("same-form Win32 mapped wine64 at " + key,
-                       bench::Min(report.Counter(run, "same_form_ms")), "ms");
-    bench::PrintFigure("minimal Win32 mapped wine64 beside " + key,
-                       bench::Min(report.Counter(run, "minimal_ms")), "ms");
-    bench::PrintFigure("launcher peak memory wine64 at " + key,
-                       bench::Median(report.Counter(run, "peak_KiB")) / 1024, "MiB");
-    bench::PrintFigure("same-form Win32 peak memory wine64 at " + key,
-                       bench::Median(report.Counter(run, "same_form_peak_KiB")) / 1024, "MiB");
-    bench::PrintFigure("minimal Win32 peak memory wine64 beside " + key,
-                       bench::Median(report.Counter(run, "minimal_peak_KiB")) / 1024, "MiB");
-    PrintPlainRatio("start-up until mapped launcher/minimal wine64 at " + key,
-                    bench::Pairs::Of("mapped " + key));
-    PrintPlainRatio("start-up peak memory launcher/minimal wine64 at " + key,
-                    bench::Pairs::Of("peak " + key));
-    bench::PrintPairedRatio("start-up until mapped launcher/same-form wine64 at " + key,
-                            bench::Pairs::Of("same mapped " + key), 1.10);
-    bench::PrintPairedRatio("start-up peak memory launcher/same-form wine64 at " + key,
-                            bench::Pairs::Of("same peak " + key), 1.10);
+    bench::PrintStartUps(report,
+                         "start-up under wine64 until the window is mapped, launcher over " +
+                             std::to_string(entries) + " entries",
+                         "start/wine64/" + std::to_string(entries),
+                         "wine64 at " + std::to_string(entries),
+                         {"launcher", "same-form Win32", "minimal Win32"}, Figures());
   }
-}
-
-// "--windows-build=DIR" names the 64-bit Windows build; it is taken off the command line
-// before Google Benchmark reads it.
-std::string TakeWindowsBuild(int& argc, char** argv) {
-  std::string folder = VOZZALINI_WINDOWS_BUILD;
-  const std::string flag = "--windows-build=";
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], flag.c_str(), flag.size()) == 0) {
-      folder = argv[i] + flag.size();
-    } else {
-      argv[kept++] = argv[i];
-    }
-  }
-  argc = kept;
-  return folder;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string build = TakeWindowsBuild(argc, argv);
+  // "--windows-build=DIR" names another 64-bit Windows build.
+  const std::string build = bench::TakeFlag(argc, argv, "windows-build", VOZZALINI_WINDOWS_BUILD);
   const std::string launcher_exe = build + "/bench/win32/vozzalini.exe";
   const std::string minimal_exe = build + "/bench/win32/minimal_window.exe";
   const std::string same_form_exe = build + "/bench/win32/same_form_window.exe";
@@ -312,8 +244,8 @@ int main(int argc, char** argv) {
     if (!display_watcher.Usable()) throw std::runtime_error("cannot watch " + session.Display());
     watcher = &display_watcher;
     // Once each first: the first start in a prefix fills wine's font cache and the page cache.
-    for (const Program* program : {&full_install.launcher, &full_install.same_form,
-                                   &sample_install.launcher, &sample_install.same_form, minimal}) {
+    for (const Program* program : {&full_install.measured, &full_install.same_form,
+                                   &sample_install.measured, &sample_install.same_form, minimal}) {
       const Outcome warm = Launch(*program, display_watcher);
       if (!warm.failure.empty()) throw std::runtime_error(warm.failure);
     }

@@ -15,7 +15,9 @@ constexpr int kNameAttempts = 1000;
 std::string MoveAside(const std::string& path, const std::string& tag) {
   for (int attempt = 1; attempt <= kNameAttempts; ++attempt) {
     std::string aside = path + "." + tag;
-    if (attempt > 1) aside += "-" + std::to_string(attempt);
+    // Appended piece by piece: a literal put in front of a temporary string makes GCC 12
+    // warn falsely of overlapping copies at -O3.
+    if (attempt > 1) aside.append(1, '-').append(std::to_string(attempt));
     // A second name, which fails on one that is taken, then the old name gone: no moment
     // where another file could be replaced.
     if (link(path.c_str(), aside.c_str()) == 0) {

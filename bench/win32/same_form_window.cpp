@@ -4,28 +4,15 @@
 // Panel1 before the first show. What the launcher spends beyond this is its own overhead.
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/form.h"
+#include "app/win32/digit_field.h"
 #include "app/win32/faces.h"
 
 namespace {
-
-constexpr char kArrowClass[] = "SameFormArrow";
-
-LRESULT CALLBACK ArrowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_PAINT) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
-    RECT box;
-    GetClientRect(window, &box);
-    const bool up = GetWindowLongPtrA(window, GWLP_ID) == 1;
-    DrawFrameControl(dc, &box, DFC_SCROLL, up ? DFCS_SCROLLUP : DFCS_SCROLLDOWN);
-    EndPaint(window, &paint);
-    return 0;
-  }
-  return DefWindowProcA(window, message, wparam, lparam);
-}
 
 void Outline(HDC dc, int left, int top, int width, int height) {
   const RECT shadow[] = {{left, top, left + width - 1, top + 1},
@@ -100,12 +87,12 @@ void Text(HWND form, HDC screen, const char* caption, int left, int top, int hei
   Child(form, "STATIC", caption, kText, left, top, extent.cx, height, font);
 }
 
+// The launcher's own digit field: its edit box, its two arrows and the hidden label that
+// names it, as the Qt floor uses the launcher's.
 void Digit(HWND form, const char* name, const char* value, int left, HFONT font) {
-  Child(form, "STATIC", name, SS_NOPREFIX, 0, 0, 0, 0, nullptr);
-  Child(form, "EDIT", value, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, left, 207, 22, 30, font, 0,
-        WS_EX_CLIENTEDGE);
-  Child(form, kArrowClass, app::kUpArrowName, WS_VISIBLE, left + 22, 207, 11, 15, nullptr, 1);
-  Child(form, kArrowClass, app::kDownArrowName, WS_VISIBLE, left + 22, 222, 11, 15, nullptr, 2);
+  static std::vector<std::unique_ptr<app::DigitField>> fields;
+  fields.push_back(std::make_unique<app::DigitField>(form, RECT{left, 207, left + 33, 237}, 11,
+                                                     font, value, name));
 }
 
 // The bare count: every entry of the data folder beside the program but "." and "..".
@@ -136,13 +123,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
   type.hbrBackground = GetSysColorBrush(COLOR_GRADIENTACTIVECAPTION);
   type.lpszClassName = "SameFormWindow";
   RegisterClassA(&type);
-  WNDCLASSA arrow{};
-  arrow.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
-  arrow.lpfnWndProc = ArrowProc;
-  arrow.hInstance = instance;
-  arrow.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  arrow.lpszClassName = kArrowClass;
-  RegisterClassA(&arrow);
 
   const app::Rect& outer = app::kOuterGeometry;
   HWND form = CreateWindowExA(0, type.lpszClassName,

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -25,6 +25,19 @@ using player::ProgressStore;
 using testing_support::NamesIn;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
+
+// "progress.txt.damaged-" and the local date and time, YYYYMMDD-HHMMSS. Checked by hand: GCC
+// 12 warns falsely inside std::regex in the sanitizers' build.
+bool IsDamagedName(const std::string& name) {
+  const std::string head = "progress.txt.damaged-";
+  if (name.size() != head.size() + 15 || name.compare(0, head.size(), head) != 0) return false;
+  for (std::size_t i = head.size(); i < name.size(); ++i) {
+    const bool dash = i == head.size() + 8;
+    if (dash != (name[i] == '-')) return false;
+    if (!dash && !std::isdigit(static_cast<unsigned char>(name[i]))) return false;
+  }
+  return true;
+}
 
 // A clock the test moves: 2026-12-16 21:30:05 UTC, a second on at each reading.
 struct TestClock {
@@ -106,8 +119,7 @@ TEST_F(ProgressStoreTest, ADamagedRecordIsMovedAsideKeptAndReportedOnce) {
   names.erase(player::kProgressLockName);
   ASSERT_EQ(names.size(), 1u);
   const std::string aside = *names.begin();
-  EXPECT_TRUE(std::regex_match(aside, std::regex(R"(progress\.txt\.damaged-\d{8}-\d{6})")))
-      << aside;
+  EXPECT_TRUE(IsDamagedName(aside)) << aside;
   EXPECT_EQ(ReadFile(Folder() + aside), damaged);
   // Play goes on with a fresh record; the one put aside stays.
   store.Solved(9, 0);
@@ -226,7 +238,8 @@ TEST_F(ProgressStoreTest, EverySaveWritesTheWholeRecord) {
   // An editor's save: line endings "\r\n" and a number with a 0 in front.
   std::string edited;
   for (const char c : ReadFile(RecordFile())) edited += c == '\n' ? "\r\n" : std::string(1, c);
-  edited.replace(edited.find("opened=") + 7, 0, "0");
+  // One character, not a literal: inserting a literal makes GCC 12 warn falsely at -O3.
+  edited.insert(edited.find("opened=") + 7, 1, '0');
   WriteFile(RecordFile(), edited);
   ProgressStore three = Open();
   three.Keep(10, {U"ABC"s, {}});
