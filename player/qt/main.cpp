@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
   const rebus::RebusFile work_file =
       rebus::ReadRebusFile(std::filesystem::path(path.toStdU16String()));
 
-  player::PlayerWindow window(work_file);
+  player::PlayerWindow window(player::Session::ForUser(work_file));
   switch (player::ParseShowState(qgetenv(player::kShowStateVariable).toStdString())) {
     case player::ShowState::kNormal:
       window.show();

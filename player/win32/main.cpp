@@ -15,7 +15,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show_command) {
     // looked for beside the program.
     const rebus::RebusFile work_file =
         rebus::ReadRebusFile(player::win32::ProgramFolder() / player::kWorkFileName);
-    player::win32::PlayerWindow window(work_file);
+    player::win32::PlayerWindow window(player::Session::ForUser(work_file));
     // The launcher asks for a maximised window through the show command.
     window.Show(show_command);
     window.RunUntilClosed();
