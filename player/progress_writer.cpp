@@ -27,7 +27,14 @@ class LineWriter {
     Put('=');
     Number(value);
   }
-  void Utf8(char32_t c) { at_ = rebus::PutUtf8(at_, c); }
+  // Most boxes hold a plain letter, written here without a call.
+  void Utf8(char32_t c) {
+    if (c < 0x80) {
+      Put(static_cast<char>(c));
+    } else {
+      at_ = rebus::PutUtf8(at_, c);
+    }
+  }
 
   static constexpr std::size_t kLongestNumber = 20;
 
