@@ -62,18 +62,21 @@ std::optional<ProgressRecord> ProgressStore::ReadDisk(bool holding_lock) {
   const std::string path = folder_ + kProgressFileName;
   std::optional<std::string> text;
   platform::FileStamp stamp;
-  ReadProgress read{ReadProgress::Status::kDamaged, {}, false};
   try {
     // What this store last read or wrote, which its record holds already. Every save puts a
     // new file in place by a rename, so another player's save is another file.
     if (synced_text_ && synced_stamp_ && platform::StampOf(path) == synced_stamp_)
       return std::nullopt;
     text = platform::ReadFileIfAny(path, &stamp);
-    if (!text) return ProgressRecord();
-    read = ParseProgress(*text);
   } catch (const platform::Failure&) {
-    // Something there that cannot be read: as good as damaged.
+    // Not damaged, only out of reach for now: left as it is, and this record with it.
+    unreadable_on_disk_ = true;
+    Say(said_cannot_read_, kCannotReadStatus);
+    return std::nullopt;
   }
+  unreadable_on_disk_ = false;
+  if (!text) return ProgressRecord();
+  ReadProgress read = ParseProgress(*text);
   newer_on_disk_ = read.status == ReadProgress::Status::kNewer;
   if (newer_on_disk_) Say(said_cannot_keep_, kCannotKeepStatus);
   if (read.status == ReadProgress::Status::kRead) {
@@ -92,26 +95,30 @@ std::optional<ProgressRecord> ProgressStore::ReadDisk(bool holding_lock) {
   return ProgressRecord();
 }
 
-const RebusProgress* ProgressStore::Find(RebusKey key) const {
+std::optional<RebusProgress> ProgressStore::Find(RebusKey key) const {
   const auto at = record_.find(key);
-  return at == record_.end() ? nullptr : &at->second;
+  if (at == record_.end()) return std::nullopt;
+  return at->second;
 }
 
 std::string ProgressStore::TallyText() const { return player::TallyText(CountTally(record_)); }
 
-std::string ProgressStore::OpeningText(RebusKey key) const {
-  const RebusProgress* rebus = Find(key);
-  if (rebus == nullptr || OutcomeOf(*rebus) != Outcome::kSolved) return {};
-  return AlreadySolvedText(platform::LocalTimeOf(rebus->solved), rebus->aids);
+std::string ProgressStore::OpeningText(const RebusProgress& rebus) {
+  if (OutcomeOf(rebus) != Outcome::kSolved) return {};
+  return AlreadySolvedText(platform::LocalTimeOf(rebus.solved), rebus.aids);
 }
 
-std::string ProgressStore::TakeStatus() { return std::exchange(status_, {}); }
+std::string ProgressStore::TakeStatus() {
+  if (statuses_.empty()) return {};
+  std::string status = std::move(statuses_.front());
+  statuses_.pop_front();
+  return status;
+}
 
 void ProgressStore::Say(bool& said, const char* status) {
   if (said) return;
   said = true;
-  // Two at once: the one said last stays to be read.
-  status_ = status;
+  statuses_.emplace_back(status);
 }
 
 RebusProgress& ProgressStore::At(RebusKey key) {
@@ -152,7 +159,7 @@ bool ProgressStore::Save() {
     platform::MakeFolders(folder_);
     const platform::FileLock lock(folder_ + kProgressLockName);
     std::optional<ProgressRecord> disk = ReadDisk(true);
-    if (newer_on_disk_) return false;
+    if (newer_on_disk_ || unreadable_on_disk_) return false;
     if (disk) {
       // Merged, the record may differ from the file's text anywhere: written whole.
       synced_as_written_ = false;

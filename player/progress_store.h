@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,9 +19,10 @@ inline constexpr char kProgressLockName[] = "progress.lock";
 
 // The user's progress record: read once when made, changed in memory as the user plays, and
 // written by Save. Nothing here throws for what the disk holds or refuses: a record file that
-// cannot be read is put aside as progress.txt.damaged-<date>-<time> and a fresh record
-// begins; a folder that cannot be written leaves the record in memory. Each of the two says
-// so once, through TakeStatus. A record of a later version of the program is left alone.
+// was read but does not parse is put aside as progress.txt.damaged-<date>-<time> and a fresh
+// record begins; something there that cannot be read at all stays, and nothing is written
+// over it; a folder that cannot be written leaves the record in memory. Each says so once,
+// through TakeStatus. A record of a later version of the program is left alone.
 class ProgressStore {
  public:
   // Seconds since 1970 UTC.
@@ -33,14 +35,14 @@ class ProgressStore {
 
   const std::string& folder() const { return folder_; }
   const ProgressRecord& record() const { return record_; }
-  // The rebus's progress, or nullptr when it was never opened.
-  const RebusProgress* Find(RebusKey key) const;
+  // The rebus's progress as it is now, or nothing when it was never opened.
+  std::optional<RebusProgress> Find(RebusKey key) const;
   // "RISOLTI N" and the rest, as the record stands.
   std::string TallyText() const;
   // "GIÀ RISOLTO IL <date> [CON n AIUTI]" for a rebus solved before, in the user's time zone;
   // empty for any other.
-  std::string OpeningText(RebusKey key) const;
-  // The status line owed to the user, once; empty when there is none.
+  static std::string OpeningText(const RebusProgress& rebus);
+  // The oldest status line still owed to the user, once; empty when there is none.
   std::string TakeStatus();
 
   // In memory, until the next Save. The first opening is kept once.
@@ -59,7 +61,8 @@ class ProgressStore {
 
  private:
   static Clock DefaultClock();
-  // The record on disk, or nothing when the file is as this store last read or wrote it; a
+  // The record on disk, or nothing when the file is as this store last read or wrote it or
+  // cannot be read at all; a
   // damaged file is moved aside under the lock, taken here unless the caller holds it (which
   // may raise platform::Failure).
   std::optional<ProgressRecord> ReadDisk(bool holding_lock);
@@ -76,11 +79,14 @@ class ProgressStore {
   // the record has changed since in the rebuses of changed_ only.
   bool synced_as_written_ = false;
   std::vector<RebusKey> changed_;
-  // A later program's record is never overwritten.
+  // A later program's record, or one that cannot be read, is never overwritten.
   bool newer_on_disk_ = false;
+  bool unreadable_on_disk_ = false;
   bool said_damaged_ = false;
+  bool said_cannot_read_ = false;
   bool said_cannot_keep_ = false;
-  std::string status_;
+  // Said in this order, and taken one at a time.
+  std::deque<std::string> statuses_;
 };
 
 }  // namespace player

@@ -17,6 +17,9 @@ std::string AlreadySolvedText(const platform::LocalTime& day, int aids);
 // The status line, once, when the record file could not be read and was put aside.
 inline constexpr char kDamagedRecordStatus[] =
     "REGISTRO DEI PROGRESSI ILLEGGIBILE: MESSO DA PARTE, NE INIZIA UNO NUOVO";
+// The status line, once, when something is where the record file should be but it cannot be
+// read: it is left there, and nothing is written over it.
+inline constexpr char kCannotReadStatus[] = "I PROGRESSI NON POSSONO ESSERE LETTI";
 // The status line, once, when progress cannot be written.
 inline constexpr char kCannotKeepStatus[] = "I PROGRESSI NON POSSONO ESSERE SALVATI";
 

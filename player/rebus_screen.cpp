@@ -18,10 +18,12 @@ RebusScreen ScreenFor(const rebus::RebusFile& work_file) {
   screen.text = std::move(play.puzzle);
   screen.game = std::move(play.game);
   screen.solution = work_file.rebus.solution;
-  // The reader bounds its own search, so any puzzle may be asked.
-  if (screen.game) {
-    screen.reading = rebus::ReadingOfSolution(screen.text, screen.solution);
-    if (!screen.reading.empty()) screen.grade = rebus::GradeOf(screen.text, screen.solution);
+  // The reader bounds its own search, so any puzzle may be asked; its one reading is read
+  // once, and graded as it is.
+  if (!screen.game) return screen;
+  if (const auto reading = rebus::SolutionReading(screen.text, screen.solution)) {
+    screen.reading = reading->shown;
+    screen.grade = rebus::GradeOf(*reading, screen.text, screen.solution);
   }
   return screen;
 }

@@ -7,15 +7,18 @@ namespace player {
 RememberedGame::RememberedGame(ProgressStore store) : store_(std::move(store)) {}
 
 void RememberedGame::Open(const rebus::RebusFile& work_file, RebusScreen& screen) {
+  // Nothing of the rebus open before carries over.
+  key_.reset();
+  opening_text_.clear();
   if (!screen.game) return;
   key_ = KeyOfRebus(work_file.rebus.puzzle, work_file.rebus.solution);
   store_.Opened(*key_);
   unsaved_ = true;
-  const RebusProgress* kept = store_.Find(*key_);
-  if (kept == nullptr) return;
+  const std::optional<RebusProgress> kept = store_.Find(*key_);
+  if (!kept) return;
   if (OutcomeOf(*kept) == Outcome::kSolved) {
     screen.game->RestoreSolved(kept->boxes.given, kept->aids);
-    opening_text_ = store_.OpeningText(*key_);
+    opening_text_ = ProgressStore::OpeningText(*kept);
     return;
   }
   // A rebus shown before comes back as it was left before the showing.
@@ -60,8 +63,9 @@ std::string RememberedGame::ResultText(const RebusGame& game) const {
 }
 
 std::string RememberedGame::ProgressText() {
-  const std::string status = store_.TakeStatus();
-  if (!status.empty()) statuses_ += "\n" + status;
+  for (std::string status = store_.TakeStatus(); !status.empty(); status = store_.TakeStatus()) {
+    statuses_ += "\n" + status;
+  }
   return store_.TallyText() + statuses_;
 }
 

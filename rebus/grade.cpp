@@ -53,10 +53,15 @@ std::string_view GradeWord(Grade grade) {
 }
 
 std::optional<GradeFactors> GradeFactorsOf(std::string_view puzzle, std::string_view solution) {
-  auto reading = SolutionReading(puzzle, solution);
+  const auto reading = SolutionReading(puzzle, solution);
   if (!reading) return std::nullopt;
+  return GradeFactorsOf(*reading, puzzle, solution);
+}
+
+GradeFactors GradeFactorsOf(const Reading& reading, std::string_view puzzle,
+                            std::string_view solution) {
   GradeFactors factors;
-  factors.devices = reading->devices;
+  factors.devices = reading.devices;
   factors.readings = ReadPuzzle(
                          puzzle, WordLengths(solution),
                          [](std::string_view, std::size_t) { return true; }, kMaxSifted)
@@ -73,6 +78,10 @@ std::optional<Grade> GradeOf(std::string_view puzzle, std::string_view solution)
   auto factors = GradeFactorsOf(puzzle, solution);
   if (!factors) return std::nullopt;
   return factors->grade;
+}
+
+Grade GradeOf(const Reading& reading, std::string_view puzzle, std::string_view solution) {
+  return GradeFactorsOf(reading, puzzle, solution).grade;
 }
 
 }  // namespace rebus

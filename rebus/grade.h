@@ -34,5 +34,10 @@ inline constexpr int kMinDifficilePoints = 5;
 // in exactly one way.
 std::optional<GradeFactors> GradeFactorsOf(std::string_view puzzle, std::string_view solution);
 std::optional<Grade> GradeOf(std::string_view puzzle, std::string_view solution);
+// The same for a rebus whose single reading (SolutionReading) is known already: only the
+// readings to sift are looked for.
+GradeFactors GradeFactorsOf(const Reading& reading, std::string_view puzzle,
+                            std::string_view solution);
+Grade GradeOf(const Reading& reading, std::string_view puzzle, std::string_view solution);
 
 }  // namespace rebus

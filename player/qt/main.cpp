@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
                            .filePath(QString::fromUtf8(player::kWorkFileName));
   const rebus::RebusFile work_file = player::ReadWorkFile(path.toStdString());
 
-  player::PlayerWindow window(work_file);
+  player::PlayerWindow window(player::Session::ForUser(work_file));
   switch (player::ParseShowState(qgetenv(player::kShowStateVariable).toStdString())) {
     case player::ShowState::kNormal:
       window.show();

@@ -30,25 +30,21 @@
 
 namespace player {
 
-PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file, ProgressStore progress,
-                           QWidget* parent)
-    : QWidget(parent), remembered_(std::move(progress)) {
+PlayerWindow::PlayerWindow(Session session, QWidget* parent)
+    : QWidget(parent), session_(std::move(session)) {
   static const bool accessible_installed = [] {
     QAccessible::installFactory(&AnswerAccessibleFactory);
     return true;
   }();
   static_cast<void>(accessible_installed);
   SetUpWindow();
-  RebusScreen screen = ScreenFor(work_file);
-  remembered_.Open(work_file, screen);
-  game_ = std::move(screen.game);
-  CreateControls(screen);
+  CreateControls(session_.screen());
   Wire();
   FitChrome();
   PlaceGrade();
   ShowProgress();
   // A rebus solved before opens solved.
-  if (game_ && game_->state() != GameState::kPlaying) ShowOutcome();
+  if (session_.State() != GameState::kPlaying) ShowOutcome();
   // The window opens ready to type.
   if (boxes_ != nullptr) boxes_->setFocus();
 }
@@ -91,10 +87,10 @@ void PlayerWindow::CreateControls(const RebusScreen& screen) {
     SetTextColour(grade_, look::GradeColour(*screen.grade));
   }
 
-  if (game_) {
-    boxes_ = new AnswerBoxes(*game_, game_page_);
+  if (RebusGame* game = session_.game()) {
+    boxes_ = new AnswerBoxes(*game, game_page_);
     boxes_->setObjectName(QStringLiteral("AnswerBoxes"));
-    boxes_->setAccessibleName(QString::fromStdString(look::AnswerName(game_->diagram())));
+    boxes_->setAccessibleName(QString::fromStdString(look::AnswerName(game->diagram())));
     boxes_->setAccessibleDescription(QString::fromUtf8(look::kAnswerDescription));
   }
 
@@ -103,20 +99,18 @@ void PlayerWindow::CreateControls(const RebusScreen& screen) {
   result_->setAlignment(Qt::AlignCenter);
   result_->setWordWrap(true);
   result_->setTextFormat(Qt::PlainText);
-  result_->setVisible(game_.has_value());
+  result_->setVisible(session_.HasGame());
 
   // The solution's text goes in only once it is shown: a label's text is what assistive
   // technology reads of it, hidden or not.
   solution_ = new FitLabel(game_page_);
   solution_->setObjectName(QStringLiteral("SolutionText"));
-  solution_text_ = QString::fromStdString(screen.solution);
   SetTextColour(solution_, look::kSolutionColour);
   solution_->hide();
 
   // Named, like the solution, only once it is shown.
   reading_ = new QLabel(game_page_);
   reading_->setObjectName(QStringLiteral("ReadingText"));
-  reading_of_solution_ = QString::fromStdString(screen.reading);
   reading_->setAlignment(Qt::AlignCenter);
   reading_->setWordWrap(true);
   reading_->setTextFormat(Qt::PlainText);
@@ -132,7 +126,7 @@ void PlayerWindow::CreateControls(const RebusScreen& screen) {
   SetTextColour(progress_, look::kProgressColour);
 
   helps_ = new HelpButtons(game_page_);
-  helps_->ShowGameHelps(game_.has_value());
+  helps_->ShowGameHelps(session_.HasGame());
 
   column_ = new QVBoxLayout(game_page_);
   column_->addWidget(puzzle_, look::kPuzzleStretch);
@@ -163,14 +157,13 @@ void PlayerWindow::Wire() {
   if (boxes_ != nullptr) {
     boxes_->on_check = [this] { CheckAnswer(); };
     boxes_->on_changed = [this] {
-      remembered_.Typed(*game_);
-      ShowOutcome();
+      if (session_.Typed()) ShowOutcome();
     };
   }
   const auto shortcut = [this](const QKeySequence& keys, auto action) {
     connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
   };
-  if (game_) {
+  if (session_.HasGame()) {
     // The game waits behind the panel on reading.
     shortcut(QKeySequence(QString::fromLatin1(kHelpKeyName)), [this] {
       if (!ReadingHelpOpen()) RevealLetter();
@@ -246,10 +239,12 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-PlayerWindow::~PlayerWindow() { remembered_.Closed(game_ ? &*game_ : nullptr); }
+// A window destroyed without a close event still owes the record its boxes; one closed
+// first owes nothing more.
+PlayerWindow::~PlayerWindow() { session_.Close(); }
 
 void PlayerWindow::closeEvent(QCloseEvent* event) {
-  remembered_.Closed(game_ ? &*game_ : nullptr);
+  session_.Close();
   QWidget::closeEvent(event);
 }
 
@@ -315,43 +310,37 @@ void PlayerWindow::PlaceGrade() {
 }
 
 void PlayerWindow::CheckAnswer() {
-  if (!game_ || game_->finished()) return;
-  game_->Check();
-  remembered_.Checked(*game_);
+  if (!session_.Check()) return;
   ShowOutcome();
   ShowProgress();
 }
 
 void PlayerWindow::RevealLetter() {
-  if (!game_ || game_->finished()) return;
-  game_->RevealOne();
-  remembered_.Checked(*game_);
+  if (!session_.GiveLetter()) return;
   boxes_->Refresh();
   ShowOutcome();
   ShowProgress();
 }
 
 void PlayerWindow::RevealSolution() {
-  if (!game_ || game_->finished()) return;
-  game_->RevealAll();
-  remembered_.Shown();
+  if (!session_.ShowSolution()) return;
   boxes_->Refresh();
   ShowOutcome();
   ShowProgress();
 }
 
 void PlayerWindow::ShowProgress() {
-  const QString text = QString::fromStdString(remembered_.ProgressText());
+  const QString text = QString::fromStdString(session_.ProgressText());
   progress_->setText(text);
   progress_->setAccessibleName(text);
 }
 
 void PlayerWindow::ShowOutcome() {
-  const QString message = QString::fromStdString(remembered_.ResultText(*game_));
-  SetTextColour(result_, look::ResultColour(game_->state()));
+  const QString message = QString::fromStdString(session_.ResultText());
+  SetTextColour(result_, look::ResultColour(session_.State()));
   result_->setText(message);
   result_->setAccessibleName(message);
-  if (!game_->finished()) return;
+  if (!session_.Finished()) return;
   // Before its button goes, or the keyboard would move on to the next one by itself.
   if (helps_->help()->hasFocus() || helps_->show_solution()->hasFocus()) {
     boxes_->setFocus(Qt::OtherFocusReason);
@@ -359,12 +348,13 @@ void PlayerWindow::ShowOutcome() {
   helps_->ShowGameHelps(false);
   WrapHelps();
   // Written and named only now, so that assistive technology cannot give the answer away.
-  solution_->SetFittedText(solution_text_);
+  solution_->SetFittedText(QString::fromStdString(session_.screen().solution));
   solution_->setAccessibleName(solution_->text());
   solution_->show();
-  if (!reading_of_solution_.isEmpty()) {
-    reading_->setText(reading_of_solution_);
-    reading_->setAccessibleName(reading_of_solution_);
+  if (session_.ReadingShown()) {
+    const QString reading = QString::fromStdString(session_.screen().reading);
+    reading_->setText(reading);
+    reading_->setAccessibleName(reading);
     reading_->show();
   }
   boxes_->Refresh();

@@ -3,13 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <optional>
-
-#include "player/progress_store.h"
-#include "player/rebus_game.h"
 #include "player/rebus_screen.h"
-#include "player/remembered_game.h"
-#include "rebus/rebus_file.h"
+#include "player/session.h"
 
 class QLabel;
 class QPushButton;
@@ -24,13 +19,11 @@ class ReadingHelpPanel;
 
 // Shows one rebus with the boxes of its answer, or why there is nothing to show. The answer
 // is typed into the boxes; two helps give one letter or the whole solution, and a third, in
-// every state, opens a panel over the rebus that says how rebuses are read. What the user did
-// with the rebus is kept in their progress record, and the window shows its tally.
+// every state, opens a panel over the rebus that says how rebuses are read. The session plays
+// and remembers; the window passes it the user's actions and draws what it says.
 class PlayerWindow : public QWidget {
  public:
-  explicit PlayerWindow(const rebus::RebusFile& work_file,
-                        ProgressStore progress = ProgressStore::ForUser(),
-                        QWidget* parent = nullptr);
+  explicit PlayerWindow(Session session, QWidget* parent = nullptr);
   ~PlayerWindow() override;
 
   void CheckAnswer();
@@ -65,11 +58,7 @@ class PlayerWindow : public QWidget {
   // The grade's word in the top margin, and the column under it.
   void PlaceGrade();
 
-  std::optional<RebusGame> game_;
-  RememberedGame remembered_;
-  QString solution_text_;
-  // How the rebus reads as its solution, shown with it.
-  QString reading_of_solution_;
+  Session session_;
   // Only for a rebus with a grade.
   QLabel* grade_ = nullptr;
   FitLabel* puzzle_ = nullptr;

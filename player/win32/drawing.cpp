@@ -63,7 +63,7 @@ void PlayerWindow::DrawGrade(const DRAWITEMSTRUCT& item) const {
   FillRect(item.hDC, &item.rcItem, BackgroundBrush());
   RECT text = item.rcItem;
   SetBkMode(item.hDC, TRANSPARENT);
-  SetTextColor(item.hDC, Colour(look::GradeColour(*screen_.grade)));
+  SetTextColor(item.hDC, Colour(look::GradeColour(*session_.screen().grade)));
   const HGDIOBJ previous = SelectObject(item.hDC, grade_font_);
   DrawTextW(item.hDC, grade_word_.c_str(), static_cast<int>(grade_word_.size()), &text,
             DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

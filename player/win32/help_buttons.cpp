@@ -15,7 +15,7 @@
 namespace player::win32 {
 
 void PlayerWindow::CreateHelps() {
-  const DWORD game_shown = screen_.game ? WS_VISIBLE : 0;
+  const DWORD game_shown = session_.HasGame() ? WS_VISIBLE : 0;
   help_ = CreateControl(L"BUTTON", Widen(look::kHelpCaption),
                         BS_OWNERDRAW | WS_TABSTOP | game_shown, kHelpId);
   help_key_ = CreateControl(L"STATIC", Widen(kHelpKeyName), SS_OWNERDRAW | game_shown, kHelpKeyId);
@@ -128,7 +128,7 @@ int PlayerWindow::LayOutHelps(int left, int bottom, int width) {
       help_, help_key_, show_solution_, show_solution_key_, reading_help_, reading_help_key_};
   // The game's helps only while it goes on; the help on reading always.
   const std::span<const HWND> pairs =
-      HelpsShown() ? std::span<const HWND>(all) : std::span<const HWND>(all).last(2);
+      session_.HelpsShown() ? std::span<const HWND>(all) : std::span<const HWND>(all).last(2);
   // Each piece measured once, in its font, for the wrapping and the placing alike.
   const std::vector<SIZE> sizes = PieceSizes(pairs);
   std::vector<int> widths;

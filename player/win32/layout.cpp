@@ -138,14 +138,14 @@ void PlayerWindow::LayOut() {
     add(boxes_->handle(), {look::kBoxesStretch, 0});
     add(result_, {0, static_cast<int>(TextSize(result_, result_font_).cy)});
   }
-  if (screen_.finished()) add(solution_.control, {look::kSolutionStretch, 0});
-  if (ReadingShown()) add(reading_, {0, WrappedHeight(reading_, reading_font_, width)});
+  if (session_.Finished()) add(solution_.control, {look::kSolutionStretch, 0});
+  if (session_.ReadingShown()) add(reading_, {0, WrappedHeight(reading_, reading_font_, width)});
   const std::vector<ColumnSpan> spans = LayOutColumn(parts, column_top, bottom, spacing);
   for (std::size_t i = 0; i < spans.size(); ++i) {
     MoveWindow(controls[i], left, spans[i].top, width, spans[i].height, TRUE);
   }
   Fit(puzzle_);
-  if (screen_.finished()) Fit(solution_);
+  if (session_.Finished()) Fit(solution_);
 }
 
 void PlayerWindow::Fit(TextArea& area) {

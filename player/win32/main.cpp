@@ -15,7 +15,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show_command) {
     // looked for beside the program.
     const std::u8string path = (player::win32::ProgramFolder() / player::kWorkFileName).u8string();
     const rebus::RebusFile work_file = player::ReadWorkFile(std::string(path.begin(), path.end()));
-    player::win32::PlayerWindow window(work_file);
+    player::win32::PlayerWindow window(player::Session::ForUser(work_file));
     // The launcher asks for a maximised window through the show command.
     window.Show(show_command);
     window.RunUntilClosed();

@@ -40,9 +40,8 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file, ProgressStore progress)
-    : screen_(ScreenFor(work_file)), remembered_(std::move(progress)), dpi_(ScreenDpi()) {
-  remembered_.Open(work_file, screen_);
+PlayerWindow::PlayerWindow(Session session) : session_(std::move(session)), dpi_(ScreenDpi()) {
+  const RebusScreen& screen = session_.screen();
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClass(instance, WindowProc);
   const SIZE size = OuterSize(Scaled(look::kWidth), Scaled(look::kHeight), kFramedStyle);
@@ -56,36 +55,34 @@ PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file, ProgressStore prog
   keys_ = CreateKeys();
 
   // Made before the puzzle: the boxes take their name from the control just before them.
-  if (screen_.grade) {
-    const std::string caption = GradeCaption(screen_);
+  if (screen.grade) {
+    const std::string caption = GradeCaption(screen);
     grade_word_ = Widen(caption);
     grade_ = CreateControl(L"STATIC", Widen(look::GradeName(caption)),
                            SS_OWNERDRAW | SS_NOPREFIX | WS_VISIBLE, kGradeId);
   }
 
   // Cut as in every player: no screen holds more, and laying it out would only be slow.
-  puzzle_.text = ExpandTabs(Widen(ShortenForShow(screen_.text)));
-  puzzle_.colour = Colour(screen_.is_message ? look::kMessageColour : look::kPuzzleColour);
-  puzzle_.max_pixel_size = screen_.is_message ? Scaled(look::kMessagePixelSize) : INT_MAX;
-  if (screen_.is_message) puzzle_.kind = TextKind::kProse;
+  puzzle_.text = ExpandTabs(Widen(ShortenForShow(screen.text)));
+  puzzle_.colour = Colour(screen.is_message ? look::kMessageColour : look::kPuzzleColour);
+  puzzle_.max_pixel_size = screen.is_message ? Scaled(look::kMessagePixelSize) : INT_MAX;
+  if (screen.is_message) puzzle_.kind = TextKind::kProse;
   // Screen readers read a static control by its text, so the text is the rebus itself.
   puzzle_.control =
       CreateControl(L"STATIC", puzzle_.text, SS_OWNERDRAW | SS_NOPREFIX | WS_VISIBLE, kPuzzleId);
 
   // In the order that Tab follows: boxes, then the helps.
-  const DWORD game_shown = screen_.game ? WS_VISIBLE : 0;
-  if (screen_.game) {
-    boxes_ =
-        std::make_unique<AnswerBoxes>(*screen_.game, window_, kAnswerId, Scaled(look::kMaxBoxSize));
+  const DWORD game_shown = session_.HasGame() ? WS_VISIBLE : 0;
+  if (RebusGame* game = session_.game()) {
+    boxes_ = std::make_unique<AnswerBoxes>(*game, window_, kAnswerId, Scaled(look::kMaxBoxSize));
     boxes_->on_check = [this] { CheckAnswer(); };
     boxes_->on_changed = [this] {
-      remembered_.Typed(*screen_.game);
-      ShowOutcome();
+      if (session_.Typed()) ShowOutcome();
     };
   }
   result_ = CreateControl(L"STATIC", L"", SS_CENTER | SS_NOPREFIX | game_shown, kResultId);
 
-  solution_.text = ExpandTabs(Widen(ShortenForShow(screen_.solution)));
+  solution_.text = ExpandTabs(Widen(ShortenForShow(screen.solution)));
   solution_.colour = Colour(look::kSolutionColour);
   solution_.max_pixel_size = INT_MAX;
   // Named only when shown, so that assistive technology cannot give the answer away early.
@@ -98,7 +95,7 @@ PlayerWindow::PlayerWindow(const rebus::RebusFile& work_file, ProgressStore prog
   CreateReadingHelp();
   ShowProgress();
   // A rebus solved before opens solved.
-  if (screen_.game && screen_.game->state() != GameState::kPlaying) ShowOutcome();
+  if (session_.State() != GameState::kPlaying) ShowOutcome();
   LayOut();
 }
 
@@ -127,27 +124,22 @@ void PlayerWindow::Show(int show_command) {
   UpdateWindow(window_);
 }
 
+// Once the window is gone, its session is closed and does nothing more.
 void PlayerWindow::CheckAnswer() {
-  if (window_ == nullptr || !screen_.game || screen_.game->finished()) return;
-  screen_.game->Check();
-  remembered_.Checked(*screen_.game);
+  if (!session_.Check()) return;
   ShowOutcome();
   ShowProgress();
 }
 
 void PlayerWindow::RevealLetter() {
-  if (window_ == nullptr || !screen_.game || screen_.game->finished()) return;
-  screen_.game->RevealOne();
-  remembered_.Checked(*screen_.game);
+  if (!session_.GiveLetter()) return;
   boxes_->Refresh();
   ShowOutcome();
   ShowProgress();
 }
 
 void PlayerWindow::RevealSolution() {
-  if (window_ == nullptr || !screen_.game || screen_.game->finished()) return;
-  screen_.game->RevealAll();
-  remembered_.Shown();
+  if (!session_.ShowSolution()) return;
   boxes_->Refresh();
   ShowOutcome();
   ShowProgress();
@@ -157,7 +149,7 @@ void PlayerWindow::ShowProgress() {
   if (progress_ == nullptr) return;
   // A static control breaks lines at "\r\n".
   std::wstring text;
-  for (const wchar_t c : Widen(remembered_.ProgressText())) {
+  for (const wchar_t c : Widen(session_.ProgressText())) {
     if (c == L'\n') text += L'\r';
     text += c;
   }
@@ -166,15 +158,15 @@ void PlayerWindow::ShowProgress() {
 }
 
 void PlayerWindow::ShowOutcome() {
-  if (window_ == nullptr || !screen_.game) return;
-  SetWindowTextW(result_, Widen(remembered_.ResultText(*screen_.game)).c_str());
+  if (window_ == nullptr || !session_.HasGame()) return;
+  SetWindowTextW(result_, Widen(session_.ResultText()).c_str());
   InvalidateRect(result_, nullptr, TRUE);
-  if (!screen_.finished() || outcome_shown_) return;
+  if (!session_.Finished() || outcome_shown_) return;
   outcome_shown_ = true;
   const HWND focus = GetFocus();
   if (focus == help_ || focus == show_solution_) SetFocus(boxes_->handle());
   SetWindowTextW(solution_.control, solution_.text.c_str());
-  SetWindowTextW(reading_, Widen(screen_.reading).c_str());
+  SetWindowTextW(reading_, Widen(session_.screen().reading).c_str());
   LayOut();
   ShowParts();
   boxes_->Refresh();
@@ -188,12 +180,12 @@ void PlayerWindow::ShowParts() {
   show(grade_, rebus);
   show(puzzle_.control, rebus);
   show(boxes_ != nullptr ? boxes_->handle() : nullptr, rebus);
-  show(result_, rebus && screen_.game);
-  show(solution_.control, rebus && screen_.finished());
-  show(reading_, rebus && ReadingShown());
+  show(result_, rebus && session_.HasGame());
+  show(solution_.control, rebus && session_.Finished());
+  show(reading_, rebus && session_.ReadingShown());
   show(progress_, rebus);
   for (const HWND help : {help_, help_key_, show_solution_, show_solution_key_}) {
-    show(help, rebus && HelpsShown());
+    show(help, rebus && session_.HelpsShown());
   }
   for (const HWND help : {reading_help_, reading_help_key_}) show(help, rebus);
   for (const HWND part : {reading_title_, reading_text_, reading_close_, reading_close_key_}) {

@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "player/progress_store.h"
 #include "player/rebus_screen.h"
-#include "player/remembered_game.h"
+#include "player/session.h"
 #include "player/win32/answer_boxes.h"
 #include "player/win32/reading_help_view.h"
 #include "player/win32/text_fit.h"
 #include "player/window_layout.h"
-#include "rebus/rebus_file.h"
 
 namespace player::win32 {
 
@@ -43,13 +41,12 @@ inline constexpr int kGradeId = 117;
 
 // Shows one rebus with the boxes of its answer, or why there is nothing to show. The answer
 // is typed into the boxes; two helps give one letter or the whole solution, and a third, in
-// every state, opens a panel over the rebus that says how rebuses are read. What the user did
-// with the rebus is kept in their progress record, and the window shows its tally.
+// every state, opens a panel over the rebus that says how rebuses are read. The session plays
+// and remembers; the window passes it the user's actions and draws what it says.
 class PlayerWindow {
  public:
   // The window starts hidden; Show() shows it.
-  explicit PlayerWindow(const rebus::RebusFile& work_file,
-                        ProgressStore progress = ProgressStore::ForUser());
+  explicit PlayerWindow(Session session);
   ~PlayerWindow();
   PlayerWindow(const PlayerWindow&) = delete;
   PlayerWindow& operator=(const PlayerWindow&) = delete;
@@ -57,7 +54,7 @@ class PlayerWindow {
   // Null once the window is closed.
   HWND handle() const { return window_; }
   bool IsFullScreen() const { return full_screen_; }
-  const RebusScreen& screen() const { return screen_; }
+  const RebusScreen& screen() const { return session_.screen(); }
   // The puzzle's rows as its area draws them.
   const TextLayout& puzzle_layout() const { return puzzle_.layout; }
   // Null when the rebus has no answer to type.
@@ -150,11 +147,8 @@ class PlayerWindow {
   // A letter typed on one of the rebus's buttons goes to the boxes, and the keyboard with it;
   // false when the character stays with the button.
   bool TypeIntoBoxes(HWND button, wchar_t unit);
-  bool HelpsShown() const { return screen_.game && !screen_.finished(); }
-  bool ReadingShown() const { return screen_.finished() && !screen_.reading.empty(); }
 
-  RebusScreen screen_;
-  RememberedGame remembered_;
+  Session session_;
   int dpi_;
   HWND window_ = nullptr;
   // The grade's word as drawn; the control's own text is what assistive tools read, its name

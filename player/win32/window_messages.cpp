@@ -75,7 +75,7 @@ LRESULT CALLBACK PlayerWindow::WindowProc(HWND window, UINT message, WPARAM wpar
 
 void PlayerWindow::Detach() {
   // The last moment the game is known to be over for this window.
-  remembered_.Closed(screen_.game ? &*screen_.game : nullptr);
+  session_.Close();
   window_ = nullptr;
   progress_ = nullptr;
   grade_ = nullptr;
@@ -123,8 +123,8 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       SetTextColor(dc, Colour(control == reading_         ? look::kReadingColour
                               : control == progress_      ? look::kProgressColour
                               : control == reading_title_ ? look::kHelpTitleColour
-                              : screen_.game ? look::ResultColour(screen_.game->state())
-                                             : look::kMessageColour));
+                              : session_.HasGame()        ? look::ResultColour(session_.State())
+                                                          : look::kMessageColour));
       return reinterpret_cast<LRESULT>(BackgroundBrush());
     }
     case WM_DRAWITEM: {

@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "player/player_look.h"
@@ -82,8 +85,8 @@ QRect Inked(const QImage& image, QRgb background) {
 TEST(PlayerTextTest, AnUnbrokenWordIsNotCutOff) {
   // With its boxes below, as a tester's file had it.
   const testing_support::TempDir data("vozzalini-progress");
-  player::PlayerWindow window(Rebus(std::string(2000, 'W'), "X"),
-                              player::ProgressStore(data.path()));
+  player::PlayerWindow window(
+      player::Session(Rebus(std::string(2000, 'W'), "X"), player::ProgressStore(data.path())));
   window.resize(900, 600);
   window.show();
   QApplication::processEvents();
@@ -99,6 +102,26 @@ TEST(PlayerTextTest, AnUnbrokenWordIsNotCutOff) {
   EXPECT_LT(inked.right(), image.width() - 1);
   EXPECT_GT(inked.top(), 0);
   EXPECT_LT(inked.bottom(), image.height() - 1);
+}
+
+// Closing writes what the record is owed; the window going afterwards leaves the record alone.
+// The record's clock is read whenever it changes, so a reading after the close is a change.
+TEST(PlayerClosingTest, TheRecordIsLeftAloneOnceTheWindowHasClosed) {
+  const testing_support::TempDir data("vozzalini-progress");
+  int readings = 0;
+  auto window = std::make_unique<player::PlayerWindow>(player::Session(
+      testing_support::SampleTwelve(), player::ProgressStore(data.path(), [&readings] {
+        ++readings;
+        return std::int64_t{1797456605};
+      })));
+  window->show();
+  QApplication::processEvents();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("qual"));
+  window->close();
+  const int at_close = readings;
+  ASSERT_GT(at_close, 0);
+  window.reset();
+  EXPECT_EQ(readings, at_close);
 }
 
 }  // namespace

@@ -68,22 +68,23 @@ TEST_F(ProgressStoreTest, AFreshFolderStartsEmptyAndKeepsWhatIsSaved) {
   ASSERT_TRUE(first.Save());
   const ProgressStore second = Open();
   EXPECT_EQ(second.record(), first.record());
-  ASSERT_NE(second.Find(7), nullptr);
+  ASSERT_TRUE(second.Find(7));
   EXPECT_EQ(second.Find(7)->boxes, (player::BoxesSnapshot{U"C\0S\0"s, {2}}));
-  EXPECT_EQ(second.Find(8), nullptr);
+  EXPECT_FALSE(second.Find(8));
   EXPECT_EQ(player::ParseProgress(ReadFile(RecordFile())).record, first.record());
 }
 
 TEST_F(ProgressStoreTest, ARebusSolvedBeforeOpensWithItsDateAndAids) {
   ProgressStore first = Open();
   first.Opened(7);
-  EXPECT_EQ(first.OpeningText(7), "");
+  EXPECT_EQ(ProgressStore::OpeningText(*first.Find(7)), "");
   first.Solved(7, 2);
   const std::int64_t solved_at = first.Find(7)->solved;
   first.Solved(7, 0);  // solving it again changes nothing
   ASSERT_TRUE(first.Save());
   const ProgressStore second = Open();
-  EXPECT_EQ(second.OpeningText(7), player::AlreadySolvedText(platform::LocalTimeOf(solved_at), 2));
+  EXPECT_EQ(ProgressStore::OpeningText(*second.Find(7)),
+            player::AlreadySolvedText(platform::LocalTimeOf(solved_at), 2));
   EXPECT_EQ(second.TallyText(), "RISOLTI 1 · CON AIUTI 1");
 }
 
@@ -95,7 +96,7 @@ TEST_F(ProgressStoreTest, ShownThenTypedInCountsAsShown) {
   ASSERT_TRUE(store.Save());
   const ProgressStore again = Open();
   EXPECT_EQ(again.TallyText(), "RISOLTI 0 · MOSTRATI 1");
-  EXPECT_EQ(again.OpeningText(7), "");
+  EXPECT_EQ(ProgressStore::OpeningText(*again.Find(7)), "");
 }
 
 TEST_F(ProgressStoreTest, BoxesTheFileCannotHoldAreNotKept) {
@@ -193,6 +194,53 @@ TEST_F(ProgressStoreTest, ARecordOfALaterVersionIsLeftAlone) {
             (std::set<std::string>{player::kProgressFileName, player::kProgressLockName}));
 }
 
+// Damaged on opening, then unable to write: the window is told both, in the order they came.
+TEST_F(ProgressStoreTest, TwoStatusesBeforeTheWindowTakesOneAreBothKept) {
+  std::filesystem::create_directories(testing_support::FsPath(Folder()));
+  WriteFile(RecordFile(), "vozzalini-progress 1\n00000000000000ff opened=");
+  ProgressStore store = Open();
+  // A folder in place of the lock: no lock can be taken, whoever runs the test.
+  const auto lock = testing_support::FsPath(Folder() + player::kProgressLockName);
+  std::filesystem::remove(lock);
+  std::filesystem::create_directory(lock);
+  store.Solved(7, 0);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(store.TakeStatus(), player::kDamagedRecordStatus);
+  EXPECT_EQ(store.TakeStatus(), player::kCannotKeepStatus);
+  EXPECT_EQ(store.TakeStatus(), "");
+}
+
+// A folder where the record should be: something is there that no one can read as a file,
+// root included. It is not damaged, so it stays, and nothing is written over it.
+TEST_F(ProgressStoreTest, ARecordThatCannotBeReadStaysWhereItIsAndIsSaidSo) {
+  const std::string unreadable = RecordFile();
+  std::filesystem::create_directories(testing_support::FsPath(unreadable));
+  WriteFile(unreadable + platform::kPathSeparator + "inside", "kept");
+  ProgressStore store = Open();
+  EXPECT_EQ(store.TakeStatus(), player::kCannotReadStatus);
+  EXPECT_TRUE(store.record().empty());
+  store.Opened(7);
+  store.Solved(7, 0);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(store.TakeStatus(), "");
+  EXPECT_EQ(store.TallyText(), "RISOLTI 1");
+  EXPECT_EQ(NamesIn(Folder()),
+            (std::set<std::string>{player::kProgressFileName, player::kProgressLockName}));
+  EXPECT_EQ(ReadFile(unreadable + platform::kPathSeparator + "inside"), "kept");
+}
+
+// What Find gave stays what it was when rebuses are added to the record after it.
+TEST_F(ProgressStoreTest, AFoundRebusStaysAsFoundWhileOthersAreAdded) {
+  ProgressStore store = Open();
+  for (const player::RebusKey key : {10, 30, 40}) {
+    store.Keep(key, {std::u32string(1, static_cast<char32_t>(U'A' + key / 10)), {}});
+  }
+  const auto found = store.Find(30);
+  ASSERT_TRUE(found);
+  for (const player::RebusKey key : {20, 25, 5}) store.Opened(key);
+  EXPECT_EQ(found->boxes, (player::BoxesSnapshot{U"D"s, {}}));
+}
+
 TEST_F(ProgressStoreTest, TwoStoresOpenAtOnceKeepBothSolves) {
   ProgressStore one = Open();
   ProgressStore two = Open();
@@ -267,8 +315,8 @@ TEST_F(ProgressStoreTest, TwoProcessesWritingAtOnceKeepEverySolve) {
   EXPECT_EQ(tally.solved, 2 * kEach);
   for (int i = 0; i < kEach; ++i) {
     for (const player::RebusKey first : {1000, 2000}) {
-      const player::RebusProgress* rebus = store.Find(first + static_cast<player::RebusKey>(i));
-      ASSERT_NE(rebus, nullptr) << first + i;
+      const auto rebus = store.Find(first + static_cast<player::RebusKey>(i));
+      ASSERT_TRUE(rebus) << first + i;
       EXPECT_EQ(rebus->aids, i % 3);
       EXPECT_EQ(rebus->boxes, (player::BoxesSnapshot{U"AB"s, {}}));
     }

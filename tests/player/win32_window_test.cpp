@@ -145,7 +145,7 @@ class SpaceTest : public PlayerWindowTest, public testing::WithParamInterface<Sp
 
 // The blank belongs to the answer now: it never gives the solution away.
 TEST_P(SpaceTest, DoesNotShowTheSolution) {
-  PlayerWindow window(Load("DA S DA\n---\nSTRADA\n"), Progress());
+  PlayerWindow window(player::Session(Load("DA S DA\n---\nSTRADA\n"), Progress()));
   window.Show(SW_SHOWNORMAL);
   Pump(window);
   const HWND target =
@@ -169,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Focus, SpaceTest,
 class GameTest : public PlayerWindowTest {
  protected:
   GameTest()
-      : window_(Load("QUALC 1   3 MA\r\n\r\n(8 5)\r\n---\r\nQUALCUNO TREMA\r\n"), Progress()) {}
+      : window_(player::Session(Load("QUALC 1   3 MA\r\n\r\n(8 5)\r\n---\r\nQUALCUNO TREMA\r\n"),
+                                Progress())) {}
 
   void SetUp() override {
     window_.Show(SW_SHOWNORMAL);
@@ -243,7 +244,7 @@ TEST_F(GameTest, TheCaretStandsOnTheBoxClicked) {
 }
 
 TEST_F(PlayerWindowTest, WindowKeepsItsSmallestSize) {
-  PlayerWindow window(Load("DA S DA\n"), Progress());
+  PlayerWindow window(player::Session(Load("DA S DA\n"), Progress()));
   window.Show(SW_SHOWNORMAL);
   SetWindowPos(window.handle(), nullptr, 0, 0, 50, 50, SWP_NOZORDER | SWP_NOMOVE);
   Pump(window);
@@ -444,7 +445,7 @@ struct ShowCase {
 class ShowCommandTest : public PlayerWindowTest, public testing::WithParamInterface<ShowCase> {};
 
 TEST_P(ShowCommandTest, IsFollowed) {
-  PlayerWindow window(Load("DA S DA\n"), Progress());
+  PlayerWindow window(player::Session(Load("DA S DA\n"), Progress()));
   window.Show(GetParam().show_command);
   Pump(window);
   EXPECT_TRUE(IsWindowVisible(window.handle()));
@@ -471,7 +472,7 @@ class FullScreenTest : public PlayerWindowTest,
 // What only Windows has to say of full screen: the frame goes and comes back, and so does the
 // placement the window is restored to; the rest is in the scenarios shared with the Qt player.
 TEST_P(FullScreenTest, DropsTheFrameAndGivesItBackWithThePlacement) {
-  PlayerWindow window(Load("DA S DA\n---\nSTRADA\n"), Progress());
+  PlayerWindow window(player::Session(Load("DA S DA\n---\nSTRADA\n"), Progress()));
   window.Show(GetParam().show_command);
   Pump(window);
   const HWND handle = window.handle();

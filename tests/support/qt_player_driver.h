@@ -50,7 +50,8 @@ class QtPlayer : public PlayerDriver {
 
   void OpenKeeping(const rebus::RebusFile& work_file, const std::string& data_folder) override {
     window_.reset();
-    window_ = std::make_unique<player::PlayerWindow>(work_file, player::ProgressStore(data_folder));
+    window_ = std::make_unique<player::PlayerWindow>(
+        player::Session(work_file, player::ProgressStore(data_folder)));
     window_->show();
     // Shortcuts act only in the active window.
     window_->activateWindow();

@@ -69,8 +69,8 @@ class Win32Player : public PlayerDriver {
 
   void OpenKeeping(const rebus::RebusFile& work_file, const std::string& data_folder) override {
     window_.reset();
-    window_ = std::make_unique<player::win32::PlayerWindow>(work_file,
-                                                            player::ProgressStore(data_folder));
+    window_ = std::make_unique<player::win32::PlayerWindow>(
+        player::Session(work_file, player::ProgressStore(data_folder)));
     window_->Show(SW_SHOWNORMAL);
     Pump();
   }

@@ -1,28 +1,47 @@
-#include "player/progress_file.h"
-
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "player/progress_file.h"
+#include "player/progress_lines.h"
+#include "rebus/utf8.h"
+
+// The record file's reader: any bytes at all, read strictly and without failing.
 namespace player {
+namespace progress_lines {
 namespace {
 
-constexpr std::string_view kHeading = "vozzalini-progress ";
-constexpr std::string_view kEnd = "end ";
-// A longer line is not one this program wrote.
-constexpr std::size_t kMostBoxes = kMostKeptBoxes;
-constexpr char kEmptyBox = '_';
-constexpr std::int64_t kMostAids = kMostBoxes;
+// The lower-case hexadecimal digits the program writes, by byte; -1 for any other.
+constexpr auto kHexDigit = [] {
+  std::array<std::int8_t, 256> digits{};
+  digits.fill(-1);
+  for (int c = '0'; c <= '9'; ++c) digits[static_cast<std::size_t>(c)] = std::int8_t(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) digits[static_cast<std::size_t>(c)] = std::int8_t(c - 'a' + 10);
+  return digits;
+}();
 
-// A box's letter: any character but the blanks, the controls, the empty mark and the
-// separators of the line; the game itself judges whether it is a letter.
-constexpr bool MayBeBoxLetter(char32_t c) {
-  return c > 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && c != kEmptyBox && c != ',' &&
-         c != '=' && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF;
+}  // namespace
+
+bool ReadKey(const char* digits, RebusKey& key) {
+  key = 0;
+  for (int i = 0; i < 16; ++i) {
+    const int digit = kHexDigit[static_cast<unsigned char>(digits[i])];
+    if (digit < 0) return false;
+    key = key << 4 | static_cast<RebusKey>(digit);
+  }
+  return true;
 }
+
+}  // namespace progress_lines
+
+using namespace progress_lines;
+
+namespace {
 
 // What each ASCII byte puts in a box, looked up rather than worked out per byte: itself for a
 // letter, 0 for the empty mark, kNoBox for a byte no box holds.
@@ -33,91 +52,6 @@ constexpr auto kAsciiBox = [] {
   boxes[kEmptyBox] = U'\0';
   return boxes;
 }();
-
-// Writes into room made beforehand: a line at a time, with no check per character.
-class LineWriter {
- public:
-  explicit LineWriter(char* at) : at_(at) {}
-  char* at() const { return at_; }
-
-  void Put(char c) { *at_++ = c; }
-  void Put(std::string_view text) { at_ = std::copy(text.begin(), text.end(), at_); }
-  void Number(std::int64_t value) { at_ = std::to_chars(at_, at_ + kLongestNumber, value).ptr; }
-  void Field(std::string_view name, std::int64_t value) {
-    if (value == 0) return;
-    Put(' ');
-    Put(name);
-    Put('=');
-    Number(value);
-  }
-  void Utf8(char32_t c) {
-    if (c < 0x80) {
-      Put(static_cast<char>(c));
-    } else if (c < 0x800) {
-      Put(static_cast<char>(0xC0 | (c >> 6)));
-      Put(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      Put(static_cast<char>(0xE0 | (c >> 12)));
-      Put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      Put(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      Put(static_cast<char>(0xF0 | (c >> 18)));
-      Put(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      Put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      Put(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
-
-  static constexpr std::size_t kLongestNumber = 20;
-
- private:
-  char* at_;
-};
-
-// The most a rebus line can take: the key, five numeric fields, every box four bytes, every
-// help's box a number and a comma, the line ending.
-std::size_t LongestLine(const RebusProgress& rebus) {
-  constexpr std::size_t kField = 1 + 8 + 1 + LineWriter::kLongestNumber;
-  return 16 + 5 * kField + 7 + 4 * rebus.boxes.letters.size() + 7 +
-         (LineWriter::kLongestNumber + 1) * rebus.boxes.given.size() + 1;
-}
-
-void AppendNumber(std::string& out, std::int64_t value) {
-  char digits[LineWriter::kLongestNumber];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.append(digits, end);
-}
-
-// Writes the rebus's line at line, in room enough for LongestLine; returns where it ends.
-char* PutRebus(char* at, RebusKey key, const RebusProgress& rebus) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  LineWriter line(at);
-  for (int shift = 60; shift >= 0; shift -= 4) line.Put(kHex[(key >> shift) & 0xF]);
-  line.Field("opened", rebus.opened);
-  line.Field("updated", rebus.updated);
-  line.Field("solved", rebus.solved);
-  line.Field("aids", rebus.aids);
-  line.Field("shown", rebus.shown);
-  if (!rebus.boxes.letters.empty()) {
-    line.Put(" boxes=");
-    for (const char32_t c : rebus.boxes.letters) {
-      if (c == 0) {
-        line.Put(kEmptyBox);
-      } else {
-        line.Utf8(c);
-      }
-    }
-  }
-  if (!rebus.boxes.given.empty()) {
-    line.Put(" given=");
-    for (std::size_t i = 0; i < rebus.boxes.given.size(); ++i) {
-      if (i > 0) line.Put(',');
-      line.Number(rebus.boxes.given[i]);
-    }
-  }
-  line.Put('\n');
-  return line.at();
-}
 
 // Plain decimal digits only, no sign, within the type.
 template <typename Number>
@@ -144,26 +78,6 @@ struct LineCursor {
 
   bool AtFieldEnd() const { return at == end || *at == ' '; }
 };
-
-// The lower-case hexadecimal digits the program writes, by byte; -1 for any other.
-constexpr auto kHexDigit = [] {
-  std::array<std::int8_t, 256> digits{};
-  digits.fill(-1);
-  for (int c = '0'; c <= '9'; ++c) digits[static_cast<std::size_t>(c)] = std::int8_t(c - '0');
-  for (int c = 'a'; c <= 'f'; ++c) digits[static_cast<std::size_t>(c)] = std::int8_t(c - 'a' + 10);
-  return digits;
-}();
-
-// The 16 digits of a key.
-bool ReadKey(const char* digits, RebusKey& key) {
-  key = 0;
-  for (int i = 0; i < 16; ++i) {
-    const int digit = kHexDigit[static_cast<unsigned char>(digits[i])];
-    if (digit < 0) return false;
-    key = key << 4 | static_cast<RebusKey>(digit);
-  }
-  return true;
-}
 
 // Plain decimal digits, up to what stops reads a number (ParseNumber's rule: at most 19 of
 // them, which an unsigned 64-bit value holds without wrapping).
@@ -211,19 +125,10 @@ bool ReadBoxes(LineCursor& line, std::u32string& letters) {
       ++at;
       continue;
     }
-    const std::size_t length = (lead >> 5) == 0x6    ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || static_cast<std::size_t>(end - at) < length) return false;
-    char32_t c = length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto follow = static_cast<unsigned char>(at[k]);
-      if ((follow & 0xC0) != 0x80) return false;
-      c = c << 6 | (follow & 0x3F);
-    }
-    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kLeast[length] || !MayBeBoxLetter(c)) return false;
+    char32_t c = 0;
+    const std::size_t length =
+        rebus::ReadUtf8(std::string_view(at, static_cast<std::size_t>(end - at)), c);
+    if (length == 0 || !MayBeBoxLetter(c)) return false;
     boxes[count++] = c;
     at += length;
   }
@@ -330,29 +235,6 @@ bool ParseRebus(std::string_view text, RebusKey& key, RebusProgress& rebus, bool
   return rebus.aids == 0 || rebus.solved != 0;
 }
 
-}  // namespace
-
-bool IsKeepable(const BoxesSnapshot& boxes) {
-  if (boxes.letters.size() > kMostBoxes) return false;
-  for (const char32_t c : boxes.letters) {
-    if (c != 0 && !MayBeBoxLetter(c)) return false;
-  }
-  for (std::size_t i = 0; i < boxes.given.size(); ++i) {
-    const int box = boxes.given[i];
-    if (box < 0 || static_cast<std::size_t>(box) >= boxes.letters.size()) return false;
-    if (i > 0 && box <= boxes.given[i - 1]) return false;
-  }
-  return true;
-}
-
-bool IsKeepable(const RebusProgress& rebus) {
-  return rebus.opened >= 0 && rebus.updated >= 0 && rebus.solved >= 0 && rebus.shown >= 0 &&
-         rebus.aids >= 0 && rebus.aids <= kMostAids && (rebus.aids == 0 || rebus.solved != 0) &&
-         IsKeepable(rebus.boxes);
-}
-
-namespace {
-
 ReadProgress Damaged() { return {ReadProgress::Status::kDamaged, {}, false}; }
 
 // The line endings in text, found by the library's fast search rather than byte by byte.
@@ -366,83 +248,6 @@ std::size_t LineCount(std::string_view text) {
 }
 
 }  // namespace
-
-std::string FormatProgress(const ProgressRecord& record) {
-  std::string text(kHeading);
-  AppendNumber(text, kProgressFormatVersion);
-  text += '\n';
-  // Room for lines of a common length, made twice as large whenever the next line might not
-  // fit; what is left over is cut off at the end. Each line is written with no check per byte.
-  constexpr std::size_t kCommonLine = 96;
-  std::size_t used = text.size();
-  text.resize(used + record.size() * kCommonLine + 16);
-  for (const auto& [key, rebus] : record) {
-    const std::size_t longest = LongestLine(rebus);
-    if (text.size() - used < longest) text.resize(std::max(2 * text.size(), used + longest));
-    used = static_cast<std::size_t>(PutRebus(text.data() + used, key, rebus) - text.data());
-  }
-  text.resize(used);
-  text += kEnd;
-  AppendNumber(text, static_cast<std::int64_t>(record.size()));
-  text += '\n';
-  return text;
-}
-
-namespace {
-
-void AppendRebus(std::string& text, RebusKey key, const RebusProgress& rebus) {
-  const std::size_t start = text.size();
-  text.resize(start + LongestLine(rebus));
-  text.resize(static_cast<std::size_t>(PutRebus(text.data() + start, key, rebus) - text.data()));
-}
-
-// The start of the first rebus line from begin on whose key is not below key, or end, by
-// halving: the lines in between are in key order, as FormatProgress wrote them, and begin
-// and end are starts of lines.
-std::size_t FirstLineFrom(std::string_view text, std::size_t begin, std::size_t end, RebusKey key) {
-  while (begin < end) {
-    const std::size_t middle = begin + (end - begin) / 2;
-    // The start of the line holding middle; the byte before begin ends a line.
-    const std::size_t line = text.rfind('\n', middle - 1) + 1;
-    RebusKey there = 0;
-    ReadKey(text.data() + line, there);
-    if (there < key) {
-      begin = text.find('\n', line) + 1;
-    } else {
-      end = line;
-    }
-  }
-  return begin;
-}
-
-}  // namespace
-
-std::string ReformatProgress(std::string_view written, const ProgressRecord& record,
-                             std::span<const RebusKey> changed) {
-  // The rebus lines lie between the heading and the count at the end.
-  const std::size_t lines_begin = written.find('\n') + 1;
-  const std::size_t lines_end = written.rfind('\n', written.size() - 2) + 1;
-  std::string text;
-  text.reserve(written.size() + 64 + changed.size() * 128);
-  text.append(written.substr(0, lines_begin));
-  std::size_t copied = lines_begin;
-  for (const RebusKey key : changed) {
-    std::size_t line = FirstLineFrom(written, copied, lines_end, key);
-    text.append(written.substr(copied, line - copied));
-    RebusKey there = 0;
-    if (line < lines_end && ReadKey(written.data() + line, there) && there == key) {
-      line = written.find('\n', line) + 1;  // the old line, left out
-    }
-    const auto found = record.find(key);
-    if (found != record.end()) AppendRebus(text, key, found->second);
-    copied = line;
-  }
-  text.append(written.substr(copied, lines_end - copied));
-  text += kEnd;
-  AppendNumber(text, static_cast<std::int64_t>(record.size()));
-  text += '\n';
-  return text;
-}
 
 ReadProgress ParseProgress(std::string_view text) {
   // Lines end in "\n", or "\r\n" after an editor's save; the last one too.

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "player/progress_store.h"
+#include "player/rebus_game.h"
+#include "player/rebus_screen.h"
+#include "player/remembered_game.h"
+#include "rebus/rebus_file.h"
+
+namespace player {
+
+// What the player is doing, whatever window shows it: the rebus on screen, the game of its
+// answer and what the user's record remembers of it. A window forwards the user's actions here
+// and then draws what the session says, so every front end plays in the same order.
+class Session {
+ public:
+  // Opens the work file, bringing back what the record holds of it.
+  Session(const rebus::RebusFile& work_file, ProgressStore progress);
+  // With the record in the user's data folder.
+  static Session ForUser(const rebus::RebusFile& work_file);
+
+  Session(Session&&) = default;
+  Session& operator=(Session&&) = default;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Another rebus in place of this one, which is closed first.
+  void Open(const rebus::RebusFile& work_file);
+
+  const RebusScreen& screen() const { return screen_; }
+  // The game the answer's boxes type into; null when the rebus has nothing to guess.
+  RebusGame* game() { return screen_.game ? &*screen_.game : nullptr; }
+  bool HasGame() const { return screen_.game.has_value(); }
+  // Solved or shown: the solution and its reading are in view, the helps gone.
+  bool Finished() const { return screen_.finished(); }
+  // AIUTO and MOSTRA SOLUZIONE are offered.
+  bool HelpsShown() const { return HasGame() && !Finished(); }
+  // The rebus's reading is in view, under its solution.
+  bool ReadingShown() const { return Finished() && !screen_.reading.empty(); }
+  // The state the sentence under the boxes is coloured by.
+  GameState State() const { return screen_.game ? screen_.game->state() : GameState::kPlaying; }
+
+  // The user's actions. Each returns false when it did nothing: no game, or a game over, or the
+  // rebus closed; then the window has nothing to draw again.
+  // The boxes changed under the user's typing.
+  bool Typed();
+  bool Check();
+  bool GiveLetter();
+  bool ShowSolution();
+  // The window goes: what is owed to the record is written, once, however often it is called.
+  void Close();
+
+  // The sentence under the boxes.
+  std::string ResultText() const;
+  // The tally, and on lines of their own what the user must know of the record once said.
+  std::string ProgressText();
+
+ private:
+  RebusScreen screen_;
+  RememberedGame remembered_;
+  bool open_ = false;
+};
+
+}  // namespace player
