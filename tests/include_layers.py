@@ -19,7 +19,7 @@ ALLOWED = {
     "platform": set(),
     "rebus": set(),
     "dist": set(),
-    "store": {"platform"},
+    "store": {"platform", "rebus"},
     "commands": {"store", "platform"},
     "app": {"commands", "store", "platform", "dist"},
     "player": {"rebus", "platform", "dist"},

@@ -151,8 +151,8 @@ int main(int argc, char** argv) {
       auto value = Number(args[++i]);
       if (!value) return UsageError(arg + " vuole un numero, non \"" + args[i] + "\".");
       if (arg == "--quanti") {
-        if (*value > genera::kLastNumber)
-          return UsageError("--quanti va da 0 a " + std::to_string(genera::kLastNumber) + ".");
+        if (*value > rebus::kLastRebusNumber)
+          return UsageError("--quanti va da 0 a " + std::to_string(rebus::kLastRebusNumber) + ".");
         count = static_cast<std::size_t>(*value);
       } else {
         seed = *value;

@@ -8,26 +8,6 @@
 
 namespace genera {
 
-std::string RebusFileName(int number) {
-  std::string digits = std::to_string(number);
-  return "vozzalino_" + std::string(4 - std::min<std::size_t>(4, digits.size()), '0') + digits +
-         ".txt";
-}
-
-std::optional<int> NumberOfName(const std::string& name) {
-  static constexpr std::string_view kPrefix = "vozzalino_", kSuffix = ".txt";
-  if (name.size() != kPrefix.size() + 4 + kSuffix.size() || !name.starts_with(kPrefix) ||
-      !name.ends_with(kSuffix))
-    return std::nullopt;
-  int number = 0;
-  for (std::size_t i = kPrefix.size(); i < kPrefix.size() + 4; ++i) {
-    if (name[i] < '0' || name[i] > '9') return std::nullopt;
-    number = number * 10 + (name[i] - '0');
-  }
-  if (number < 1) return std::nullopt;
-  return number;
-}
-
 FolderScan ScanFolder(const std::filesystem::path& folder) {
   FolderScan scan;
   std::error_code error;
@@ -36,7 +16,7 @@ FolderScan ScanFolder(const std::filesystem::path& folder) {
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error)) {
     std::string name = it->path().filename().string();
-    auto number = NumberOfName(name);
+    auto number = rebus::RebusNumberOfName(name);
     std::error_code kind_error;
     if (number && !it->is_directory(kind_error))
       scan.numbers.push_back(*number);

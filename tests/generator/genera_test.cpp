@@ -60,8 +60,8 @@ fs::path SampleFolder(const TempDir& temp, const std::string& name, int count) {
   fs::path folder = fs::path(temp.path()) / name;
   fs::create_directories(folder);
   for (int n = 1; n <= count; ++n)
-    fs::copy_file(fs::path(VOZZALINI_SAMPLES) / genera::RebusFileName(n),
-                  folder / genera::RebusFileName(n));
+    fs::copy_file(fs::path(VOZZALINI_SAMPLES) / rebus::RebusFileName(n),
+                  folder / rebus::RebusFileName(n));
   return folder;
 }
 
@@ -76,7 +76,7 @@ TEST(Genera, AddsRebusesAfterTheLastNumberAndTheSameSeedRepeatsThem) {
   EXPECT_EQ(ReadFile((first / "vozzalino_0003.txt").string()), before);
   ASSERT_EQ(Genera("--quanti 5 --seme 42 " + Quoted(second)).status, 0);
   for (int n = 4; n <= 8; ++n) {
-    const std::string name = genera::RebusFileName(n);
+    const std::string name = rebus::RebusFileName(n);
     EXPECT_EQ(ReadFile((first / name).string()), ReadFile((second / name).string())) << name;
   }
   // Again on the same folder: numbered on, and no solution made twice.
@@ -127,7 +127,7 @@ TEST(Genera, StopsAt9999) {
   const fs::path folder = fs::path(temp.path()) / "piena";
   fs::create_directories(folder);
   for (int n = 1; n <= 9997; ++n)
-    WriteFile((folder / genera::RebusFileName(n)).string(), "A 1\n---\nAUNO\n");
+    WriteFile((folder / rebus::RebusFileName(n)).string(), "A 1\n---\nAUNO\n");
   EXPECT_EQ(Genera("--quanti 3 --seme 1 " + Quoted(folder)).status, 1);
   EXPECT_FALSE(fs::exists(folder / "vozzalino_9998.txt"));
   ASSERT_EQ(Genera("--quanti 2 --seme 1 " + Quoted(folder)).status, 0);
@@ -158,7 +158,7 @@ TEST(Genera, ChecksAFolderAndReportsEachFaultOnALine) {
   TempDir temp;
   const fs::path folder = SampleFolder(temp, "cartella", 2);
   auto put = [&](int number, const std::string& content) {
-    WriteFile((folder / genera::RebusFileName(number)).string(), content);
+    WriteFile((folder / rebus::RebusFileName(number)).string(), content);
   };
   put(3, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
   put(4, std::string((1 << 20) + 1, 'A'));
@@ -169,7 +169,7 @@ TEST(Genera, ChecksAFolderAndReportsEachFaultOnALine) {
   put(8, "DA S DA\n\n(6)\n---\nSFRADA\n");
   put(9, "A × TA\n---\nAPERTA\n");
   put(10, Utf16LittleEndian("DA S DA\r\n\r\n(6)\r\n---\r\nSTRADA\r\n"));
-  fs::create_symlink(folder / "nowhere", folder / genera::RebusFileName(11));
+  fs::create_symlink(folder / "nowhere", folder / rebus::RebusFileName(11));
   put(13, "ABITO\n---\nABITO\n");
   WriteFile((folder / "LEGGIMI.txt").string(), "appunti");
 
@@ -192,7 +192,7 @@ TEST(Genera, ListsEachRebusWithItsGradeAndReading) {
   TempDir temp;
   const fs::path folder = SampleFolder(temp, "cartella", 3);
   auto put = [&](int number, const std::string& content) {
-    WriteFile((folder / genera::RebusFileName(number)).string(), content);
+    WriteFile((folder / rebus::RebusFileName(number)).string(), content);
   };
   put(4, "PARA D SO\n\n(8)\n---\nPARADISO\n");
   put(5, "DA S DA\n\n(6)\n---\nSFRADA\n");
@@ -222,7 +222,7 @@ TEST(Genera, WritesTheNewRebusesEasiestFirst) {
   ASSERT_EQ(Genera("--quanti 60 --seme 7 " + Quoted(folder)).status, 0);
   std::vector<int> grades;
   for (int n = 2; n <= 61; ++n) {
-    const auto file = genera::ReadFolderRebus(folder / genera::RebusFileName(n));
+    const auto file = genera::ReadFolderRebus(folder / rebus::RebusFileName(n));
     auto grade = rebus::GradeOf(file.puzzle, file.solution);
     ASSERT_TRUE(grade) << n;
     grades.push_back(static_cast<int>(*grade));

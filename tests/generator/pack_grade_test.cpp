@@ -23,11 +23,11 @@ TEST(PackGrades, ClimbFromFacileToDifficileEachAFifthOrMore) {
   std::array<int, 3> counts{};
   int previous = 0, total = 0;
   for (int number = kFirstGenerated; number <= scan.last(); ++number) {
-    const auto file = genera::ReadFolderRebus(folder / genera::RebusFileName(number));
+    const auto file = genera::ReadFolderRebus(folder / rebus::RebusFileName(number));
     auto grade = rebus::GradeOf(file.puzzle, file.solution);
-    ASSERT_TRUE(grade) << genera::RebusFileName(number) << " has no grade";
+    ASSERT_TRUE(grade) << rebus::RebusFileName(number) << " has no grade";
     const int rank = static_cast<int>(*grade);
-    EXPECT_GE(rank, previous) << genera::RebusFileName(number) << " is " << rebus::GradeWord(*grade)
+    EXPECT_GE(rank, previous) << rebus::RebusFileName(number) << " is " << rebus::GradeWord(*grade)
                               << " after a harder one";
     previous = std::max(previous, rank);
     ++counts[static_cast<std::size_t>(rank)];

@@ -41,7 +41,7 @@ std::vector<PackRebus> ReadPack(const std::filesystem::path& folder, int after) 
   std::vector<PackRebus> pack;
   for (int number : genera::ScanFolder(folder).numbers) {
     if (number <= after) continue;
-    const std::string name = genera::RebusFileName(number);
+    const std::string name = rebus::RebusFileName(number);
     const auto file = genera::ReadFolderRebus(folder / name);
     EXPECT_EQ(file.problem, rebus::RebusFileProblem::kNone) << name;
     auto reading = rebus::SolutionReading(file.puzzle, file.solution);
