@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
 #include "dist/vozzalini.xpm"
@@ -53,8 +52,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("same_form_player_qt"));
   const QString path =
       QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(kWorkFileName));
-  const rebus::RebusFile work_file =
-      rebus::ReadRebusFile(std::filesystem::path(path.toStdU16String()));
+  const rebus::RebusFile work_file = ReadWorkFile(path.toStdString());
   Play play = PreparePlay(work_file.rebus);
   QFile record(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) +
                QStringLiteral("/vozzalini/progress.txt"));
