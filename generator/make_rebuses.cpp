@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "generator/editor_rules.h"
 #include "generator/pack_choice.h"
 #include "rebus/conventions.h"
 #include "rebus/reader.h"
@@ -66,14 +67,16 @@ struct Item {
 // One attempt at drawing a solution, depth first in an order the random source shuffles.
 class Drawer {
  public:
-  Drawer(std::string letters, std::vector<int> word_lengths, bool letter_names, Random& random)
-      : letters_(std::move(letters)), letter_names_(letter_names), random_(random) {
+  Drawer(std::string letters, std::vector<int> word_lengths, bool letter_names, Random& random,
+         const WordSet& worn)
+      : letters_(std::move(letters)), letter_names_(letter_names), random_(random), worn_(worn) {
     std::size_t at = 0;
     for (int length : word_lengths) {
       words_.push_back(letters_.substr(at, static_cast<std::size_t>(length)));
       at += static_cast<std::size_t>(length);
       boundaries_.push_back(at);
     }
+    content_words_ = ContentWordsOf(words_);
   }
 
   std::optional<std::vector<Item>> Draw() {
@@ -99,6 +102,7 @@ class Drawer {
   bool PlainFits(std::string_view group) const {
     if (group.empty() || group.size() > kMaxPlainLetters) return false;
     if (std::find(words_.begin(), words_.end(), group) != words_.end()) return false;
+    if (GivesAway(group, content_words_)) return false;
     if (group.size() >= 2 &&
         std::all_of(group.begin(), group.end(), [&](char c) { return c == group[0]; }))
       return false;
@@ -112,11 +116,11 @@ class Drawer {
     std::string_view rest = std::string_view(letters_).substr(at);
     for (const auto& number : NumberWords())
       for (auto word : number.words)
-        if (rest.starts_with(word))
+        if (rest.starts_with(word) && !worn_.contains(number.digits))
           devices.push_back(
               {ItemKind::kDevice, Device::kNumber, std::string(number.digits), word.size()});
     for (const auto& sign : SignWords()) {
-      if (!rest.starts_with(sign.word)) continue;
+      if (!rest.starts_with(sign.word) || worn_.contains(sign.sign)) continue;
       // A fraction bar stands between two groups of one line.
       if (sign.device == Device::kOver &&
           (line_items == 0 || rest.size() == sign.word.size() || line_items >= kMaxItemsPerLine))
@@ -222,10 +226,11 @@ class Drawer {
   }
 
   std::string letters_;
-  std::vector<std::string> words_;
+  std::vector<std::string> words_, content_words_;
   std::vector<std::size_t> boundaries_;
   bool letter_names_;
   Random& random_;
+  const WordSet& worn_;  // signs and digit groups that have had their share of the pack
   int steps_ = 0;
 };
 
@@ -357,13 +362,14 @@ struct Candidate {
 // Many drawings of one answer, the best few judged by the reader; the best it reads back as
 // the answer alone wins.
 std::optional<Candidate> BestDrawing(const std::string& letters, const std::vector<int>& lengths,
-                                     const Dictionary& dictionary, Random& random, Figures& tally) {
+                                     const Dictionary& dictionary, Random& random, Figures& tally,
+                                     const WordSet& worn, const WordSet& taken_lines) {
   std::vector<Candidate> drawn;
   std::array<bool, 2> impossible{};  // by whether lone letters are named
   for (int attempt = 0; attempt < kDrawings; ++attempt) {
     const bool letter_names = attempt % 2 == 1;
     if (impossible[letter_names]) continue;
-    Drawer drawer(letters, lengths, letter_names, random);
+    Drawer drawer(letters, lengths, letter_names, random, worn);
     auto items = drawer.Draw();
     if (!items) {
       impossible[letter_names] = drawer.Exhausted();
@@ -394,6 +400,11 @@ std::optional<Candidate> BestDrawing(const std::string& letters, const std::vect
     // What a drawing shows comes close to what the reader finds: one well below the best
     // so far is not worth its reading.
     if (best && candidate.score + 1 <= best->score) break;
+    // A line seen in another rebus, or in the help, would be solved before it is read.
+    const auto lines = PuzzleLines(candidate.puzzle);
+    if (std::any_of(lines.begin(), lines.end(),
+                    [&](const std::string& line) { return taken_lines.contains(line); }))
+      continue;
     ++judged;
     std::size_t rivals = 0;
     const WordCheck in_dictionary = [&](std::string_view word, std::size_t index) {
@@ -435,7 +446,8 @@ bool FitSolution(const std::vector<std::string>& words, const WordLists& lists,
 
 std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
                                         const WordLists& lists, const Dictionary& dictionary,
-                                        const WordSet& used, Figures* figures) {
+                                        const WordSet& used, Figures* figures,
+                                        const WordSet& used_lines) {
   Figures local;
   Figures& tally = figures ? *figures : local;
   // Common means among the first 20,000 of the frequency ranks.
@@ -449,6 +461,14 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
 
   Random random(seed);
   WordSet taken = used;
+  for (const auto& example : lists.examples) taken.insert(JoinFolded(SplitWords(example)));
+  WordSet taken_lines = used_lines;
+  taken_lines.merge(HelpExampleLines());
+  const WordSet kept_out = HelpExampleLetters();
+  // A sign has its share once it stands in this many of the rebuses drawn so far.
+  const std::size_t max_per_sign = std::max<std::size_t>(1, count * kMaxSignShare / 100);
+  std::unordered_map<std::string, std::size_t> sign_uses;
+  WordSet worn;
   std::unordered_map<std::string, std::size_t> word_uses;
   // The answers already there wear their words too.
   for (const auto& solution : used)
@@ -462,6 +482,7 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     std::string key = JoinFolded(words);
     if (taken.count(key)) continue;
     std::string letters = FoldLetters(key);
+    if (kept_out.contains(letters) || HoldsPhrase(words, lists.vulgar_phrases)) continue;
     if (letters.size() > kMaxSolutionLetters) continue;
     if (!phrase && (letters.size() < kMinWordLetters || letters.size() > kMaxWordLetters)) continue;
     if (EndsOpen(words) || !FitSolution(words, lists, dictionary, common_words)) continue;
@@ -470,9 +491,9 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     if (!HasDeviceWord(letters)) continue;
     std::vector<int> lengths;
     for (const auto& word : words) lengths.push_back(static_cast<int>(FoldLetters(word).size()));
-    std::vector<std::string> long_words;
-    for (const auto& word : words)
-      if (FoldLetters(word).size() >= kMinCappedWord) long_words.push_back(FoldLetters(word));
+    std::vector<std::string> folded_words;
+    for (const auto& word : words) folded_words.push_back(FoldLetters(word));
+    std::vector<std::string> long_words = ShareKeysOf(folded_words, kMinCappedWord);
     if (std::any_of(long_words.begin(), long_words.end(),
                     [&](const std::string& w) { return word_uses[w] >= max_per_word; })) {
       ++tally.set_aside;
@@ -480,7 +501,7 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     }
     ++tally.candidates;
 
-    auto best = BestDrawing(letters, lengths, dictionary, random, tally);
+    auto best = BestDrawing(letters, lengths, dictionary, random, tally, worn, taken_lines);
     if (!best) continue;
     ++tally.read_back;
     const Facts& facts = best->facts;
@@ -491,6 +512,10 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
       continue;
     }
     for (const auto& word : long_words) ++word_uses[word];
+    for (auto& line : PuzzleLines(best->puzzle)) taken_lines.insert(std::move(line));
+    std::vector<std::string> signs = SignsDrawn(best->puzzle);
+    for (const auto& sign : signs)
+      if (++sign_uses[sign] >= max_per_sign) worn.insert(sign);
     GeneratedRebus rebus{std::move(best->puzzle), {}, lengths, {}};
     for (const auto& word : words) {
       if (!rebus.solution.empty()) rebus.solution += ' ';
@@ -499,7 +524,7 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     for (std::size_t d = 0; d < kDeviceCount; ++d) rebus.devices[d] = (facts.devices >> d) & 1u;
     taken.insert(key);
     pool.push_back({std::move(rebus), best->score, phrase, KindCount(facts.devices) >= 2,
-                    plain_share <= kMaxMedianPlainShare, std::move(long_words)});
+                    plain_share <= kMaxMedianPlainShare, std::move(long_words), std::move(signs)});
   }
   std::vector<GeneratedRebus> made = ChoosePack(std::move(pool), count, tally);
   for (const auto& rebus : made)

@@ -10,7 +10,8 @@
 // pack, not of any one rebus.
 namespace rebus {
 
-// Shares of the pack, in percent: rebuses sharing one answer word at most; phrase answers and
+// Shares of the pack, in percent: rebuses sharing one answer word or stem at most (a sign:
+// kMaxSignShare of editor_rules.h); phrase answers and
 // rebuses of several kinds of device at least. More than half show no more plain letters than
 // kMaxMedianPlainShare of their answer.
 inline constexpr std::size_t kMaxWordShare = 1;
@@ -25,7 +26,8 @@ struct PackCandidate {
   bool phrase = false;
   bool several_kinds = false;
   bool few_plain = false;               // at most kMaxMedianPlainShare plain
-  std::vector<std::string> long_words;  // the answer words that have a share
+  std::vector<std::string> long_words;  // the answer words and stems that have a share
+  std::vector<std::string> signs;       // the signs and digit groups drawn, each once
 };
 
 // The largest pack, up to `count`, whose shares hold, in the order of `pool`. Rebuses leave

@@ -73,6 +73,10 @@ WordLists LoadWordLists(const std::string& folder) {
   }
   for (auto& word : ReadLines(folder + "/offensive_words.txt"))
     lists.offensive.insert(FoldLetters(word));
+  for (auto& line : ReadLines(folder + "/vulgar_phrases.txt"))
+    if (!line.starts_with('#')) lists.vulgar_phrases.push_back(std::move(line));
+  for (auto& line : ReadLines(folder + "/examples.txt"))
+    if (!line.starts_with('#')) lists.examples.push_back(std::move(line));
   return lists;
 }
 

@@ -46,10 +46,15 @@ struct WordLists {
   std::vector<std::string> phrases;
   std::vector<Answer> answers;  // phrases first, then nouns, each best first
   WordSet offensive;            // folded
+  // Phrases vulgar or offensive as a whole though each word is clean, lower case.
+  std::vector<std::string> vulgar_phrases;
+  // Answers the documentation's examples are drawn from, kept out of the pack; lower case.
+  std::vector<std::string> examples;
 };
 
 // The folder holds common_words.txt ("rank<TAB>word"), phrases.txt, answers.txt
-// ("kind<TAB>answer<TAB>sources") and offensive_words.txt; a missing file gives an empty list.
+// ("kind<TAB>answer<TAB>sources"), offensive_words.txt, vulgar_phrases.txt and examples.txt
+// (lines starting with '#' are notes); a missing file gives an empty list.
 WordLists LoadWordLists(const std::string& folder);
 
 // A line's words, read from a UTF-8 text file, one per line; empty when it cannot be read.

@@ -159,28 +159,28 @@ std::vector<HelpRow> HelpRows() {
     names += std::string(1, name.letter) + " " + std::string(name.name);
   }
   return {
-      {"LETTERE", "Un gruppo di lettere si legge come è scritto.", "AC 100", "AC CENTO"},
-      {"NUMERI", "Le cifre si leggono come numero: " + numbers + ".", "NESS 1", "NESS UNO"},
+      {"LETTERE", "Un gruppo di lettere si legge come è scritto.", "IN 3 CCIO", "IN TRE CCIO"},
+      {"NUMERI", "Le cifre si leggono come numero: " + numbers + ".", "CIASC 1", "CIASC UNO"},
       {"ORDINALI", "Un numero con ° si legge ordinale maschile, con ª femminile: " + ordinals + ".",
-       "1\u00aa VERA", "PRIMA VERA"},
-      {"SEGNI", "I segni si leggono come parole: " + signs + ".", "A × TA", "A PER TA"},
+       "1\u00aa TO", "PRIMA TO"},
+      {"SEGNI", "I segni si leggono come parole: " + signs + ".", "CO × TA", "CO PER TA"},
       {"UGUALE",
        "Il segno = si legge FA, come si dice una somma: 2 + 2 = 4 è DUE PIÙ DUE FA QUATTRO.",
-       "= MI GLIA", "FA MI GLIA"},
-      {"TRA", "X tra (o fra) Y: Y X Y sulla stessa riga.", "DA S DA", "S TRA DA"},
-      {"SU", "X su (o sopra) Y, e Y sotto X: X su una riga, Y sulla riga sotto.", "MI\nRA",
-       "MI SU RA"},
+       "= RINA", "FA RINA"},
+      {"TRA", "X tra (o fra) Y: Y X Y sulla stessa riga.", "TTO CON TTO", "CON TRA TTO"},
+      {"SU", "X su (o sopra) Y, e Y sotto X: X su una riga, Y sulla riga sotto.", "AS\nNTO",
+       "AS SU NTO"},
       {"FRAZIONE", "Una barra di frazione si legge SU, come 3/4 è TRE SU QUATTRO: X/Y è X su Y.",
-       "RI/LTATO", "RI SU LTATO"},
+       "CON/MO", "CON SU MO"},
       {"CONTA",
        "Una lettera ripetuta si legge col numero delle volte e la lettera, o il suo nome: DDD è "
        "TRE D o TRE DI.",
-       "DDD CI", "TRE DI CI"},
+       "NNN O", "TRE N O"},
       {"NOMI",
        "Una lettera da sola si legge col suo nome, quando ogni lettera sola del rebus si legge "
        "così: " +
            names + ".",
-       "Q ORE", "CU ORE"},
+       "T GRE", "TI GRE"},
   };
 }
 

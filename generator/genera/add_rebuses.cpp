@@ -1,5 +1,6 @@
 #include "generator/genera/add_rebuses.h"
 
+#include "generator/editor_rules.h"
 #include "generator/genera/rebus_folder.h"
 #include "generator/grade_order.h"
 #include "platform/new_file.h"
@@ -26,15 +27,17 @@ std::vector<std::string> AddRebuses(const std::filesystem::path& folder, std::si
                   ": c'è posto per " + std::to_string(kLastNumber - scan.last()) +
                   " rebus; non ho scritto nulla.");
 
-  // Solutions already in the folder are not made again.
-  rebus::WordSet used;
+  // Solutions already in the folder are not made again, nor any line of their puzzles.
+  rebus::WordSet used, used_lines;
   for (int number : scan.numbers) {
     FolderRebus file = ReadFolderRebus(folder / RebusFileName(number));
-    if (file.problem != rebus::RebusFileProblem::kNone || !file.has_solution) continue;
+    if (file.problem != rebus::RebusFileProblem::kNone) continue;
+    for (auto& line : rebus::PuzzleLines(file.puzzle)) used_lines.insert(std::move(line));
+    if (!file.has_solution) continue;
     const std::vector<int> lengths = rebus::WordLengths(file.solution);
     used.insert(rebus::SplitLetters(rebus::FoldLetters(file.solution), lengths));
   }
-  auto made = rebus::MakeRebuses(count, seed, lists, dictionary, used);
+  auto made = rebus::MakeRebuses(count, seed, lists, dictionary, used, nullptr, used_lines);
   if (made.size() < count)
     throw Refusal("Con queste parole si possono fare solo " + std::to_string(made.size()) +
                   " rebus nuovi; non ho scritto nulla.");

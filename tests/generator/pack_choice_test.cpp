@@ -11,7 +11,8 @@ namespace {
 
 rebus::PackCandidate Candidate(const std::string& solution, double score, bool phrase,
                                bool several_kinds, bool few_plain,
-                               std::vector<std::string> long_words = {}) {
+                               std::vector<std::string> long_words = {},
+                               std::vector<std::string> signs = {}) {
   rebus::PackCandidate candidate;
   candidate.rebus.solution = solution;
   candidate.score = score;
@@ -19,6 +20,7 @@ rebus::PackCandidate Candidate(const std::string& solution, double score, bool p
   candidate.several_kinds = several_kinds;
   candidate.few_plain = few_plain;
   candidate.long_words = long_words.empty() ? std::vector<std::string>{solution} : long_words;
+  candidate.signs = std::move(signs);
   return candidate;
 }
 
@@ -58,6 +60,19 @@ TEST(PackChoice, KeepsTheLargestPackWhoseSharesHold) {
         Candidate("W2", 4, true, true, true, {"CASA"}), Candidate("X1", 1, true, true, true)},
        10,
        {"W2", "X1"}},
+      {"a stem worn by more than its share, whatever the word: its best use stays",
+       {Candidate("F1", 2, true, true, true, {"PERSONA", "~PERSO"}),
+        Candidate("F2", 4, true, true, true, {"PERSONALE", "~PERSO"}),
+        Candidate("X1", 1, true, true, true)},
+       10,
+       {"F2", "X1"}},
+      {"a sign in more than a fifth of the pack: its best uses stay",
+       {Candidate("S1", 3, true, true, true, {}, {"\u00d7"}),
+        Candidate("S2", 5, true, true, true, {}, {"\u00d7", "1"}),
+        Candidate("T1", 1, true, true, true, {}, {"1"}), Candidate("T2", 1, true, true, true),
+        Candidate("T3", 1, true, true, true), Candidate("T4", 1, true, true, true)},
+       10,
+       {"S2", "T2", "T3", "T4"}},
       {"no phrase at all: nothing holds",
        {Candidate("N1", 9, false, true, true), Candidate("N2", 9, false, true, true)},
        10,
