@@ -25,13 +25,13 @@ constexpr double kGoalSeconds = 10.0;
 const std::string kSource = VOZZALINI_SOURCE_DIR;
 
 struct Words {
-  rebus::Dictionary dictionary;
-  rebus::WordLists lists;
+  generator::Dictionary dictionary;
+  generator::WordLists lists;
 };
 
 Words Load() {
-  return {rebus::LoadDictionary(rebus::kSystemDictionary),
-          rebus::LoadWordLists(kSource + "/generator/data")};
+  return {generator::LoadDictionary(generator::kSystemDictionary),
+          generator::LoadWordLists(kSource + "/generator/data")};
 }
 
 const Words& LoadedOnce() {
@@ -40,9 +40,9 @@ const Words& LoadedOnce() {
 }
 
 // The hand-written solutions, folded as the command folds them, so the pack skips them.
-const rebus::WordSet& HandWritten() {
-  static const rebus::WordSet used = [] {
-    rebus::WordSet solutions;
+const generator::WordSet& HandWritten() {
+  static const generator::WordSet used = [] {
+    generator::WordSet solutions;
     const std::string folder = kSource + "/sample/vozzalini";
     for (int number : genera::ScanFolder(folder).numbers) {
       const auto file = genera::ReadFolderRebus(folder + "/" + genera::RebusFileName(number));
@@ -56,23 +56,24 @@ const rebus::WordSet& HandWritten() {
 }
 
 // What one pack comes to, so that every repetition is seen to make the same one.
-std::size_t PackHash(const std::vector<rebus::GeneratedRebus>& pack) {
+std::size_t PackHash(const std::vector<generator::GeneratedRebus>& pack) {
   std::size_t hash = pack.size();
   for (const auto& made : pack)
-    hash = hash * 31 + std::hash<std::string>{}(rebus::RebusFileText(made));
+    hash = hash * 31 + std::hash<std::string>{}(generator::RebusFileText(made));
   return hash;
 }
 
 void BM_MakePack(benchmark::State& state) {
   const Words& words = LoadedOnce();
-  const rebus::WordSet& used = HandWritten();
+  const generator::WordSet& used = HandWritten();
   static std::size_t first_hash = 0;
   // One iteration per repetition: the pack replaced is the empty one, so no freeing is timed.
-  std::vector<rebus::GeneratedRebus> pack;
-  rebus::Figures figures;
+  std::vector<generator::GeneratedRebus> pack;
+  generator::Figures figures;
   for (auto _ : state) {
     figures = {};
-    pack = rebus::MakeRebuses(kPackSize, kPackSeed, words.lists, words.dictionary, used, &figures);
+    pack =
+        generator::MakeRebuses(kPackSize, kPackSeed, words.lists, words.dictionary, used, &figures);
     benchmark::DoNotOptimize(pack.data());
   }
   if (pack.size() != kPackSize) return state.SkipWithError("the pack came out short");

@@ -6,15 +6,15 @@
 #include "rebus/link_words.h"
 #include "rebus/spelling.h"
 
-namespace rebus {
+namespace generator {
 namespace {
 
 // Either side in any case, accents or none.
 bool WordMatches(std::string_view pattern, std::string_view word) {
-  const std::string folded = FoldLetters(word);
+  const std::string folded = rebus::FoldLetters(word);
   if (!pattern.empty() && pattern.back() == '*')
-    return folded.starts_with(FoldLetters(pattern.substr(0, pattern.size() - 1)));
-  return folded == FoldLetters(pattern);
+    return folded.starts_with(rebus::FoldLetters(pattern.substr(0, pattern.size() - 1)));
+  return folded == rebus::FoldLetters(pattern);
 }
 
 std::vector<std::string_view> Split(std::string_view text, char apart) {
@@ -35,7 +35,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 std::vector<std::string> ContentWordsOf(const std::vector<std::string>& folded_words) {
   std::vector<std::string> out;
   for (const auto& word : folded_words)
-    if (IsContentWord(word)) out.push_back(word);
+    if (rebus::IsContentWord(word)) out.push_back(word);
   return out;
 }
 
@@ -75,7 +75,7 @@ std::vector<std::string> SignsDrawn(std::string_view puzzle) {
   auto add = [&](std::string sign) {
     if (std::find(drawn.begin(), drawn.end(), sign) == drawn.end()) drawn.push_back(sign);
   };
-  for (const auto& sign : SignWords())
+  for (const auto& sign : rebus::SignWords())
     if (puzzle.find(sign.sign) != std::string_view::npos) add(std::string(sign.sign));
   for (std::size_t at = 0; at < puzzle.size();) {
     if (!IsDigit(puzzle[at])) {
@@ -84,7 +84,7 @@ std::vector<std::string> SignsDrawn(std::string_view puzzle) {
     }
     std::size_t end = at;
     while (end < puzzle.size() && IsDigit(puzzle[end])) ++end;
-    for (auto mark : {kMasculineMark, kFeminineMark})
+    for (auto mark : {rebus::kMasculineMark, rebus::kFeminineMark})
       if (puzzle.substr(end).starts_with(mark)) end += mark.size();
     add(std::string(puzzle.substr(at, end - at)));
     at = end;
@@ -105,15 +105,15 @@ std::vector<std::string> PuzzleLines(std::string_view puzzle) {
 
 WordSet HelpExampleLetters() {
   WordSet letters;
-  for (const auto& row : HelpRows()) letters.insert(FoldLetters(row.example_reading));
+  for (const auto& row : rebus::HelpRows()) letters.insert(rebus::FoldLetters(row.example_reading));
   return letters;
 }
 
 WordSet HelpExampleLines() {
   WordSet lines;
-  for (const auto& row : HelpRows())
+  for (const auto& row : rebus::HelpRows())
     for (auto& line : PuzzleLines(row.example)) lines.insert(std::move(line));
   return lines;
 }
 
-}  // namespace rebus
+}  // namespace generator

@@ -10,7 +10,7 @@
 // What a puzzle editor asks of a pack beyond any one rebus's reading: no answer word hidden in
 // the drawing, nothing vulgar as a phrase, no stem everywhere, no sign doing the work, no line
 // seen twice, and nothing of the help's or the documentation's examples.
-namespace rebus {
+namespace generator {
 
 // No sign or digit group drawn in more than this share of a pack, in percent.
 inline constexpr std::size_t kMaxSignShare = 20;
@@ -43,4 +43,4 @@ std::vector<std::string> PuzzleLines(std::string_view puzzle);
 WordSet HelpExampleLetters();
 WordSet HelpExampleLines();
 
-}  // namespace rebus
+}  // namespace generator

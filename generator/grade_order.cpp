@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-namespace rebus {
+namespace generator {
 
-std::optional<Grade> GradeOf(const GeneratedRebus& rebus) {
-  return GradeOf(rebus.puzzle, rebus.solution);
+std::optional<rebus::Grade> GradeOf(const GeneratedRebus& rebus) {
+  return rebus::GradeOf(rebus.puzzle, rebus.solution);
 }
 
 void OrderByGrade(std::vector<GeneratedRebus>& rebuses) {
@@ -22,4 +22,4 @@ void OrderByGrade(std::vector<GeneratedRebus>& rebuses) {
   for (std::size_t i = 0; i < keyed.size(); ++i) rebuses[i] = std::move(keyed[i].second);
 }
 
-}  // namespace rebus
+}  // namespace generator

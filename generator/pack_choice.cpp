@@ -6,7 +6,7 @@
 
 #include "generator/editor_rules.h"
 
-namespace rebus {
+namespace generator {
 
 std::vector<GeneratedRebus> ChoosePack(std::vector<PackCandidate> pool, std::size_t count,
                                        Figures& tally) {
@@ -68,4 +68,4 @@ std::vector<GeneratedRebus> ChoosePack(std::vector<PackCandidate> pool, std::siz
   return made;
 }
 
-}  // namespace rebus
+}  // namespace generator

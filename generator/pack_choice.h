@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "generator/make_rebuses.h"
+#include "generator/generated_rebus.h"
 
 // Which of the rebuses that passed make the pack: the shares a puzzle editor asks of a whole
 // pack, not of any one rebus.
-namespace rebus {
+namespace generator {
 
 // Shares of the pack, in percent: rebuses sharing one answer word or stem at most (a sign:
 // kMaxSignShare of editor_rules.h); phrase answers and
@@ -37,4 +37,4 @@ struct PackCandidate {
 std::vector<GeneratedRebus> ChoosePack(std::vector<PackCandidate> pool, std::size_t count,
                                        Figures& tally);
 
-}  // namespace rebus
+}  // namespace generator

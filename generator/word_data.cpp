@@ -5,7 +5,7 @@
 
 #include "rebus/spelling.h"
 
-namespace rebus {
+namespace generator {
 
 std::vector<std::string> ReadLines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -41,7 +41,7 @@ Dictionary LoadDictionary(const std::string& path) {
   dictionary.lower_words.reserve(140000);
   while (std::getline(in, line)) {
     if (line.empty()) continue;
-    std::string folded = FoldLetters(line);
+    std::string folded = rebus::FoldLetters(line);
     if (folded.empty()) continue;
     const bool lower =
         static_cast<unsigned char>(line[0]) >= 0x80 || (line[0] >= 'a' && line[0] <= 'z');
@@ -49,8 +49,8 @@ Dictionary LoadDictionary(const std::string& path) {
     dictionary.words.insert(std::move(folded));
   }
   for (auto word : FunctionWords()) {
-    dictionary.words.insert(FoldLetters(word));
-    dictionary.lower_words.insert(FoldLetters(word));
+    dictionary.words.insert(rebus::FoldLetters(word));
+    dictionary.lower_words.insert(rebus::FoldLetters(word));
   }
   return dictionary;
 }
@@ -72,7 +72,7 @@ WordLists LoadWordLists(const std::string& folder) {
                                                                    : answer_end - kind_end - 1)});
   }
   for (auto& word : ReadLines(folder + "/offensive_words.txt"))
-    lists.offensive.insert(FoldLetters(word));
+    lists.offensive.insert(rebus::FoldLetters(word));
   for (auto& line : ReadLines(folder + "/vulgar_phrases.txt"))
     if (!line.starts_with('#')) lists.vulgar_phrases.push_back(std::move(line));
   for (auto& line : ReadLines(folder + "/examples.txt"))
@@ -80,4 +80,4 @@ WordLists LoadWordLists(const std::string& folder) {
   return lists;
 }
 
-}  // namespace rebus
+}  // namespace generator

@@ -6,7 +6,7 @@
 #include <vector>
 
 // The words the generator draws from and the reader checks against.
-namespace rebus {
+namespace generator {
 
 // Hashes string views and strings alike, so that lookups need no copy.
 struct TextHash {
@@ -60,4 +60,4 @@ WordLists LoadWordLists(const std::string& folder);
 // A line's words, read from a UTF-8 text file, one per line; empty when it cannot be read.
 std::vector<std::string> ReadLines(const std::string& path);
 
-}  // namespace rebus
+}  // namespace generator

@@ -32,15 +32,9 @@ int ReadingPoints(std::size_t readings) {
 }
 
 int AnswerRarity(std::string_view solution) {
-  const std::string letters = FoldLetters(solution);
   int rarity = 0;
-  std::size_t at = 0;
-  for (int length : WordLengths(solution)) {
-    const auto size = static_cast<std::size_t>(length);
-    if (size >= 3)
-      rarity = std::max(rarity, WordRarity(std::string_view(letters).substr(at, size)));
-    at += size;
-  }
+  for (const std::string& word : WordsOf(FoldLetters(solution), WordLengths(solution)))
+    if (word.size() >= 3) rarity = std::max(rarity, WordRarity(word));
   return rarity;
 }
 

@@ -431,13 +431,7 @@ std::string ReadingOfSolution(std::string_view puzzle, std::string_view solution
 std::optional<Reading> SolutionReading(std::string_view puzzle, std::string_view solution) {
   std::vector<int> lengths = WordLengths(solution);
   if (lengths.empty()) return std::nullopt;
-  std::string letters = FoldLetters(solution);
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  for (int length : lengths) {
-    words.push_back(letters.substr(at, static_cast<std::size_t>(length)));
-    at += static_cast<std::size_t>(length);
-  }
+  const std::vector<std::string> words = WordsOf(FoldLetters(solution), lengths);
   Readings readings = ReadPuzzle(
       puzzle, lengths,
       [&](std::string_view word, std::size_t index) { return word == words[index]; }, 2);

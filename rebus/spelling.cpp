@@ -1,5 +1,7 @@
 #include "rebus/spelling.h"
 
+#include <algorithm>
+
 #include "rebus/letters.h"
 #include "rebus/utf8.h"
 
@@ -50,6 +52,18 @@ std::string SplitLetters(std::string_view letters, const std::vector<int>& word_
     at += static_cast<std::size_t>(length);
   }
   return out;
+}
+
+std::vector<std::string> WordsOf(std::string_view letters, const std::vector<int>& word_lengths) {
+  std::vector<std::string> words;
+  words.reserve(word_lengths.size());
+  std::size_t at = 0;
+  for (int length : word_lengths) {
+    words.emplace_back(
+        letters.substr(std::min(at, letters.size()), static_cast<std::size_t>(length)));
+    at += static_cast<std::size_t>(length);
+  }
+  return words;
 }
 
 std::string UpperCase(std::string_view utf8) {

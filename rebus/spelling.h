@@ -25,6 +25,10 @@ std::vector<int> WordLengths(std::string_view solution);
 // Letters split into words of the given lengths, apart by blanks.
 std::string SplitLetters(std::string_view letters, const std::vector<int>& word_lengths);
 
+// Letters cut into words of the given lengths: WordsOf("STRADASTRANA", {6, 6}) is STRADA and
+// STRANA. Lengths beyond the letters give shorter or empty words.
+std::vector<std::string> WordsOf(std::string_view letters, const std::vector<int>& word_lengths);
+
 // Text in upper case, accented letters included: "più" is "PIÙ".
 std::string UpperCase(std::string_view utf8);
 

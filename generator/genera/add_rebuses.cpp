@@ -3,14 +3,15 @@
 #include "generator/editor_rules.h"
 #include "generator/genera/rebus_folder.h"
 #include "generator/grade_order.h"
+#include "generator/make_rebuses.h"
 #include "platform/new_file.h"
 #include "rebus/reader.h"
 
 namespace genera {
 
 std::vector<std::string> AddRebuses(const std::filesystem::path& folder, std::size_t count,
-                                    std::uint64_t seed, const rebus::WordLists& lists,
-                                    const rebus::Dictionary& dictionary) {
+                                    std::uint64_t seed, const generator::WordLists& lists,
+                                    const generator::Dictionary& dictionary) {
   const FolderScan scan = ScanFolder(folder);
   if (!scan.exists)
     throw Refusal("La cartella " + folder.string() + " non c'è o non si può aprire.");
@@ -28,27 +29,27 @@ std::vector<std::string> AddRebuses(const std::filesystem::path& folder, std::si
                   " rebus; non ho scritto nulla.");
 
   // Solutions already in the folder are not made again, nor any line of their puzzles.
-  rebus::WordSet used, used_lines;
+  generator::WordSet used, used_lines;
   for (int number : scan.numbers) {
     FolderRebus file = ReadFolderRebus(folder / RebusFileName(number));
     if (file.problem != rebus::RebusFileProblem::kNone) continue;
-    for (auto& line : rebus::PuzzleLines(file.puzzle)) used_lines.insert(std::move(line));
+    for (auto& line : generator::PuzzleLines(file.puzzle)) used_lines.insert(std::move(line));
     if (!file.has_solution) continue;
     const std::vector<int> lengths = rebus::WordLengths(file.solution);
     used.insert(rebus::SplitLetters(rebus::FoldLetters(file.solution), lengths));
   }
-  auto made = rebus::MakeRebuses(count, seed, lists, dictionary, used, nullptr, used_lines);
+  auto made = generator::MakeRebuses(count, seed, lists, dictionary, used, nullptr, used_lines);
   if (made.size() < count)
     throw Refusal("Con queste parole si possono fare solo " + std::to_string(made.size()) +
                   " rebus nuovi; non ho scritto nulla.");
   // The numbers climb from the easy ones to the hard ones, so that a player picks by number.
-  rebus::OrderByGrade(made);
+  generator::OrderByGrade(made);
 
   std::vector<std::string> written;
   int number = scan.last();
   for (const auto& rebus : made) {
     const std::string name = RebusFileName(++number);
-    if (!platform::CreateNewFile((folder / name).string(), rebus::RebusFileText(rebus)))
+    if (!platform::CreateNewFile((folder / name).string(), generator::RebusFileText(rebus)))
       throw Refusal("Il file " + name + " c'è già: non lo sovrascrivo. Scritti " +
                     std::to_string(written.size()) + " rebus prima di lui.");
     written.push_back(name);

@@ -21,7 +21,7 @@ class Refusal : public std::runtime_error {
 // nothing written, a folder with gaps in its numbering or entries that are not rebus files, and a
 // count that would pass 9999. Returns the names written.
 std::vector<std::string> AddRebuses(const std::filesystem::path& folder, std::size_t count,
-                                    std::uint64_t seed, const rebus::WordLists& lists,
-                                    const rebus::Dictionary& dictionary);
+                                    std::uint64_t seed, const generator::WordLists& lists,
+                                    const generator::Dictionary& dictionary);
 
 }  // namespace genera

@@ -35,7 +35,7 @@ std::vector<int> LengthsOf(const rebus::Diagram& diagram) {
 }
 
 void CheckReadings(const std::string& name, const FolderRebus& file,
-                   const rebus::Dictionary& dictionary, std::vector<std::string>& report) {
+                   const generator::Dictionary& dictionary, std::vector<std::string>& report) {
   if (!rebus::FollowsConventions(file.puzzle)) return;
   const std::vector<int> lengths = rebus::WordLengths(file.solution);
   const std::string letters = rebus::FoldLetters(file.solution);
@@ -79,8 +79,8 @@ void CheckReadings(const std::string& name, const FolderRebus& file,
   }
 }
 
-void CheckFile(const std::filesystem::path& folder, int number, const rebus::Dictionary& dictionary,
-               std::vector<std::string>& report) {
+void CheckFile(const std::filesystem::path& folder, int number,
+               const generator::Dictionary& dictionary, std::vector<std::string>& report) {
   const std::string name = RebusFileName(number);
   const FolderRebus file = ReadFolderRebus(folder / name);
   switch (file.problem) {
@@ -119,7 +119,7 @@ void CheckFile(const std::filesystem::path& folder, int number, const rebus::Dic
 }  // namespace
 
 std::vector<std::string> CheckFolder(
-    const std::filesystem::path& folder, const rebus::Dictionary& dictionary,
+    const std::filesystem::path& folder, const generator::Dictionary& dictionary,
     const std::function<void(std::size_t, std::size_t)>& progress) {
   std::vector<std::string> report;
   const FolderScan scan = ScanFolder(folder);

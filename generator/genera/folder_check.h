@@ -14,7 +14,7 @@ namespace genera {
 // that do not match the solution, and puzzles the conventions read no way, another way or more
 // than one way. progress(done, total) is called after each entry.
 std::vector<std::string> CheckFolder(const std::filesystem::path& folder,
-                                     const rebus::Dictionary& dictionary,
+                                     const generator::Dictionary& dictionary,
                                      const std::function<void(std::size_t, std::size_t)>& progress);
 
 }  // namespace genera

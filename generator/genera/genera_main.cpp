@@ -67,10 +67,10 @@ std::string DictionaryPath() {
   const auto shipped = WordListFolder() / "dizionario.txt";
   std::error_code error;
   if (std::filesystem::is_regular_file(shipped, error)) return shipped.string();
-  return rebus::kSystemDictionary;
+  return generator::kSystemDictionary;
 }
 
-std::optional<rebus::Dictionary> LoadDictionaryOrSay() {
+std::optional<generator::Dictionary> LoadDictionaryOrSay() {
   const std::string path = DictionaryPath();
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
@@ -79,7 +79,7 @@ std::optional<rebus::Dictionary> LoadDictionaryOrSay() {
               << ".\n";
     return std::nullopt;
   }
-  return rebus::LoadDictionary(path);
+  return generator::LoadDictionary(path);
 }
 
 int Check(const std::string& folder) {
@@ -109,7 +109,7 @@ int List(const std::string& folder) {
 
 int Add(const std::string& folder, std::size_t count, std::uint64_t seed) {
   const auto lists_folder = WordListFolder();
-  rebus::WordLists lists = rebus::LoadWordLists(lists_folder.string());
+  generator::WordLists lists = generator::LoadWordLists(lists_folder.string());
   if (lists.common.empty()) {
     std::cerr << "vozzalini-genera: mancano gli elenchi di parole in " << lists_folder.string()
               << ".\n";

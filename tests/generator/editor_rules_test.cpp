@@ -28,7 +28,8 @@ TEST(EditorRules, APlainGroupGivesAwayTheContentWordsItHolds) {
       {"SOTTOS", {"DI", "SOTTO"}, true},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(rebus::GivesAway(c.group, rebus::ContentWordsOf(c.answer)), c.gives_away) << c.group;
+    EXPECT_EQ(generator::GivesAway(c.group, generator::ContentWordsOf(c.answer)), c.gives_away)
+        << c.group;
 }
 
 TEST(EditorRules, PhrasesMatchWordForWordAStarAnyEnding) {
@@ -48,40 +49,40 @@ TEST(EditorRules, PhrasesMatchWordForWordAStarAnyEnding) {
       {{"palle", "di", "neve"}, false},
       {{"fanno", "una", "segatura"}, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(rebus::HoldsPhrase(c.answer, phrases), c.holds);
+  for (const auto& c : cases) EXPECT_EQ(generator::HoldsPhrase(c.answer, phrases), c.holds);
 }
 
 TEST(EditorRules, TheShippedPhraseListKeepsVulgarAnswersOut) {
-  const auto lists = rebus::LoadWordLists(VOZZALINI_WORD_LISTS);
+  const auto lists = generator::LoadWordLists(VOZZALINI_WORD_LISTS);
   ASSERT_GE(lists.vulgar_phrases.size(), 10u);
   for (const Words& vulgar : {Words{"farsi", "una", "sega"}, Words{"rompere", "le", "palle"},
                               Words{"prendere", "per", "il", "culo"}})
-    EXPECT_TRUE(rebus::HoldsPhrase(vulgar, lists.vulgar_phrases)) << vulgar[0];
+    EXPECT_TRUE(generator::HoldsPhrase(vulgar, lists.vulgar_phrases)) << vulgar[0];
   for (const Words& clean :
        {Words{"sega", "circolare"}, Words{"palle", "di", "neve"}, Words{"manico", "di", "scopa"}})
-    EXPECT_FALSE(rebus::HoldsPhrase(clean, lists.vulgar_phrases)) << clean[0];
+    EXPECT_FALSE(generator::HoldsPhrase(clean, lists.vulgar_phrases)) << clean[0];
 }
 
 TEST(EditorRules, ShareKeysAreLongWordsAndTheirFamilies) {
-  EXPECT_EQ(rebus::ShareKeysOf({"DI", "PERSONA"}, 4), (Words{"PERSONA", "~PERSO"}));
-  EXPECT_EQ(rebus::ShareKeysOf({"PERSONAGGIO"}, 4), (Words{"PERSONAGGIO", "~PERSO"}));
-  EXPECT_EQ(rebus::ShareKeysOf({"CASA", "CASA"}, 4), (Words{"CASA"}));
+  EXPECT_EQ(generator::ShareKeysOf({"DI", "PERSONA"}, 4), (Words{"PERSONA", "~PERSO"}));
+  EXPECT_EQ(generator::ShareKeysOf({"PERSONAGGIO"}, 4), (Words{"PERSONAGGIO", "~PERSO"}));
+  EXPECT_EQ(generator::ShareKeysOf({"CASA", "CASA"}, 4), (Words{"CASA"}));
 }
 
 TEST(EditorRules, SignsDrawnAreEachSignAndDigitGroupOnce) {
-  EXPECT_EQ(rebus::SignsDrawn("A \u00d7 TA   \u00d7 10"), (Words{"\u00d7", "10"}));
-  EXPECT_EQ(rebus::SignsDrawn("1\u00aa TO\n2\u00b0 1"), (Words{"1\u00aa", "2\u00b0", "1"}));
-  EXPECT_EQ(rebus::SignsDrawn("RI/LTATO"), (Words{"/"}));
-  EXPECT_TRUE(rebus::SignsDrawn("DA S DA").empty());
+  EXPECT_EQ(generator::SignsDrawn("A \u00d7 TA   \u00d7 10"), (Words{"\u00d7", "10"}));
+  EXPECT_EQ(generator::SignsDrawn("1\u00aa TO\n2\u00b0 1"), (Words{"1\u00aa", "2\u00b0", "1"}));
+  EXPECT_EQ(generator::SignsDrawn("RI/LTATO"), (Words{"/"}));
+  EXPECT_TRUE(generator::SignsDrawn("DA S DA").empty());
 }
 
 TEST(EditorRules, PuzzleLinesAreTrimmedAndNeverEmpty) {
-  EXPECT_EQ(rebus::PuzzleLines("  AC 100 \n\nLLA E\n"), (Words{"AC 100", "LLA E"}));
+  EXPECT_EQ(generator::PuzzleLines("  AC 100 \n\nLLA E\n"), (Words{"AC 100", "LLA E"}));
 }
 
 TEST(EditorRules, TheHelpsExamplesAreKeptOut) {
-  EXPECT_TRUE(rebus::HelpExampleLetters().contains("PRIMATO"));
-  EXPECT_TRUE(rebus::HelpExampleLines().contains("1\u00aa TO"));
+  EXPECT_TRUE(generator::HelpExampleLetters().contains("PRIMATO"));
+  EXPECT_TRUE(generator::HelpExampleLines().contains("1\u00aa TO"));
 }
 
 }  // namespace

@@ -19,20 +19,21 @@ namespace {
 class Generator : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(std::filesystem::exists(rebus::kSystemDictionary))
-        << rebus::kSystemDictionary << " is missing: scripts/install-deps installs witalian";
-    dictionary_ = new rebus::Dictionary(rebus::LoadDictionary(rebus::kSystemDictionary));
-    lists_ = new rebus::WordLists(rebus::LoadWordLists(VOZZALINI_WORD_LISTS));
+    ASSERT_TRUE(std::filesystem::exists(generator::kSystemDictionary))
+        << generator::kSystemDictionary << " is missing: scripts/install-deps installs witalian";
+    dictionary_ =
+        new generator::Dictionary(generator::LoadDictionary(generator::kSystemDictionary));
+    lists_ = new generator::WordLists(generator::LoadWordLists(VOZZALINI_WORD_LISTS));
   }
   static void TearDownTestSuite() {
     delete dictionary_;
     delete lists_;
   }
-  static rebus::Dictionary* dictionary_;
-  static rebus::WordLists* lists_;
+  static generator::Dictionary* dictionary_;
+  static generator::WordLists* lists_;
 };
-rebus::Dictionary* Generator::dictionary_ = nullptr;
-rebus::WordLists* Generator::lists_ = nullptr;
+generator::Dictionary* Generator::dictionary_ = nullptr;
+generator::WordLists* Generator::lists_ = nullptr;
 
 // The groups of a puzzle line, apart by blanks.
 std::vector<std::string> Groups(const std::string& line) {
@@ -60,7 +61,7 @@ TEST_F(Generator, ThePackReadsBackToItsSolutionsOneWayEach) {
   EXPECT_TRUE(scan.gaps.empty());
   EXPECT_TRUE(scan.strays.empty());
   std::set<std::string> solutions;
-  const rebus::WordSet common(
+  const generator::WordSet common(
       lists_->common.begin(),
       lists_->common.begin() + std::min<std::size_t>(20000, lists_->common.size()));
   for (int number : scan.numbers) {
@@ -130,8 +131,8 @@ TEST_F(Generator, ThePackReadsBackToItsSolutionsOneWayEach) {
         }
       }
       const bool function_word =
-          std::find(rebus::FunctionWords().begin(), rebus::FunctionWords().end(), lower) !=
-          rebus::FunctionWords().end();
+          std::find(generator::FunctionWords().begin(), generator::FunctionWords().end(), lower) !=
+          generator::FunctionWords().end();
       EXPECT_TRUE(function_word || common.count(lower)) << name << ": " << lower << " is rare";
       EXPECT_FALSE(lists_->offensive.count(rebus::FoldLetters(lower))) << name;
       EXPECT_TRUE(dictionary_->lower_words.count(rebus::FoldLetters(lower)))
@@ -142,11 +143,11 @@ TEST_F(Generator, ThePackReadsBackToItsSolutionsOneWayEach) {
 }
 
 TEST_F(Generator, TheSameSeedMakesTheSameRebuses) {
-  const rebus::WordSet used = {"STRADA STRANA"};
+  const generator::WordSet used = {"STRADA STRANA"};
   auto texts = [&](std::uint64_t seed) {
     std::string all;
-    for (const auto& r : rebus::MakeRebuses(60, seed, *lists_, *dictionary_, used))
-      all += rebus::RebusFileText(r);
+    for (const auto& r : generator::MakeRebuses(60, seed, *lists_, *dictionary_, used))
+      all += generator::RebusFileText(r);
     return all;
   };
   const std::string first = texts(7);
@@ -156,8 +157,8 @@ TEST_F(Generator, TheSameSeedMakesTheSameRebuses) {
 }
 
 TEST_F(Generator, SaysWhatEachConventionGaveAndWhatTheReaderThrewOut) {
-  rebus::Figures figures;
-  auto made = rebus::MakeRebuses(60, 3, *lists_, *dictionary_, {}, &figures);
+  generator::Figures figures;
+  auto made = generator::MakeRebuses(60, 3, *lists_, *dictionary_, {}, &figures);
   ASSERT_EQ(made.size(), 60u);
   // Every candidate was made, found no drawing, or had its every drawing thrown out.
   EXPECT_GE(figures.candidates, made.size() + figures.undrawable);

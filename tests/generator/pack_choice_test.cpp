@@ -9,11 +9,11 @@
 
 namespace {
 
-rebus::PackCandidate Candidate(const std::string& solution, double score, bool phrase,
-                               bool several_kinds, bool few_plain,
-                               std::vector<std::string> long_words = {},
-                               std::vector<std::string> signs = {}) {
-  rebus::PackCandidate candidate;
+generator::PackCandidate Candidate(const std::string& solution, double score, bool phrase,
+                                   bool several_kinds, bool few_plain,
+                                   std::vector<std::string> long_words = {},
+                                   std::vector<std::string> signs = {}) {
+  generator::PackCandidate candidate;
   candidate.rebus.solution = solution;
   candidate.score = score;
   candidate.phrase = phrase;
@@ -26,13 +26,13 @@ rebus::PackCandidate Candidate(const std::string& solution, double score, bool p
 
 struct ChoiceCase {
   const char* what;
-  std::vector<rebus::PackCandidate> pool;
+  std::vector<generator::PackCandidate> pool;
   std::size_t count;
   std::vector<std::string> kept;  // in the pool's order
 };
 
 TEST(PackChoice, KeepsTheLargestPackWhoseSharesHold) {
-  using rebus::PackCandidate;
+  using generator::PackCandidate;
   const std::vector<ChoiceCase> cases = {
       {"every share holds: the size asked for, the weakest left out",
        {Candidate("A1", 5, true, true, true), Candidate("A2", 1, true, true, true),
@@ -80,8 +80,8 @@ TEST(PackChoice, KeepsTheLargestPackWhoseSharesHold) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    rebus::Figures tally;
-    const auto made = rebus::ChoosePack(c.pool, c.count, tally);
+    generator::Figures tally;
+    const auto made = generator::ChoosePack(c.pool, c.count, tally);
     std::vector<std::string> kept;
     for (const auto& rebus : made) kept.push_back(rebus.solution);
     EXPECT_EQ(kept, c.kept);

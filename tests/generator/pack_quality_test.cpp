@@ -168,15 +168,15 @@ TEST_F(Pack, NoPlainGroupGivesAWordAway) {
 }
 
 TEST_F(Pack, NoAnswerIsVulgarAsAPhrase) {
-  const auto lists = rebus::LoadWordLists(VOZZALINI_SOURCE "/generator/data");
-  ASSERT_TRUE(rebus::HoldsPhrase({"FARSI", "UNA", "SEGA"}, lists.vulgar_phrases));
+  const auto lists = generator::LoadWordLists(VOZZALINI_SOURCE "/generator/data");
+  ASSERT_TRUE(generator::HoldsPhrase({"FARSI", "UNA", "SEGA"}, lists.vulgar_phrases));
   for (const auto& r : *all_)
-    EXPECT_FALSE(rebus::HoldsPhrase(r.words, lists.vulgar_phrases)) << r.name;
+    EXPECT_FALSE(generator::HoldsPhrase(r.words, lists.vulgar_phrases)) << r.name;
 }
 
 // The documentation's examples are drawn from answers the pack leaves alone.
 TEST_F(Pack, KeepsTheExamplesAnswersOut) {
-  const auto lists = rebus::LoadWordLists(VOZZALINI_SOURCE "/generator/data");
+  const auto lists = generator::LoadWordLists(VOZZALINI_SOURCE "/generator/data");
   ASSERT_FALSE(lists.examples.empty());
   std::set<std::string> answers;
   for (const auto& r : *all_) answers.insert(r.reading.letters);

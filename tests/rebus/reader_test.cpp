@@ -131,9 +131,9 @@ TEST(Reader, FoldsLettersAndSplitsByTheDiagram) {
 // Every hand-written rebus reads to its solution, and to nothing else, with the full
 // dictionary.
 TEST(Reader, ReadsEveryHandWrittenSampleToItsSolutionAlone) {
-  ASSERT_TRUE(std::filesystem::exists(rebus::kSystemDictionary))
-      << rebus::kSystemDictionary << " is missing: scripts/install-deps installs witalian";
-  const rebus::Dictionary dictionary = rebus::LoadDictionary(rebus::kSystemDictionary);
+  ASSERT_TRUE(std::filesystem::exists(generator::kSystemDictionary))
+      << generator::kSystemDictionary << " is missing: scripts/install-deps installs witalian";
+  const generator::Dictionary dictionary = generator::LoadDictionary(generator::kSystemDictionary);
   int samples = 0;
   for (const auto& entry : std::filesystem::directory_iterator(VOZZALINI_SAMPLES)) {
     ++samples;
