@@ -13,7 +13,21 @@ constexpr std::array<std::string_view, 1> kZero = {"ZERO"}, kTwo = {"DUE"}, kThr
                                           kSeven = {"SETTE"}, kEight = {"OTTO"}, kNine = {"NOVE"},
                                           kTen = {"DIECI"}, kTwenty = {"VENTI"},
                                           kThirty = {"TRENTA"}, kHundred = {"CENTO"},
-                                          kThousand = {"MILLE"};
+                                          kThousand = {"MILLE"}, kEleven = {"UNDICI"},
+                                          kTwelve = {"DODICI"}, kThirteen = {"TREDICI"},
+                                          kFourteen = {"QUATTORDICI"}, kFifteen = {"QUINDICI"},
+                                          kSixteen = {"SEDICI"}, kSeventeen = {"DICIASSETTE"},
+                                          kEighteen = {"DICIOTTO"}, kNineteen = {"DICIANNOVE"},
+                                          kForty = {"QUARANTA"}, kFifty = {"CINQUANTA"},
+                                          kSixty = {"SESSANTA"}, kSeventy = {"SETTANTA"},
+                                          kEighty = {"OTTANTA"}, kNinety = {"NOVANTA"},
+                                          kTwoHundred = {"DUECENTO"}, kThreeHundred = {"TRECENTO"},
+                                          kFourHundred = {"QUATTROCENTO"},
+                                          kFiveHundred = {"CINQUECENTO"},
+                                          kSixHundred = {"SEICENTO"},
+                                          kSevenHundred = {"SETTECENTO"},
+                                          kEightHundred = {"OTTOCENTO"},
+                                          kNineHundred = {"NOVECENTO"};
 
 constexpr std::array<std::string_view, 1> kFirst = {"PRIMO"}, kFirstF = {"PRIMA"},
                                           kSecond = {"SECONDO"}, kSecondF = {"SECONDA"},
@@ -26,7 +40,7 @@ constexpr std::array<std::string_view, 1> kFirst = {"PRIMO"}, kFirstF = {"PRIMA"
                                           kNinth = {"NONO"}, kNinthF = {"NONA"},
                                           kTenth = {"DECIMO"}, kTenthF = {"DECIMA"};
 
-constexpr std::array<NumberWord, 34> kNumbers = {{
+constexpr std::array<NumberWord, 57> kNumbers = {{
     {"1", kOne},
     {"2", kTwo},
     {"3", kThree},
@@ -37,9 +51,32 @@ constexpr std::array<NumberWord, 34> kNumbers = {{
     {"8", kEight},
     {"9", kNine},
     {"10", kTen},
+    {"11", kEleven},
+    {"12", kTwelve},
+    {"13", kThirteen},
+    {"14", kFourteen},
+    {"15", kFifteen},
+    {"16", kSixteen},
+    {"17", kSeventeen},
+    {"18", kEighteen},
+    {"19", kNineteen},
     {"20", kTwenty},
     {"30", kThirty},
+    {"40", kForty},
+    {"50", kFifty},
+    {"60", kSixty},
+    {"70", kSeventy},
+    {"80", kEighty},
+    {"90", kNinety},
     {"100", kHundred},
+    {"200", kTwoHundred},
+    {"300", kThreeHundred},
+    {"400", kFourHundred},
+    {"500", kFiveHundred},
+    {"600", kSixHundred},
+    {"700", kSevenHundred},
+    {"800", kEightHundred},
+    {"900", kNineHundred},
     {"1000", kThousand},
     {"1\u00b0", kFirst, true},
     {"1\u00aa", kFirstF, true},
@@ -66,14 +103,20 @@ constexpr std::array<NumberWord, 34> kNumbers = {{
 constexpr NumberWord kZeroWord = {"0", kZero};
 
 // "=" is FA as a sum is said aloud: DUE PIÙ DUE FA QUATTRO; a fraction bar is SU, as 3/4
-// is TRE SU QUATTRO.
-constexpr std::array<SignWord, 6> kSigns = {{
+// is TRE SU QUATTRO. A sign listed twice reads either way: ½ is MEZZO or MEZZA.
+constexpr std::array<SignWord, 12> kSigns = {{
     {"\u00d7", "PER", "PER"},
     {"+", "PIU", "PI\u00d9"},
     {"\u2212", "MENO", "MENO"},
     {".", "PUNTO", "PUNTO"},
     {"=", "FA", "FA"},
     {"/", "SU", "SU", Device::kOver},
+    {"\u00f7", "DIVISO", "DIVISO"},
+    {"<", "MINORE", "MINORE"},
+    {">", "MAGGIORE", "MAGGIORE"},
+    {"\u2260", "DIVERSO", "DIVERSO"},
+    {"\u00bd", "MEZZO", "MEZZO"},
+    {"\u00bd", "MEZZA", "MEZZA"},
 }};
 
 // Vowels are named by themselves, so a lone vowel reads the same either way.
@@ -148,9 +191,14 @@ std::vector<HelpRow> HelpRows() {
     list += std::string(number.digits) + " " + Joined(number.words, " o ");
   }
   std::string signs;
-  for (const auto& sign : kSigns) {
+  for (std::size_t i = 0; i < kSigns.size(); ++i) {
+    const bool again = i > 0 && kSigns[i].sign == kSigns[i - 1].sign;
+    if (again) {
+      signs += " o " + std::string(kSigns[i].written);
+      continue;
+    }
     if (!signs.empty()) signs += ", ";
-    signs += std::string(sign.sign) + " " + std::string(sign.written);
+    signs += std::string(kSigns[i].sign) + " " + std::string(kSigns[i].written);
   }
   std::string names;
   for (const auto& name : kNames) {
@@ -164,6 +212,11 @@ std::vector<HelpRow> HelpRows() {
       {"ORDINALI", "Un numero con ° si legge ordinale maschile, con ª femminile: " + ordinals + ".",
        "1\u00aa TO", "PRIMA TO"},
       {"SEGNI", "I segni si leggono come parole: " + signs + ".", "CO × TA", "CO PER TA"},
+      {"CONFRONTI",
+       "I segni dei confronti e delle operazioni si leggono come si dicono: < MINORE, > "
+       "MAGGIORE, \u2260 DIVERSO, \u00f7 DIVISO.",
+       "< NNE", "MINORE NNE"},
+      {"MEZZO", "Il segno \u00bd si legge MEZZO o MEZZA.", "\u00bd NOTTE", "MEZZA NOTTE"},
       {"UGUALE",
        "Il segno = si legge FA, come si dice una somma: 2 + 2 = 4 è DUE PIÙ DUE FA QUATTRO.",
        "= RINA", "FA RINA"},

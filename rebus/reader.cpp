@@ -97,8 +97,12 @@ bool RepeatsOneLetter(const std::string& letters) {
 std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names) {
   switch (token.kind) {
     case TokenKind::kSign: {
-      return {{std::string(SignWordOf(token.text)), std::string(SignShownOf(token.text)),
-               DeviceUses::Of(SignDeviceOf(token.text))}};
+      std::vector<Alternative> out;
+      for (const auto& sign : SignWords())
+        if (sign.sign == token.text)
+          out.push_back(
+              {std::string(sign.word), std::string(sign.written), DeviceUses::Of(sign.device)});
+      return out;
     }
     case TokenKind::kDigits: {
       std::vector<Alternative> out;
