@@ -7,6 +7,7 @@
 #include "generator/answer_filter.h"
 #include "generator/best_drawing.h"
 #include "generator/editor_rules.h"
+#include "generator/grade_order.h"
 #include "generator/pack_choice.h"
 #include "rebus/spelling.h"
 
@@ -105,8 +106,10 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     for (std::size_t d = 0; d < rebus::kDeviceCount; ++d)
       rebus.devices[d] = (facts.devices >> d) & 1u;
     taken.insert(key);
+    const bool difficile = GradeOf(rebus) == rebus::Grade::kDifficile;
     pool.push_back({std::move(rebus), best->score, phrase, KindCount(facts.devices) >= 2,
-                    plain_share <= kMaxMedianPlainShare, std::move(long_words), std::move(signs)});
+                    plain_share <= kMaxMedianPlainShare, difficile, std::move(long_words),
+                    std::move(signs)});
   }
   std::vector<GeneratedRebus> made = ChoosePack(std::move(pool), count, tally);
   for (const auto& rebus : made)

@@ -18,6 +18,9 @@ inline constexpr std::size_t kMaxWordShare = 1;
 inline constexpr std::size_t kMinPhraseShare = 60;
 inline constexpr std::size_t kMinSeveralKindsShare = 60;
 inline constexpr double kMaxMedianPlainShare = 0.55;
+// The hardest grade is a fair share of the pack, so that a solver who wants hard ones finds
+// enough of them; the easier grades come without asking.
+inline constexpr std::size_t kMinDifficileShare = 20;
 
 // A rebus that passed, with what the pack's shares look at.
 struct PackCandidate {
@@ -26,6 +29,7 @@ struct PackCandidate {
   bool phrase = false;
   bool several_kinds = false;
   bool few_plain = false;               // at most kMaxMedianPlainShare plain
+  bool difficile = false;               // graded DIFFICILE
   std::vector<std::string> long_words;  // the answer words and stems that have a share
   std::vector<std::string> signs;       // the signs and digit groups drawn, each once
 };

@@ -12,13 +12,14 @@ namespace {
 generator::PackCandidate Candidate(const std::string& solution, double score, bool phrase,
                                    bool several_kinds, bool few_plain,
                                    std::vector<std::string> long_words = {},
-                                   std::vector<std::string> signs = {}) {
+                                   std::vector<std::string> signs = {}, bool difficile = true) {
   generator::PackCandidate candidate;
   candidate.rebus.solution = solution;
   candidate.score = score;
   candidate.phrase = phrase;
   candidate.several_kinds = several_kinds;
   candidate.few_plain = few_plain;
+  candidate.difficile = difficile;
   candidate.long_words = long_words.empty() ? std::vector<std::string>{solution} : long_words;
   candidate.signs = std::move(signs);
   return candidate;
@@ -73,6 +74,14 @@ TEST(PackChoice, KeepsTheLargestPackWhoseSharesHold) {
         Candidate("T3", 1, true, true, true), Candidate("T4", 1, true, true, true)},
        10,
        {"S2", "T2", "T3", "T4"}},
+      {"too few DIFFICILE: the easier ones leave, the lowest score first, until a fifth are",
+       {Candidate("D1", 1, true, true, true), Candidate("E1", 9, true, true, true, {}, {}, false),
+        Candidate("E2", 2, true, true, true, {}, {}, false),
+        Candidate("E3", 8, true, true, true, {}, {}, false),
+        Candidate("E4", 7, true, true, true, {}, {}, false),
+        Candidate("E5", 6, true, true, true, {}, {}, false)},
+       10,
+       {"D1", "E1", "E3", "E4", "E5"}},
       {"no phrase at all: nothing holds",
        {Candidate("N1", 9, false, true, true), Candidate("N2", 9, false, true, true)},
        10,
