@@ -45,7 +45,7 @@ const generator::WordSet& HandWritten() {
     generator::WordSet solutions;
     const std::string folder = kSource + "/sample/vozzalini";
     for (int number : genera::ScanFolder(folder).numbers) {
-      const auto file = genera::ReadFolderRebus(folder + "/" + genera::RebusFileName(number));
+      const auto file = genera::ReadFolderRebus(folder + "/" + rebus::RebusFileName(number));
       if (file.problem != rebus::RebusFileProblem::kNone || !file.has_solution) continue;
       solutions.insert(rebus::SplitLetters(rebus::FoldLetters(file.solution),
                                            rebus::WordLengths(file.solution)));

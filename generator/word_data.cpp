@@ -1,15 +1,13 @@
 #include "generator/word_data.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "platform/path.h"
+#include "platform/whole_file.h"
 #include "rebus/spelling.h"
 
 namespace generator {
 
 std::vector<std::string> ReadLines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string all = platform::ReadFileIfAny(path).value_or(std::string());
   std::vector<std::string> lines;
   std::size_t begin = 0;
   while (begin < all.size()) {
@@ -20,6 +18,7 @@ std::vector<std::string> ReadLines(const std::string& path) {
     if (stop > begin) lines.emplace_back(all, begin, stop - begin);
     begin = end + 1;
   }
+  if (lines.empty()) throw MissingWordList(path);
   return lines;
 }
 
@@ -35,12 +34,9 @@ const std::vector<std::string_view>& FunctionWords() {
 
 Dictionary LoadDictionary(const std::string& path) {
   Dictionary dictionary;
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
   dictionary.words.reserve(140000);
   dictionary.lower_words.reserve(140000);
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
+  for (const std::string& line : ReadLines(path)) {
     std::string folded = rebus::FoldLetters(line);
     if (folded.empty()) continue;
     const bool lower =
@@ -56,13 +52,18 @@ Dictionary LoadDictionary(const std::string& path) {
 }
 
 WordLists LoadWordLists(const std::string& folder) {
+  const bool ends_apart =
+      !folder.empty() && (folder.back() == '/' || folder.back() == platform::kPathSeparator[0]);
+  const auto list = [&](const char* name) {
+    return ReadLines(ends_apart ? folder + name : folder + platform::kPathSeparator + name);
+  };
   WordLists lists;
-  for (auto& line : ReadLines(folder + "/common_words.txt")) {
+  for (auto& line : list("common_words.txt")) {
     auto tab = line.find('\t');
     lists.common.push_back(tab == std::string::npos ? line : line.substr(tab + 1));
   }
-  lists.phrases = ReadLines(folder + "/phrases.txt");
-  for (auto& line : ReadLines(folder + "/answers.txt")) {
+  lists.phrases = list("phrases.txt");
+  for (auto& line : list("answers.txt")) {
     const auto kind_end = line.find('\t');
     if (kind_end == std::string::npos) continue;
     const auto answer_end = line.find('\t', kind_end + 1);
@@ -71,11 +72,10 @@ WordLists LoadWordLists(const std::string& folder) {
          line.substr(kind_end + 1, answer_end == std::string::npos ? std::string::npos
                                                                    : answer_end - kind_end - 1)});
   }
-  for (auto& word : ReadLines(folder + "/offensive_words.txt"))
-    lists.offensive.insert(rebus::FoldLetters(word));
-  for (auto& line : ReadLines(folder + "/vulgar_phrases.txt"))
+  for (auto& word : list("offensive_words.txt")) lists.offensive.insert(rebus::FoldLetters(word));
+  for (auto& line : list("vulgar_phrases.txt"))
     if (!line.starts_with('#')) lists.vulgar_phrases.push_back(std::move(line));
-  for (auto& line : ReadLines(folder + "/examples.txt"))
+  for (auto& line : list("examples.txt"))
     if (!line.starts_with('#')) lists.examples.push_back(std::move(line));
   return lists;
 }

@@ -5,6 +5,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/failure.h"
+
 // The words the generator draws from and the reader checks against.
 namespace generator {
 
@@ -28,7 +30,13 @@ struct Dictionary {
 // The system's Italian word list, one word per line.
 inline constexpr char kSystemDictionary[] = "/usr/share/dict/italian";
 
-// Reads a dictionary; an empty one when the file cannot be read.
+// A list of words the generator cannot work without is missing or empty. Only the command
+// calls the loading, and it says this in Italian like the rest of its output.
+inline platform::Failure MissingWordList(const std::string& path) {
+  return platform::Failure("manca l'elenco di parole " + path + ", o è vuoto.");
+}
+
+// Reads a dictionary; raises MissingWordList when the file is missing or empty.
 Dictionary LoadDictionary(const std::string& path);
 
 // The short words every sentence needs, which a word list of their own may lack.
@@ -54,10 +62,13 @@ struct WordLists {
 
 // The folder holds common_words.txt ("rank<TAB>word"), phrases.txt, answers.txt
 // ("kind<TAB>answer<TAB>sources"), offensive_words.txt, vulgar_phrases.txt and examples.txt
-// (lines starting with '#' are notes); a missing file gives an empty list.
+// (in the last two, lines starting with '#' are notes). Each must be there and hold a line: a
+// list missing would quietly change the pack (no offensive list, no filter). Raises
+// MissingWordList naming the first that is not.
 WordLists LoadWordLists(const std::string& folder);
 
-// A line's words, read from a UTF-8 text file, one per line; empty when it cannot be read.
+// The lines of a UTF-8 text file, blank ones left out; raises MissingWordList when the file is
+// missing or has none, and CannotOpenFile when something there cannot be read.
 std::vector<std::string> ReadLines(const std::string& path);
 
 }  // namespace generator

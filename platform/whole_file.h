@@ -22,6 +22,18 @@ struct FileStamp {
 // "Stream read error". With stamp, the stamp of the file as it was opened for this reading.
 std::optional<std::string> ReadFileIfAny(const std::string& path, FileStamp* stamp = nullptr);
 
+// A file read whole only when it is small enough: what a reading that must not stall on a
+// huge file, a folder or a pipe found. Reports rather than raises: each is an answer.
+struct BoundedFile {
+  enum class State { kRead, kMissing, kUnreadable, kTooLarge };
+  State state = State::kRead;
+  std::string bytes;  // the whole file when kRead, else empty
+};
+
+// The file at path when it holds at most max_bytes. A folder, a pipe or a device, or a file
+// that cannot be opened or read, is kUnreadable; nothing there at all is kMissing.
+BoundedFile ReadFileUpTo(const std::string& path, std::uint64_t max_bytes);
+
 // The stamp of the file at path; nothing when no file is there. Raises as ReadFileIfAny.
 std::optional<FileStamp> StampOf(const std::string& path);
 

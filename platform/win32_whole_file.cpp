@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "platform/bounded_file.h"
 #include "platform/failure.h"
 #include "platform/whole_file.h"
 #include "platform/win32_wide.h"
@@ -20,51 +21,81 @@ bool StampOfHandle(HANDLE file, FileStamp& stamp) {
   return true;
 }
 
-}  // namespace
+// A file on disk opened with `access`, with its stamp, or why not.
+struct Opening {
+  enum class State { kOpen, kMissing, kNotAFile } state = State::kNotAFile;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  FileStamp stamp;
+};
 
-std::optional<std::string> ReadFileIfAny(const std::string& path, FileStamp* stamp) {
+Opening OpenToRead(const std::string& path, DWORD access = GENERIC_READ) {
+  Opening opening;
   // Shared every way: a writer replaces the file by name, never writes into this one.
-  const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
+  opening.file = CreateFileW(Wide(path).c_str(), access,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (opening.file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::nullopt;
-    throw CannotOpenFile(path);
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+      opening.state = Opening::State::kMissing;
+    return opening;
   }
-  if (GetFileType(file) != FILE_TYPE_DISK || (stamp && !StampOfHandle(file, *stamp))) {
-    CloseHandle(file);
-    throw CannotOpenFile(path);
+  if (GetFileType(opening.file) != FILE_TYPE_DISK || !StampOfHandle(opening.file, opening.stamp)) {
+    CloseHandle(opening.file);
+    opening.file = INVALID_HANDLE_VALUE;
+    return opening;
   }
-  std::string content;
+  opening.state = Opening::State::kOpen;
+  return opening;
+}
+
+// Reads the open file to its end, or up to one byte past `limit`; closes it. False on a
+// read error.
+bool ReadToEnd(HANDLE file, std::uint64_t limit, std::string& content) {
   char buffer[65536];
-  for (;;) {
+  bool read_all = true;
+  while (content.size() <= limit) {
     DWORD got = 0;
     if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
-      CloseHandle(file);
-      throw StreamReadError();
+      read_all = false;
+      break;
     }
     if (got == 0) break;
     content.append(buffer, got);
   }
   CloseHandle(file);
+  if (!read_all) content.clear();
+  return read_all;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileIfAny(const std::string& path, FileStamp* stamp) {
+  const Opening opening = OpenToRead(path);
+  if (opening.state == Opening::State::kMissing) return std::nullopt;
+  if (opening.state != Opening::State::kOpen) throw CannotOpenFile(path);
+  if (stamp) *stamp = opening.stamp;
+  std::string content;
+  if (!ReadToEnd(opening.file, UINT64_MAX - 1, content)) throw StreamReadError();
   return content;
 }
 
+BoundedFile ReadFileUpTo(const std::string& path, std::uint64_t max_bytes) {
+  const Opening opening = OpenToRead(path);
+  if (opening.state == Opening::State::kMissing) return {BoundedFile::State::kMissing, {}};
+  if (opening.state != Opening::State::kOpen) return {BoundedFile::State::kUnreadable, {}};
+  // Read up to one byte past the limit, whatever size the file says, as it may grow meanwhile.
+  std::string bytes;
+  const bool read_all = ReadToEnd(opening.file, max_bytes, bytes);
+  return Bounded(read_all, std::move(bytes), max_bytes);
+}
+
 std::optional<FileStamp> StampOf(const std::string& path) {
-  const HANDLE file = CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::nullopt;
-    throw CannotOpenFile(path);
-  }
-  FileStamp stamp;
-  const bool stamped = GetFileType(file) == FILE_TYPE_DISK && StampOfHandle(file, stamp);
-  CloseHandle(file);
-  if (!stamped) throw CannotOpenFile(path);
-  return stamp;
+  const Opening opening = OpenToRead(path, FILE_READ_ATTRIBUTES);
+  if (opening.state == Opening::State::kMissing) return std::nullopt;
+  if (opening.state != Opening::State::kOpen) throw CannotOpenFile(path);
+  CloseHandle(opening.file);
+  return opening.stamp;
 }
 
 }  // namespace platform

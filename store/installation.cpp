@@ -8,8 +8,9 @@ namespace store {
 namespace {
 
 const std::string kSeparator = platform::kPathSeparator;
-const std::string kDataFolder = "vozzalini";
-const std::string kRebusPrefix = kDataFolder + kSeparator + "vozzalino_";
+const std::string kDataFolder = rebus::kDataFolderName;
+const std::string kRebusPrefix = kDataFolder + kSeparator + rebus::kRebusFilePrefix;
+const std::string kRebusSuffix = rebus::kRebusFileSuffix;
 
 }  // namespace
 
@@ -35,19 +36,25 @@ std::string CataloguePattern(const std::string& install_dir) {
 std::optional<std::string> RebusFilePathFromNumber(const std::string& install_dir,
                                                    std::int32_t number) {
   const std::string digits = platform::IntToStr(number);
-  if (number <= 9) return install_dir + kRebusPrefix + "000" + digits + ".txt";
-  if (number >= 10 && number <= 99) return install_dir + kRebusPrefix + "00" + digits + ".txt";
-  if (number >= 100 && number <= 999) return install_dir + kRebusPrefix + "0" + digits + ".txt";
-  if (number >= 1000 && number <= 9999) return install_dir + kRebusPrefix + digits + ".txt";
+  if (number <= 9) return install_dir + kRebusPrefix + "000" + digits + kRebusSuffix;
+  if (number >= 10 && number <= 99)
+    return install_dir + kRebusPrefix + "00" + digits + kRebusSuffix;
+  if (number >= 100 && number <= 999)
+    return install_dir + kRebusPrefix + "0" + digits + kRebusSuffix;
+  if (number >= 1000 && number <= 9999) return install_dir + kRebusPrefix + digits + kRebusSuffix;
   return std::nullopt;
 }
 
 std::string RebusFilePathFromDigits(const std::string& install_dir, const std::string& DigitText) {
-  return install_dir + kRebusPrefix + DigitText + ".txt";
+  return install_dir + kRebusPrefix + DigitText + kRebusSuffix;
 }
 
-std::string WorkFilePath(const std::string& install_dir) { return install_dir + "vozzalino.txt"; }
+std::string WorkFilePath(const std::string& install_dir) {
+  return install_dir + rebus::kWorkFileName;
+}
 
-std::string PlayerPath(const std::string& install_dir) { return install_dir + "vozzalino.exe"; }
+std::string PlayerPath(const std::string& install_dir) {
+  return install_dir + rebus::kPlayerFileName;
+}
 
 }  // namespace store

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "rebus/installation_names.h"
+
 namespace store {
 
-inline constexpr char kExeName[] = "vozzalini.exe";
+inline constexpr auto& kExeName = rebus::kLauncherFileName;
 
 // The folder of the executable, ending in the path separator: ExePath with its last
 // component cut off when that component is exactly ExeName; otherwise the whole ExePath.

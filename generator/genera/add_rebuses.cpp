@@ -17,21 +17,21 @@ std::vector<std::string> AddRebuses(const std::filesystem::path& folder, std::si
     throw Refusal("La cartella " + folder.string() + " non c'è o non si può aprire.");
   if (!scan.gaps.empty())
     throw Refusal("La numerazione della cartella ha un buco: manca " +
-                  RebusFileName(scan.gaps.front()) +
+                  rebus::RebusFileName(scan.gaps.front()) +
                   ". Il programma non troverebbe i rebus oltre il buco; non ho scritto nulla.");
   if (!scan.strays.empty())
     throw Refusal("La cartella contiene \"" + scan.strays.front() +
                   "\", che non è un file di rebus: il programma lo conterebbe come un rebus. "
                   "Toglilo dalla cartella; non ho scritto nulla.");
-  if (count > static_cast<std::size_t>(kLastNumber - scan.last()))
-    throw Refusal("I numeri arriverebbero oltre " + std::to_string(kLastNumber) +
-                  ": c'è posto per " + std::to_string(kLastNumber - scan.last()) +
+  if (count > static_cast<std::size_t>(rebus::kLastRebusNumber - scan.last()))
+    throw Refusal("I numeri arriverebbero oltre " + std::to_string(rebus::kLastRebusNumber) +
+                  ": c'è posto per " + std::to_string(rebus::kLastRebusNumber - scan.last()) +
                   " rebus; non ho scritto nulla.");
 
   // Solutions already in the folder are not made again, nor any line of their puzzles.
   generator::WordSet used, used_lines;
   for (int number : scan.numbers) {
-    FolderRebus file = ReadFolderRebus(folder / RebusFileName(number));
+    FolderRebus file = ReadFolderRebus(folder / rebus::RebusFileName(number));
     if (file.problem != rebus::RebusFileProblem::kNone) continue;
     for (auto& line : generator::PuzzleLines(file.puzzle)) used_lines.insert(std::move(line));
     if (!file.has_solution) continue;
@@ -48,7 +48,7 @@ std::vector<std::string> AddRebuses(const std::filesystem::path& folder, std::si
   std::vector<std::string> written;
   int number = scan.last();
   for (const auto& rebus : made) {
-    const std::string name = RebusFileName(++number);
+    const std::string name = rebus::RebusFileName(++number);
     if (!platform::CreateNewFile((folder / name).string(), generator::RebusFileText(rebus)))
       throw Refusal("Il file " + name + " c'è già: non lo sovrascrivo. Scritti " +
                     std::to_string(written.size()) + " rebus prima di lui.");

@@ -81,7 +81,7 @@ void CheckReadings(const std::string& name, const FolderRebus& file,
 
 void CheckFile(const std::filesystem::path& folder, int number,
                const generator::Dictionary& dictionary, std::vector<std::string>& report) {
-  const std::string name = RebusFileName(number);
+  const std::string name = rebus::RebusFileName(number);
   const FolderRebus file = ReadFolderRebus(folder / name);
   switch (file.problem) {
     case rebus::RebusFileProblem::kNone:
@@ -128,7 +128,7 @@ std::vector<std::string> CheckFolder(
     return report;
   }
   for (int gap : scan.gaps)
-    report.push_back(RebusFileName(gap) + ": manca (la numerazione ha un buco)");
+    report.push_back(rebus::RebusFileName(gap) + ": manca (la numerazione ha un buco)");
   for (const auto& stray : scan.strays)
     report.push_back(stray + ": non è un file di rebus, ma il programma lo conta come tale");
   for (std::size_t i = 0; i < scan.numbers.size(); ++i) {

@@ -31,7 +31,7 @@ std::string Number(int number) {
 std::vector<std::string> ListFolder(const std::filesystem::path& folder) {
   std::vector<std::string> lines;
   for (int number : ScanFolder(folder).numbers) {
-    const FolderRebus file = ReadFolderRebus(folder / RebusFileName(number));
+    const FolderRebus file = ReadFolderRebus(folder / rebus::RebusFileName(number));
     std::string line = Number(number);
     line += '\t';
     if (file.problem != rebus::RebusFileProblem::kNone) {

@@ -14,6 +14,7 @@
 #include "generator/genera/folder_list.h"
 #include "generator/genera/rebus_folder.h"
 #include "generator/word_data.h"
+#include "platform/failure.h"
 #include "platform/own_path.h"
 
 namespace {
@@ -109,12 +110,7 @@ int List(const std::string& folder) {
 
 int Add(const std::string& folder, std::size_t count, std::uint64_t seed) {
   const auto lists_folder = WordListFolder();
-  generator::WordLists lists = generator::LoadWordLists(lists_folder.string());
-  if (lists.common.empty()) {
-    std::cerr << "vozzalini-genera: mancano gli elenchi di parole in " << lists_folder.string()
-              << ".\n";
-    return kUsageError;
-  }
+  const generator::WordLists lists = generator::LoadWordLists(lists_folder.string());
   auto dictionary = LoadDictionaryOrSay();
   if (!dictionary) return kUsageError;
   try {
@@ -155,8 +151,8 @@ int main(int argc, char** argv) {
       auto value = Number(args[++i]);
       if (!value) return UsageError(arg + " vuole un numero, non \"" + args[i] + "\".");
       if (arg == "--quanti") {
-        if (*value > genera::kLastNumber)
-          return UsageError("--quanti va da 0 a " + std::to_string(genera::kLastNumber) + ".");
+        if (*value > rebus::kLastRebusNumber)
+          return UsageError("--quanti va da 0 a " + std::to_string(rebus::kLastRebusNumber) + ".");
         count = static_cast<std::size_t>(*value);
       } else {
         seed = *value;
@@ -175,6 +171,10 @@ int main(int argc, char** argv) {
     if (list) return List(folders[0]);
     if (!seed) seed = std::random_device{}() % 1000000;
     return Add(folders[0], *count, *seed);
+  } catch (const platform::Failure& failure) {
+    // Data the command needs is missing or cannot be read: as wrong a start as a bad option.
+    std::cerr << "vozzalini-genera: " << failure.what() << "\n";
+    return kUsageError;
   } catch (const std::exception& failure) {
     std::cerr << "vozzalini-genera: " << failure.what() << "\n";
     return kProblemsFound;

@@ -3,29 +3,10 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/whole_file.h"
 #include "rebus/diagram.h"
 
 namespace genera {
-
-std::string RebusFileName(int number) {
-  std::string digits = std::to_string(number);
-  return "vozzalino_" + std::string(4 - std::min<std::size_t>(4, digits.size()), '0') + digits +
-         ".txt";
-}
-
-std::optional<int> NumberOfName(const std::string& name) {
-  static constexpr std::string_view kPrefix = "vozzalino_", kSuffix = ".txt";
-  if (name.size() != kPrefix.size() + 4 + kSuffix.size() || !name.starts_with(kPrefix) ||
-      !name.ends_with(kSuffix))
-    return std::nullopt;
-  int number = 0;
-  for (std::size_t i = kPrefix.size(); i < kPrefix.size() + 4; ++i) {
-    if (name[i] < '0' || name[i] > '9') return std::nullopt;
-    number = number * 10 + (name[i] - '0');
-  }
-  if (number < 1) return std::nullopt;
-  return number;
-}
 
 FolderScan ScanFolder(const std::filesystem::path& folder) {
   FolderScan scan;
@@ -35,7 +16,7 @@ FolderScan ScanFolder(const std::filesystem::path& folder) {
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error)) {
     std::string name = it->path().filename().string();
-    auto number = NumberOfName(name);
+    auto number = rebus::RebusNumberOfName(name);
     std::error_code kind_error;
     if (number && !it->is_directory(kind_error))
       scan.numbers.push_back(*number);
@@ -57,7 +38,24 @@ FolderScan ScanFolder(const std::filesystem::path& folder) {
 
 FolderRebus ReadFolderRebus(const std::filesystem::path& path) {
   FolderRebus file;
-  const rebus::RebusFile read = rebus::ReadRebusFile(path);
+  const std::u8string name = path.u8string();
+  const platform::BoundedFile bytes =
+      platform::ReadFileUpTo(std::string(name.begin(), name.end()), rebus::kMaxRebusFileBytes);
+  // The player's own reading: one that stops the player stops the rebus here too.
+  switch (bytes.state) {
+    case platform::BoundedFile::State::kMissing:
+      file.problem = rebus::RebusFileProblem::kMissing;
+      return file;
+    case platform::BoundedFile::State::kTooLarge:
+      file.problem = rebus::RebusFileProblem::kTooLarge;
+      return file;
+    case platform::BoundedFile::State::kUnreadable:
+      file.problem = rebus::RebusFileProblem::kUnreadable;
+      return file;
+    case platform::BoundedFile::State::kRead:
+      break;
+  }
+  const rebus::RebusFile read = rebus::ParseRebusFile(bytes.bytes);
   file.problem = read.problem;
   if (file.problem != rebus::RebusFileProblem::kNone) return file;
   rebus::PuzzleDiagram split = rebus::SplitDiagram(read.rebus.puzzle);

@@ -6,17 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "rebus/installation_names.h"
 #include "rebus/rebus_file.h"
 
 // A folder of numbered rebus files as the launcher sees it: every entry counts as a rebus.
+// Its files are named as rebus/installation_names.h says.
 namespace genera {
-
-inline constexpr int kLastNumber = 9999;
-
-// "vozzalino_0042.txt" for 42.
-std::string RebusFileName(int number);
-// The number a rebus file's name gives, 1 to 9999; none for any other name.
-std::optional<int> NumberOfName(const std::string& name);
 
 struct FolderScan {
   bool exists = false;

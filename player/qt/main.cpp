@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QString>
 
-#include <filesystem>
-
 #include "player/qt/player_window.h"
 #include "player/show_state.h"
 #include "player/work_file.h"
@@ -18,8 +16,7 @@ int main(int argc, char* argv[]) {
   // looked for beside the program.
   const QString path = QDir(QCoreApplication::applicationDirPath())
                            .filePath(QString::fromUtf8(player::kWorkFileName));
-  const rebus::RebusFile work_file =
-      rebus::ReadRebusFile(std::filesystem::path(path.toStdU16String()));
+  const rebus::RebusFile work_file = player::ReadWorkFile(path.toStdString());
 
   player::PlayerWindow window(work_file);
   switch (player::ParseShowState(qgetenv(player::kShowStateVariable).toStdString())) {

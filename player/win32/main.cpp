@@ -13,8 +13,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show_command) {
   try {
     // The launcher starts the player without choosing its working folder, so the work file is
     // looked for beside the program.
-    const rebus::RebusFile work_file =
-        rebus::ReadRebusFile(player::win32::ProgramFolder() / player::kWorkFileName);
+    const std::u8string path = (player::win32::ProgramFolder() / player::kWorkFileName).u8string();
+    const rebus::RebusFile work_file = player::ReadWorkFile(std::string(path.begin(), path.end()));
     player::win32::PlayerWindow window(work_file);
     // The launcher asks for a maximised window through the show command.
     window.Show(show_command);

@@ -30,10 +30,9 @@ struct Outcome {
   std::string out;  // standard output and error together
 };
 
-Outcome Genera(const std::string& arguments) {
+Outcome Genera(const std::string& arguments, const std::string& program = VOZZALINI_GENERA) {
   Outcome run;
-  FILE* pipe =
-      popen((std::string("'") + VOZZALINI_GENERA + "' " + arguments + " 2>&1").c_str(), "r");
+  FILE* pipe = popen((std::string("'") + program + "' " + arguments + " 2>&1").c_str(), "r");
   std::array<char, 4096> buffer{};
   while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
     run.out.append(buffer.data(), n);
@@ -61,8 +60,8 @@ fs::path SampleFolder(const TempDir& temp, const std::string& name, int count) {
   fs::path folder = fs::path(temp.path()) / name;
   fs::create_directories(folder);
   for (int n = 1; n <= count; ++n)
-    fs::copy_file(fs::path(VOZZALINI_SAMPLES) / genera::RebusFileName(n),
-                  folder / genera::RebusFileName(n));
+    fs::copy_file(fs::path(VOZZALINI_SAMPLES) / rebus::RebusFileName(n),
+                  folder / rebus::RebusFileName(n));
   return folder;
 }
 
@@ -77,7 +76,7 @@ TEST(Genera, AddsRebusesAfterTheLastNumberAndTheSameSeedRepeatsThem) {
   EXPECT_EQ(ReadFile((first / "vozzalino_0003.txt").string()), before);
   ASSERT_EQ(Genera("--quanti 5 --seme 42 " + Quoted(second)).status, 0);
   for (int n = 4; n <= 8; ++n) {
-    const std::string name = genera::RebusFileName(n);
+    const std::string name = rebus::RebusFileName(n);
     EXPECT_EQ(ReadFile((first / name).string()), ReadFile((second / name).string())) << name;
   }
   // Again on the same folder: numbered on, and no solution made twice.
@@ -128,7 +127,7 @@ TEST(Genera, StopsAt9999) {
   const fs::path folder = fs::path(temp.path()) / "piena";
   fs::create_directories(folder);
   for (int n = 1; n <= 9997; ++n)
-    WriteFile((folder / genera::RebusFileName(n)).string(), "A 1\n---\nAUNO\n");
+    WriteFile((folder / rebus::RebusFileName(n)).string(), "A 1\n---\nAUNO\n");
   EXPECT_EQ(Genera("--quanti 3 --seme 1 " + Quoted(folder)).status, 1);
   EXPECT_FALSE(fs::exists(folder / "vozzalino_9998.txt"));
   ASSERT_EQ(Genera("--quanti 2 --seme 1 " + Quoted(folder)).status, 0);
@@ -159,7 +158,7 @@ TEST(Genera, ChecksAFolderAndReportsEachFaultOnALine) {
   TempDir temp;
   const fs::path folder = SampleFolder(temp, "cartella", 2);
   auto put = [&](int number, const std::string& content) {
-    WriteFile((folder / genera::RebusFileName(number)).string(), content);
+    WriteFile((folder / rebus::RebusFileName(number)).string(), content);
   };
   put(3, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
   put(4, std::string((1 << 20) + 1, 'A'));
@@ -170,7 +169,7 @@ TEST(Genera, ChecksAFolderAndReportsEachFaultOnALine) {
   put(8, "DA S DA\n\n(6)\n---\nSFRADA\n");
   put(9, "A × TA\n---\nAPERTA\n");
   put(10, Utf16LittleEndian("DA S DA\r\n\r\n(6)\r\n---\r\nSTRADA\r\n"));
-  fs::create_symlink(folder / "nowhere", folder / genera::RebusFileName(11));
+  fs::create_symlink(folder / "nowhere", folder / rebus::RebusFileName(11));
   put(13, "ABITO\n---\nABITO\n");
   WriteFile((folder / "LEGGIMI.txt").string(), "appunti");
 
@@ -193,7 +192,7 @@ TEST(Genera, ListsEachRebusWithItsGradeAndReading) {
   TempDir temp;
   const fs::path folder = SampleFolder(temp, "cartella", 3);
   auto put = [&](int number, const std::string& content) {
-    WriteFile((folder / genera::RebusFileName(number)).string(), content);
+    WriteFile((folder / rebus::RebusFileName(number)).string(), content);
   };
   put(4, "PARA D SO\n\n(8)\n---\nPARADISO\n");
   put(5, "DA S DA\n\n(6)\n---\nSFRADA\n");
@@ -223,7 +222,7 @@ TEST(Genera, WritesTheNewRebusesEasiestFirst) {
   ASSERT_EQ(Genera("--quanti 60 --seme 7 " + Quoted(folder)).status, 0);
   std::vector<int> grades;
   for (int n = 2; n <= 61; ++n) {
-    const auto file = genera::ReadFolderRebus(folder / genera::RebusFileName(n));
+    const auto file = genera::ReadFolderRebus(folder / rebus::RebusFileName(n));
     auto grade = rebus::GradeOf(file.puzzle, file.solution);
     ASSERT_TRUE(grade) << n;
     grades.push_back(static_cast<int>(*grade));
@@ -244,6 +243,26 @@ TEST(Genera, SpeaksItalianAboutItsUse) {
     EXPECT_EQ(run.status, 2) << wrong;
     EXPECT_NE(run.out.find("Uso:"), std::string::npos) << wrong;
   }
+}
+
+// An installation whose offensive list was taken away: the command says which list is missing
+// and makes nothing, rather than a pack with no filter.
+TEST(Genera, RefusesToWorkWithAWordListTakenAway) {
+  TempDir temp;
+  const fs::path built = fs::path(VOZZALINI_GENERA);
+  const fs::path installed = fs::path(temp.path()) / "installato";
+  const fs::path lists = installed / "share" / "vozzalini" / "parole";
+  fs::create_directories(installed / "bin");
+  fs::create_directories(lists);
+  fs::copy_file(built, installed / "bin" / built.filename());
+  fs::copy(built.parent_path().parent_path() / "share" / "vozzalini" / "parole", lists);
+  fs::remove(lists / "offensive_words.txt");
+  const fs::path folder = SampleFolder(temp, "cartella", 3);
+  const Outcome run = Genera("--quanti 5 --seme 1 " + Quoted(folder),
+                             (installed / "bin" / built.filename()).string());
+  EXPECT_EQ(run.status, 2) << run.out;
+  EXPECT_NE(run.out.find((lists / "offensive_words.txt").string()), std::string::npos) << run.out;
+  EXPECT_EQ(Entries(folder).size(), 3u);
 }
 
 }  // namespace

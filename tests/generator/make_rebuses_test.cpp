@@ -65,7 +65,7 @@ TEST_F(Generator, ThePackReadsBackToItsSolutionsOneWayEach) {
       lists_->common.begin(),
       lists_->common.begin() + std::min<std::size_t>(20000, lists_->common.size()));
   for (int number : scan.numbers) {
-    const std::string name = genera::RebusFileName(number);
+    const std::string name = rebus::RebusFileName(number);
     const auto file = genera::ReadFolderRebus(folder / name);
     ASSERT_EQ(file.problem, rebus::RebusFileProblem::kNone) << name;
     const auto lengths = rebus::WordLengths(file.solution);

@@ -25,19 +25,19 @@ TEST(PackGrades, ClimbFromFacileToDifficileEachAFifthOrMore) {
   std::array<std::vector<double>, 3> plain_shares;
   int previous = 0, total = 0;
   for (int number = kFirstGenerated; number <= scan.last(); ++number) {
-    const auto file = genera::ReadFolderRebus(folder / genera::RebusFileName(number));
+    const auto file = genera::ReadFolderRebus(folder / rebus::RebusFileName(number));
     auto factors = rebus::GradeFactorsOf(file.puzzle, file.solution);
-    ASSERT_TRUE(factors) << genera::RebusFileName(number) << " has no grade";
+    ASSERT_TRUE(factors) << rebus::RebusFileName(number) << " has no grade";
     const auto grade = std::optional(factors->grade);
     plain_shares[static_cast<std::size_t>(*grade)].push_back(factors->plain_share);
     // Hard is what a regular solver calls hard: the answer's shape hidden, little given.
     if (*grade == rebus::Grade::kDifficile) {
       EXPECT_TRUE(factors->cesura || factors->devices.between > 0 || factors->devices.over > 0)
-          << genera::RebusFileName(number);
-      EXPECT_LE(factors->plain_share, rebus::kFewPlainShare) << genera::RebusFileName(number);
+          << rebus::RebusFileName(number);
+      EXPECT_LE(factors->plain_share, rebus::kFewPlainShare) << rebus::RebusFileName(number);
     }
     const int rank = static_cast<int>(*grade);
-    EXPECT_GE(rank, previous) << genera::RebusFileName(number) << " is " << rebus::GradeWord(*grade)
+    EXPECT_GE(rank, previous) << rebus::RebusFileName(number) << " is " << rebus::GradeWord(*grade)
                               << " after a harder one";
     previous = std::max(previous, rank);
     ++counts[static_cast<std::size_t>(rank)];

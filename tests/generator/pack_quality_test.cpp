@@ -69,7 +69,7 @@ std::vector<PackRebus> ReadPack(const std::filesystem::path& folder, int after) 
   std::vector<PackRebus> pack;
   for (int number : genera::ScanFolder(folder).numbers) {
     if (number <= after) continue;
-    const std::string name = genera::RebusFileName(number);
+    const std::string name = rebus::RebusFileName(number);
     const auto file = genera::ReadFolderRebus(folder / name);
     EXPECT_EQ(file.problem, rebus::RebusFileProblem::kNone) << name;
     auto reading = rebus::SolutionReading(file.puzzle, file.solution);
@@ -296,7 +296,7 @@ TEST_F(Pack, TheDocumentsCountThePackAsBuilt) {
       ++seen;
     }
     EXPECT_GT(seen, 0u) << name;
-    const std::string last = genera::RebusFileName(static_cast<int>(all_->size()));
+    const std::string last = rebus::RebusFileName(static_cast<int>(all_->size()));
     EXPECT_NE(text.find(std::to_string(generated_->size()) + " "), std::string::npos) << name;
     if (std::string(name) == "/README.md") {
       EXPECT_NE(text.find(last), std::string::npos) << last;

@@ -55,4 +55,28 @@ TEST(WholeFile, NoFileHasNoStampAndAFolderCannotBeRead) {
   EXPECT_THROW(platform::ReadFileIfAny(dir.path() + "folder"), platform::Failure);
 }
 
+using State = platform::BoundedFile::State;
+
+TEST(WholeFile, ReadsUpToALimitAndTellsWhatStoppedIt) {
+  TempDir dir;
+  WriteFile(dir.path() + "ten.txt", "0123456789");
+  std::filesystem::create_directory(testing_support::FsPath(dir.path() + "folder"));
+  struct Case {
+    std::string name;
+    std::uint64_t limit;
+    State state;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"ten.txt", 10, State::kRead, "0123456789"}, {"ten.txt", 100, State::kRead, "0123456789"},
+      {"ten.txt", 9, State::kTooLarge, ""},        {"ten.txt", 0, State::kTooLarge, ""},
+      {"missing.txt", 10, State::kMissing, ""},    {"folder", 10, State::kUnreadable, ""},
+  };
+  for (const auto& c : cases) {
+    const platform::BoundedFile file = platform::ReadFileUpTo(dir.path() + c.name, c.limit);
+    EXPECT_EQ(file.state, c.state) << c.name << " up to " << c.limit;
+    EXPECT_EQ(file.bytes, c.bytes) << c.name << " up to " << c.limit;
+  }
+}
+
 }  // namespace

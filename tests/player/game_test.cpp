@@ -26,6 +26,7 @@
 #include "rebus/rebus_text.h"
 #include "rebus/utf8.h"
 #include "tests/support/fs_path.h"
+#include "tests/support/read_rebus_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SamplesTest, EachIsSolvedByTypingItsSolution) {
   int seen = 0;
   for (const auto& entry : std::filesystem::directory_iterator(VOZZALINI_SAMPLES)) {
-    const rebus::RebusFile work = rebus::ReadRebusFile(entry.path());
+    const rebus::RebusFile work = testing_support::ReadRebusFile(entry.path());
     ASSERT_EQ(work.problem, rebus::RebusFileProblem::kNone) << entry.path();
     const rebus::PuzzleDiagram split = rebus::SplitDiagram(work.rebus.puzzle);
     ASSERT_TRUE(split.diagram) << entry.path();

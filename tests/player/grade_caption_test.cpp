@@ -10,6 +10,7 @@
 #include "player/rebus_screen.h"
 #include "rebus/rebus_file.h"
 #include "rebus/rebus_text.h"
+#include "tests/support/read_rebus_file.h"
 #include "tests/support/rebus_of_text.h"
 
 namespace {
@@ -50,7 +51,8 @@ TEST(GradeCaption, EverySampleShowsAGradeInItsColour) {
   std::set<std::string> captions;
   std::set<std::uint32_t> colours;
   for (const auto& entry : std::filesystem::directory_iterator(VOZZALINI_SAMPLES)) {
-    const player::RebusScreen screen = player::ScreenFor(rebus::ReadRebusFile(entry.path()));
+    const player::RebusScreen screen =
+        player::ScreenFor(testing_support::ReadRebusFile(entry.path()));
     ASSERT_TRUE(screen.grade) << entry.path();
     captions.insert(player::GradeCaption(screen));
     colours.insert(player::look::GradeColour(*screen.grade));

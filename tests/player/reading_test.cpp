@@ -24,6 +24,7 @@
 #include "rebus/rebus_file.h"
 #include "rebus/rebus_text.h"
 #include "tests/support/fs_path.h"
+#include "tests/support/read_rebus_file.h"
 #include "tests/support/rebus_of_text.h"
 #include "tests/support/temp_dir.h"
 
@@ -37,7 +38,8 @@ using rebus::Diagram;
 TEST(ReadingTest, EverySampleReadsAsItsSolution) {
   int seen = 0;
   for (const auto& entry : std::filesystem::directory_iterator(VOZZALINI_SAMPLES)) {
-    const player::RebusScreen screen = player::ScreenFor(rebus::ReadRebusFile(entry.path()));
+    const player::RebusScreen screen =
+        player::ScreenFor(testing_support::ReadRebusFile(entry.path()));
     EXPECT_FALSE(screen.reading.empty()) << entry.path();
     EXPECT_EQ(screen.reading.find('('), std::string::npos) << entry.path();
     ++seen;

@@ -20,6 +20,7 @@
 #include "tests/support/player_progress_scenarios.h"
 #include "tests/support/player_screen_scenarios.h"
 #include "tests/support/player_typing_scenarios.h"
+#include "tests/support/read_rebus_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/win32_player_driver.h"
 
@@ -59,7 +60,7 @@ class WorkFolder {
 rebus::RebusFile Load(const std::string& bytes) {
   WorkFolder folder;
   folder.Write(bytes);
-  return rebus::ReadRebusFile(folder.WorkPath());
+  return testing_support::ReadRebusFile(folder.WorkPath());
 }
 
 std::wstring Text(HWND control) {

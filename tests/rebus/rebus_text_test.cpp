@@ -1,8 +1,6 @@
 // Rebus text as editors of every age save it: its encodings, and the puzzle and solution in it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -15,8 +13,6 @@
 #include "rebus/rebus_file.h"
 #include "rebus/rebus_text.h"
 #include "rebus/utf8.h"
-#include "tests/support/fs_path.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -248,13 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Utf16WorkFileTest : public testing::TestWithParam<bool> {};
 
-// A rebus saved as "Unicode" by an old Windows editor, read from a real file.
+// A rebus saved as "Unicode" by an old Windows editor.
 TEST_P(Utf16WorkFileTest, IsReadAsText) {
-  testing_support::TempDir folder;
-  const std::filesystem::path path = testing_support::FsPath(folder.path() + "rebus.txt");
-  std::ofstream(path, std::ios::binary)
-      << Utf16(u"QUALC 1   3 MA\r\n\r\n(8 5)\r\n---\r\nQUALCUN\u00d2 TREMA\r\n", GetParam());
-  const rebus::RebusFile work = rebus::ReadRebusFile(path);
+  const rebus::RebusFile work = rebus::ParseRebusFile(
+      Utf16(u"QUALC 1   3 MA\r\n\r\n(8 5)\r\n---\r\nQUALCUN\u00d2 TREMA\r\n", GetParam()));
   EXPECT_EQ(work.problem, rebus::RebusFileProblem::kNone);
   EXPECT_EQ(work.rebus.puzzle, "QUALC 1   3 MA\n\n(8 5)");
   EXPECT_EQ(work.rebus.solution, "QUALCUN\xC3\x92 TREMA");

@@ -12,6 +12,7 @@
 #include "player/rebus_screen.h"
 #include "rebus/rebus_file.h"
 #include "tests/support/player_driver.h"
+#include "tests/support/read_rebus_file.h"
 
 // How both players set a rebus's lines, written once and run over each front end's real window
 // through a driver: a line break means something in a rebus, so a line is never broken while
@@ -42,7 +43,7 @@ inline std::vector<std::string> LinesOf(const std::string& text) {
 
 // Shown at the size the player opens at, a shipped rebus's lines are its rows, one for one.
 inline void ShowsTheSampleLineByLine(const ShowPuzzle& show, const std::filesystem::path& file) {
-  const rebus::RebusFile work_file = rebus::ReadRebusFile(file);
+  const rebus::RebusFile work_file = testing_support::ReadRebusFile(file);
   ASSERT_EQ(work_file.problem, rebus::RebusFileProblem::kNone) << file;
   const ShownPuzzle shown = show(work_file, 0, 0);
   EXPECT_EQ(shown.rows, LinesOf(player::ScreenFor(work_file).text)) << file;
@@ -51,7 +52,7 @@ inline void ShowsTheSampleLineByLine(const ShowPuzzle& show, const std::filesyst
 
 // Rebus 0007, whose one line once broke in two and read as a line stacked on another.
 inline void ShowsSampleSevenAsOneLine(const ShowPuzzle& show, const std::filesystem::path& file) {
-  const ShownPuzzle shown = show(rebus::ReadRebusFile(file), 0, 0);
+  const ShownPuzzle shown = show(testing_support::ReadRebusFile(file), 0, 0);
   EXPECT_EQ(shown.rows, std::vector<std::string>{"DA 7 MBRE   A 9 MBRE"});
 }
 

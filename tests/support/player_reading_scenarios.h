@@ -12,6 +12,7 @@
 #include "rebus/conventions.h"
 #include "rebus/rebus_file.h"
 #include "tests/support/player_driver.h"
+#include "tests/support/read_rebus_file.h"
 
 // How both players tell how a rebus is read: the help on F3 or its button, in every state, and
 // the reading of the rebus once it is finished. Written once, run over each front end's real
@@ -213,7 +214,7 @@ inline void TheHelpIsThereInEveryState(PlayerDriver& player) {
 // Solved by typing or shown with F2, rebus 0001 says how it reads, and not before.
 inline void SampleOneShowsItsReadingOnceFinished(PlayerDriver& player,
                                                  const std::filesystem::path& samples) {
-  const rebus::RebusFile sample = rebus::ReadRebusFile(samples / "vozzalino_0001.txt");
+  const rebus::RebusFile sample = testing_support::ReadRebusFile(samples / "vozzalino_0001.txt");
   ASSERT_EQ(sample.problem, rebus::RebusFileProblem::kNone);
   for (const bool typed : {true, false}) {
     SCOPED_TRACE(typed ? "solved" : "shown");
