@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "generator/editor_rules.h"
 #include "rebus/reader.h"
 #include "rebus/spelling.h"
 
@@ -17,13 +18,14 @@ constexpr std::size_t kJudged = 8;
 }  // namespace
 
 std::optional<Candidate> BestDrawing(const std::string& letters, const std::vector<int>& lengths,
-                                     const Dictionary& dictionary, Random& random, Figures& tally) {
+                                     const Dictionary& dictionary, Random& random, Figures& tally,
+                                     const WordSet& worn, const WordSet& taken_lines) {
   std::vector<Candidate> drawn;
   std::array<bool, 2> impossible{};  // by whether lone letters are named
   for (int attempt = 0; attempt < kDrawings; ++attempt) {
     const bool letter_names = attempt % 2 == 1;
     if (impossible[letter_names]) continue;
-    Drawer drawer(letters, lengths, letter_names, random);
+    Drawer drawer(letters, lengths, letter_names, random, worn);
     auto items = drawer.Draw();
     if (!items) {
       impossible[letter_names] = drawer.Exhausted();
@@ -50,6 +52,11 @@ std::optional<Candidate> BestDrawing(const std::string& letters, const std::vect
     // What a drawing shows comes close to what the reader finds: one well below the best
     // so far is not worth its reading.
     if (best && candidate.score + 1 <= best->score) break;
+    // A line seen in another rebus, or in the help, would be solved before it is read.
+    const auto lines = PuzzleLines(candidate.puzzle);
+    if (std::any_of(lines.begin(), lines.end(),
+                    [&](const std::string& line) { return taken_lines.contains(line); }))
+      continue;
     ++judged;
     std::size_t rivals = 0;
     const rebus::WordCheck in_dictionary = [&](std::string_view word, std::size_t index) {

@@ -20,8 +20,10 @@ struct Candidate {
 
 // The best drawing of the answer spelt by `letters` in words of `lengths` that the reader
 // reads back as that answer alone, with the reader's account in its facts; none when no
-// drawing is read so. Counts what it drew and judged in `tally`.
+// drawing is read so, nor one with a line among `taken_lines`. Signs in `worn` are not drawn.
+// Counts what it drew and judged in `tally`.
 std::optional<Candidate> BestDrawing(const std::string& letters, const std::vector<int>& lengths,
-                                     const Dictionary& dictionary, Random& random, Figures& tally);
+                                     const Dictionary& dictionary, Random& random, Figures& tally,
+                                     const WordSet& worn, const WordSet& taken_lines);
 
 }  // namespace generator

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generator/editor_rules.h"
 #include "rebus/spelling.h"
 
 namespace generator {
@@ -25,11 +26,13 @@ constexpr std::size_t kMaxCount = 5;
 }  // namespace
 
 Drawer::Drawer(std::string letters, const std::vector<int>& word_lengths, bool letter_names,
-               Random& random)
+               Random& random, const WordSet& worn)
     : letters_(std::move(letters)),
       words_(rebus::WordsOf(letters_, word_lengths)),
+      content_words_(ContentWordsOf(words_)),
       letter_names_(letter_names),
-      random_(random) {
+      random_(random),
+      worn_(worn) {
   std::size_t at = 0;
   for (int length : word_lengths) boundaries_.push_back(at += static_cast<std::size_t>(length));
 }
@@ -46,11 +49,13 @@ bool Drawer::AtWordBoundary(std::size_t at) const {
   return at == 0 || std::find(boundaries_.begin(), boundaries_.end(), at) != boundaries_.end();
 }
 
-// A group drawn as it reads: short, no word of the solution given away, no run of one letter
+// A group drawn as it reads: short, no word of the solution given away or hidden inside it
+// (LAVITA for PER LA VITA), no run of one letter
 // (that reads as a count), and a lone consonant only where lone letters are not named.
 bool Drawer::PlainFits(std::string_view group) const {
   if (group.empty() || group.size() > kMaxPlainLetters) return false;
   if (std::find(words_.begin(), words_.end(), group) != words_.end()) return false;
+  if (GivesAway(group, content_words_)) return false;
   if (group.size() >= 2 &&
       std::all_of(group.begin(), group.end(), [&](char c) { return c == group[0]; }))
     return false;
@@ -65,11 +70,11 @@ std::vector<Item> Drawer::Choices(std::size_t at, const std::vector<Item>& items
   std::string_view rest = std::string_view(letters_).substr(at);
   for (const auto& number : NumberWords())
     for (auto word : number.words)
-      if (rest.starts_with(word))
+      if (rest.starts_with(word) && !worn_.contains(number.digits))
         devices.push_back(
             {ItemKind::kDevice, Device::kNumber, std::string(number.digits), word.size()});
   for (const auto& sign : SignWords()) {
-    if (!rest.starts_with(sign.word)) continue;
+    if (!rest.starts_with(sign.word) || worn_.contains(sign.sign)) continue;
     // A fraction bar stands between two groups of one line.
     if (sign.device == Device::kOver &&
         (line_items == 0 || rest.size() == sign.word.size() || line_items >= kMaxItemsPerLine))

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generator/random_source.h"
+#include "generator/word_data.h"
 #include "rebus/conventions.h"
 
 // The drawer: one drawing of a solution under the conventions and the fairness rules, as pieces
@@ -26,8 +27,9 @@ struct Item {
 // One attempt at drawing a solution, depth first in an order the random source shuffles.
 class Drawer {
  public:
+  // Signs and digit groups in `worn` have had their share of the pack and are not drawn.
   Drawer(std::string letters, const std::vector<int>& word_lengths, bool letter_names,
-         Random& random);
+         Random& random, const WordSet& worn);
 
   std::optional<std::vector<Item>> Draw();
 
@@ -44,10 +46,11 @@ class Drawer {
             std::size_t lines);
 
   std::string letters_;
-  std::vector<std::string> words_;
+  std::vector<std::string> words_, content_words_;
   std::vector<std::size_t> boundaries_;
   bool letter_names_;
   Random& random_;
+  const WordSet& worn_;
   int steps_ = 0;
 };
 

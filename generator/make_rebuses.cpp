@@ -6,6 +6,8 @@
 
 #include "generator/answer_filter.h"
 #include "generator/best_drawing.h"
+#include "generator/editor_rules.h"
+#include "generator/grade_order.h"
 #include "generator/pack_choice.h"
 #include "rebus/spelling.h"
 
@@ -25,7 +27,8 @@ constexpr std::size_t kMinCappedWord = 4;
 
 std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
                                         const WordLists& lists, const Dictionary& dictionary,
-                                        const WordSet& used, Figures* figures) {
+                                        const WordSet& used, Figures* figures,
+                                        const WordSet& used_lines) {
   Figures local;
   Figures& tally = figures ? *figures : local;
   // Common means among the first 20,000 of the frequency ranks.
@@ -39,6 +42,14 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
 
   Random random(seed);
   WordSet taken = used;
+  for (const auto& example : lists.examples) taken.insert(JoinFolded(SplitWords(example)));
+  WordSet taken_lines = used_lines;
+  taken_lines.merge(HelpExampleLines());
+  const WordSet kept_out = HelpExampleLetters();
+  // A sign has its share once it stands in this many of the rebuses drawn so far.
+  const std::size_t max_per_sign = std::max<std::size_t>(1, count * kMaxSignShare / 100);
+  std::unordered_map<std::string, std::size_t> sign_uses;
+  WordSet worn;
   std::unordered_map<std::string, std::size_t> word_uses;
   // The answers already there wear their words too.
   for (const auto& solution : used)
@@ -52,6 +63,7 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     std::string key = JoinFolded(words);
     if (taken.count(key)) continue;
     std::string letters = rebus::FoldLetters(key);
+    if (kept_out.contains(letters) || HoldsPhrase(words, lists.vulgar_phrases)) continue;
     if (letters.size() > kMaxSolutionLetters) continue;
     if (!phrase && (letters.size() < kMinWordLetters || letters.size() > kMaxWordLetters)) continue;
     if (EndsOpen(words) || !FitSolution(words, lists, dictionary, common_words)) continue;
@@ -61,10 +73,9 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     std::vector<int> lengths;
     for (const auto& word : words)
       lengths.push_back(static_cast<int>(rebus::FoldLetters(word).size()));
-    std::vector<std::string> long_words;
-    for (const auto& word : words)
-      if (rebus::FoldLetters(word).size() >= kMinCappedWord)
-        long_words.push_back(rebus::FoldLetters(word));
+    std::vector<std::string> folded_words;
+    for (const auto& word : words) folded_words.push_back(rebus::FoldLetters(word));
+    std::vector<std::string> long_words = ShareKeysOf(folded_words, kMinCappedWord);
     if (std::any_of(long_words.begin(), long_words.end(),
                     [&](const std::string& w) { return word_uses[w] >= max_per_word; })) {
       ++tally.set_aside;
@@ -72,7 +83,7 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     }
     ++tally.candidates;
 
-    auto best = BestDrawing(letters, lengths, dictionary, random, tally);
+    auto best = BestDrawing(letters, lengths, dictionary, random, tally, worn, taken_lines);
     if (!best) continue;
     ++tally.read_back;
     const Facts& facts = best->facts;
@@ -83,6 +94,10 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
       continue;
     }
     for (const auto& word : long_words) ++word_uses[word];
+    for (auto& line : PuzzleLines(best->puzzle)) taken_lines.insert(std::move(line));
+    std::vector<std::string> signs = SignsDrawn(best->puzzle);
+    for (const auto& sign : signs)
+      if (++sign_uses[sign] >= max_per_sign) worn.insert(sign);
     GeneratedRebus rebus{std::move(best->puzzle), {}, lengths, {}};
     for (const auto& word : words) {
       if (!rebus.solution.empty()) rebus.solution += ' ';
@@ -91,8 +106,10 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     for (std::size_t d = 0; d < rebus::kDeviceCount; ++d)
       rebus.devices[d] = (facts.devices >> d) & 1u;
     taken.insert(key);
+    const bool difficile = GradeOf(rebus) == rebus::Grade::kDifficile;
     pool.push_back({std::move(rebus), best->score, phrase, KindCount(facts.devices) >= 2,
-                    plain_share <= kMaxMedianPlainShare, std::move(long_words)});
+                    plain_share <= kMaxMedianPlainShare, difficile, std::move(long_words),
+                    std::move(signs)});
   }
   std::vector<GeneratedRebus> made = ChoosePack(std::move(pool), count, tally);
   for (const auto& rebus : made)

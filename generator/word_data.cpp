@@ -73,6 +73,10 @@ WordLists LoadWordLists(const std::string& folder) {
                                                                    : answer_end - kind_end - 1)});
   }
   for (auto& word : list("offensive_words.txt")) lists.offensive.insert(rebus::FoldLetters(word));
+  for (auto& line : list("vulgar_phrases.txt"))
+    if (!line.starts_with('#')) lists.vulgar_phrases.push_back(std::move(line));
+  for (auto& line : list("examples.txt"))
+    if (!line.starts_with('#')) lists.examples.push_back(std::move(line));
   return lists;
 }
 

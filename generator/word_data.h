@@ -54,11 +54,16 @@ struct WordLists {
   std::vector<std::string> phrases;
   std::vector<Answer> answers;  // phrases first, then nouns, each best first
   WordSet offensive;            // folded
+  // Phrases vulgar or offensive as a whole though each word is clean, lower case.
+  std::vector<std::string> vulgar_phrases;
+  // Answers the documentation's examples are drawn from, kept out of the pack; lower case.
+  std::vector<std::string> examples;
 };
 
 // The folder holds common_words.txt ("rank<TAB>word"), phrases.txt, answers.txt
-// ("kind<TAB>answer<TAB>sources") and offensive_words.txt. Each must be there and hold a line:
-// a list missing would quietly change the pack (no offensive list, no filter). Raises
+// ("kind<TAB>answer<TAB>sources"), offensive_words.txt, vulgar_phrases.txt and examples.txt
+// (in the last two, lines starting with '#' are notes). Each must be there and hold a line: a
+// list missing would quietly change the pack (no offensive list, no filter). Raises
 // MissingWordList naming the first that is not.
 WordLists LoadWordLists(const std::string& folder);
 

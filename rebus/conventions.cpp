@@ -13,7 +13,21 @@ constexpr std::array<std::string_view, 1> kZero = {"ZERO"}, kTwo = {"DUE"}, kThr
                                           kSeven = {"SETTE"}, kEight = {"OTTO"}, kNine = {"NOVE"},
                                           kTen = {"DIECI"}, kTwenty = {"VENTI"},
                                           kThirty = {"TRENTA"}, kHundred = {"CENTO"},
-                                          kThousand = {"MILLE"};
+                                          kThousand = {"MILLE"}, kEleven = {"UNDICI"},
+                                          kTwelve = {"DODICI"}, kThirteen = {"TREDICI"},
+                                          kFourteen = {"QUATTORDICI"}, kFifteen = {"QUINDICI"},
+                                          kSixteen = {"SEDICI"}, kSeventeen = {"DICIASSETTE"},
+                                          kEighteen = {"DICIOTTO"}, kNineteen = {"DICIANNOVE"},
+                                          kForty = {"QUARANTA"}, kFifty = {"CINQUANTA"},
+                                          kSixty = {"SESSANTA"}, kSeventy = {"SETTANTA"},
+                                          kEighty = {"OTTANTA"}, kNinety = {"NOVANTA"},
+                                          kTwoHundred = {"DUECENTO"}, kThreeHundred = {"TRECENTO"},
+                                          kFourHundred = {"QUATTROCENTO"},
+                                          kFiveHundred = {"CINQUECENTO"},
+                                          kSixHundred = {"SEICENTO"},
+                                          kSevenHundred = {"SETTECENTO"},
+                                          kEightHundred = {"OTTOCENTO"},
+                                          kNineHundred = {"NOVECENTO"};
 
 constexpr std::array<std::string_view, 1> kFirst = {"PRIMO"}, kFirstF = {"PRIMA"},
                                           kSecond = {"SECONDO"}, kSecondF = {"SECONDA"},
@@ -26,7 +40,7 @@ constexpr std::array<std::string_view, 1> kFirst = {"PRIMO"}, kFirstF = {"PRIMA"
                                           kNinth = {"NONO"}, kNinthF = {"NONA"},
                                           kTenth = {"DECIMO"}, kTenthF = {"DECIMA"};
 
-constexpr std::array<NumberWord, 34> kNumbers = {{
+constexpr std::array<NumberWord, 57> kNumbers = {{
     {"1", kOne},
     {"2", kTwo},
     {"3", kThree},
@@ -37,9 +51,32 @@ constexpr std::array<NumberWord, 34> kNumbers = {{
     {"8", kEight},
     {"9", kNine},
     {"10", kTen},
+    {"11", kEleven},
+    {"12", kTwelve},
+    {"13", kThirteen},
+    {"14", kFourteen},
+    {"15", kFifteen},
+    {"16", kSixteen},
+    {"17", kSeventeen},
+    {"18", kEighteen},
+    {"19", kNineteen},
     {"20", kTwenty},
     {"30", kThirty},
+    {"40", kForty},
+    {"50", kFifty},
+    {"60", kSixty},
+    {"70", kSeventy},
+    {"80", kEighty},
+    {"90", kNinety},
     {"100", kHundred},
+    {"200", kTwoHundred},
+    {"300", kThreeHundred},
+    {"400", kFourHundred},
+    {"500", kFiveHundred},
+    {"600", kSixHundred},
+    {"700", kSevenHundred},
+    {"800", kEightHundred},
+    {"900", kNineHundred},
     {"1000", kThousand},
     {"1\u00b0", kFirst, true},
     {"1\u00aa", kFirstF, true},
@@ -66,14 +103,20 @@ constexpr std::array<NumberWord, 34> kNumbers = {{
 constexpr NumberWord kZeroWord = {"0", kZero};
 
 // "=" is FA as a sum is said aloud: DUE PIÙ DUE FA QUATTRO; a fraction bar is SU, as 3/4
-// is TRE SU QUATTRO.
-constexpr std::array<SignWord, 6> kSigns = {{
+// is TRE SU QUATTRO. A sign listed twice reads either way: ½ is MEZZO or MEZZA.
+constexpr std::array<SignWord, 12> kSigns = {{
     {"\u00d7", "PER", "PER"},
     {"+", "PIU", "PI\u00d9"},
     {"\u2212", "MENO", "MENO"},
     {".", "PUNTO", "PUNTO"},
     {"=", "FA", "FA"},
     {"/", "SU", "SU", Device::kOver},
+    {"\u00f7", "DIVISO", "DIVISO"},
+    {"<", "MINORE", "MINORE"},
+    {">", "MAGGIORE", "MAGGIORE"},
+    {"\u2260", "DIVERSO", "DIVERSO"},
+    {"\u00bd", "MEZZO", "MEZZO"},
+    {"\u00bd", "MEZZA", "MEZZA"},
 }};
 
 // Vowels are named by themselves, so a lone vowel reads the same either way.
@@ -148,9 +191,14 @@ std::vector<HelpRow> HelpRows() {
     list += std::string(number.digits) + " " + Joined(number.words, " o ");
   }
   std::string signs;
-  for (const auto& sign : kSigns) {
+  for (std::size_t i = 0; i < kSigns.size(); ++i) {
+    const bool again = i > 0 && kSigns[i].sign == kSigns[i - 1].sign;
+    if (again) {
+      signs += " o " + std::string(kSigns[i].written);
+      continue;
+    }
     if (!signs.empty()) signs += ", ";
-    signs += std::string(sign.sign) + " " + std::string(sign.written);
+    signs += std::string(kSigns[i].sign) + " " + std::string(kSigns[i].written);
   }
   std::string names;
   for (const auto& name : kNames) {
@@ -159,28 +207,33 @@ std::vector<HelpRow> HelpRows() {
     names += std::string(1, name.letter) + " " + std::string(name.name);
   }
   return {
-      {"LETTERE", "Un gruppo di lettere si legge come è scritto.", "AC 100", "AC CENTO"},
-      {"NUMERI", "Le cifre si leggono come numero: " + numbers + ".", "NESS 1", "NESS UNO"},
+      {"LETTERE", "Un gruppo di lettere si legge come è scritto.", "IN 3 CCIO", "IN TRE CCIO"},
+      {"NUMERI", "Le cifre si leggono come numero: " + numbers + ".", "CIASC 1", "CIASC UNO"},
       {"ORDINALI", "Un numero con ° si legge ordinale maschile, con ª femminile: " + ordinals + ".",
-       "1\u00aa VERA", "PRIMA VERA"},
-      {"SEGNI", "I segni si leggono come parole: " + signs + ".", "A × TA", "A PER TA"},
+       "1\u00aa TO", "PRIMA TO"},
+      {"SEGNI", "I segni si leggono come parole: " + signs + ".", "CO × TA", "CO PER TA"},
+      {"CONFRONTI",
+       "I segni dei confronti e delle operazioni si leggono come si dicono: < MINORE, > "
+       "MAGGIORE, \u2260 DIVERSO, \u00f7 DIVISO.",
+       "< NNE", "MINORE NNE"},
+      {"MEZZO", "Il segno \u00bd si legge MEZZO o MEZZA.", "\u00bd NOTTE", "MEZZA NOTTE"},
       {"UGUALE",
        "Il segno = si legge FA, come si dice una somma: 2 + 2 = 4 è DUE PIÙ DUE FA QUATTRO.",
-       "= MI GLIA", "FA MI GLIA"},
-      {"TRA", "X tra (o fra) Y: Y X Y sulla stessa riga.", "DA S DA", "S TRA DA"},
-      {"SU", "X su (o sopra) Y, e Y sotto X: X su una riga, Y sulla riga sotto.", "MI\nRA",
-       "MI SU RA"},
+       "= RINA", "FA RINA"},
+      {"TRA", "X tra (o fra) Y: Y X Y sulla stessa riga.", "TTO CON TTO", "CON TRA TTO"},
+      {"SU", "X su (o sopra) Y, e Y sotto X: X su una riga, Y sulla riga sotto.", "AS\nNTO",
+       "AS SU NTO"},
       {"FRAZIONE", "Una barra di frazione si legge SU, come 3/4 è TRE SU QUATTRO: X/Y è X su Y.",
-       "RI/LTATO", "RI SU LTATO"},
+       "CON/MO", "CON SU MO"},
       {"CONTA",
        "Una lettera ripetuta si legge col numero delle volte e la lettera, o il suo nome: DDD è "
        "TRE D o TRE DI.",
-       "DDD CI", "TRE DI CI"},
+       "NNN O", "TRE N O"},
       {"NOMI",
        "Una lettera da sola si legge col suo nome, quando ogni lettera sola del rebus si legge "
        "così: " +
            names + ".",
-       "Q ORE", "CU ORE"},
+       "T GRE", "TI GRE"},
   };
 }
 

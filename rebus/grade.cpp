@@ -31,6 +31,25 @@ int ReadingPoints(std::size_t readings) {
   return points;
 }
 
+// Whether a piece of the reading ("DIS OTTO" for DI SOTTO) runs across a break between the
+// answer's words: the solver must move the break it sees.
+bool HasCesura(const std::string& shown, const std::vector<int>& lengths) {
+  std::vector<std::size_t> breaks;
+  std::size_t at = 0;
+  for (int length : lengths) breaks.push_back(at += static_cast<std::size_t>(length));
+  std::size_t begin = 0, letters = 0;
+  while (begin < shown.size()) {
+    std::size_t end = std::min(shown.find(' ', begin), shown.size());
+    const std::size_t piece =
+        FoldLetters(std::string_view(shown).substr(begin, end - begin)).size();
+    for (std::size_t b : breaks)
+      if (b > letters && b < letters + piece) return true;
+    letters += piece;
+    begin = end + 1;
+  }
+  return false;
+}
+
 int AnswerRarity(std::string_view solution) {
   int rarity = 0;
   for (const std::string& word : WordsOf(FoldLetters(solution), WordLengths(solution)))
@@ -67,10 +86,33 @@ GradeFactors GradeFactorsOf(const Reading& reading, std::string_view puzzle,
                          [](std::string_view, std::size_t) { return true; }, kMaxSifted)
                          .fitting.size();
   factors.rarity = AnswerRarity(solution);
-  factors.points = DevicePoints(factors.devices) + ReadingPoints(factors.readings) + factors.rarity;
-  factors.grade = factors.points <= kMaxFacilePoints      ? Grade::kFacile
-                  : factors.points >= kMinDifficilePoints ? Grade::kDifficile
-                                                          : Grade::kMedio;
+  factors.cesura = HasCesura(reading->shown, WordLengths(solution));
+  // A solver is sure only of letters in place: not of those a "tra" swaps about.
+  const std::size_t in_place = reading->plain_letters - reading->moved_plain_letters;
+  factors.plain_share = reading->letters.empty() ? 1.0
+                                                 : static_cast<double>(in_place) /
+                                                       static_cast<double>(reading->letters.size());
+  const bool many_plain = factors.plain_share > kFewPlainShare;
+  // Letters in place narrow the answers a solver weighs, a point off for each whole fifth of
+  // the answer beyond half; letters a device must give widen them, a point on for each whole
+  // fifth beyond half. In whole numbers, so that 0.6 is no fifth. A word past the common ones
+  // is one more thing to sift, never more than one.
+  const auto letters = static_cast<long>(std::max<std::size_t>(reading->letters.size(), 1));
+  auto fifths_beyond_half = [&](std::size_t part) {
+    return static_cast<int>(std::max(0L, (10 * static_cast<long>(part) - 5 * letters)) /
+                            (2 * letters));
+  };
+  const int sure = fifths_beyond_half(in_place) -
+                   fifths_beyond_half(reading->letters.size() - reading->plain_letters);
+  factors.points = DevicePoints(factors.devices) + ReadingPoints(factors.readings) +
+                   std::min(factors.rarity, 1) + (factors.cesura ? 2 : 0) - sure;
+  // Hard takes what hides the answer's shape: a moved break, tra or su.
+  const bool hidden_shape =
+      factors.cesura || factors.devices.between > 0 || factors.devices.over > 0;
+  factors.grade = factors.points <= kMaxFacilePoints ? Grade::kFacile
+                  : factors.points >= kMinDifficilePoints && hidden_shape && !many_plain
+                      ? Grade::kDifficile
+                      : Grade::kMedio;
   return factors;
 }
 

@@ -97,8 +97,12 @@ bool RepeatsOneLetter(const std::string& letters) {
 std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names) {
   switch (token.kind) {
     case TokenKind::kSign: {
-      return {{std::string(SignWordOf(token.text)), std::string(SignShownOf(token.text)),
-               DeviceUses::Of(SignDeviceOf(token.text))}};
+      std::vector<Alternative> out;
+      for (const auto& sign : SignWords())
+        if (sign.sign == token.text)
+          out.push_back(
+              {std::string(sign.word), std::string(sign.written), DeviceUses::Of(sign.device)});
+      return out;
     }
     case TokenKind::kDigits: {
       std::vector<Alternative> out;
@@ -210,21 +214,23 @@ class Search {
 
   // Adds a piece to the reading and goes on with `next` while it can still fit.
   template <typename Next>
-  void With(const Alternative& piece, std::string_view joiner, Next&& next) {
+  void With(const Alternative& piece, std::string_view joiner, Next&& next, bool moved = false) {
     if (!Step() || letters_.size() + piece.letters.size() > total_) return;
     const std::size_t letters_size = letters_.size(), shown_size = shown_.size(),
-                      checked = checked_, plain = plain_;
+                      checked = checked_, plain = plain_, moved_plain = moved_plain_;
     letters_ += piece.letters;
     shown_ += joiner;
     shown_ += piece.shown;
     devices_ += piece.devices;
     plain_ += piece.plain;
+    if (moved) moved_plain_ += piece.plain;
     if (WordsHold(checked_)) next();
     letters_.resize(letters_size);
     shown_.resize(shown_size);
     checked_ = checked;
     devices_ -= piece.devices;
     plain_ = plain;
+    moved_plain_ = moved_plain;
   }
 
   // A device word the layout stands for: TRA, SU, SOTTO.
@@ -241,7 +247,7 @@ class Search {
       found_.erase(it);
       result_.complete = false;
     } else {
-      result_.fitting.push_back({letters_, shown_, 1, devices_, plain_});
+      result_.fitting.push_back({letters_, shown_, 1, devices_, plain_, moved_plain_});
     }
   }
 
@@ -282,13 +288,17 @@ class Search {
     if (group + 2 < groups.size() && SameGroup(groups[group], groups[group + 2]) &&
         !SameGroup(groups[group], groups[group + 1]))
       for (const auto& inner : here[group + 1])
-        With(inner, joiner, [&] {
-          for (auto word : BetweenWords())
-            With(Word(word, Device::kBetween), " ", [&] {
-              for (const auto& outer : here[group])
-                With(outer, " ", [&] { ReadLine(line, group + 3, after, " "); });
-            });
-        });
+        With(
+            inner, joiner,
+            [&] {
+              for (auto word : BetweenWords())
+                With(Word(word, Device::kBetween), " ", [&] {
+                  for (const auto& outer : here[group])
+                    With(
+                        outer, " ", [&] { ReadLine(line, group + 3, after, " "); }, true);
+                });
+            },
+            true);
   }
 
   const std::vector<Line>& lines_;
@@ -302,7 +312,7 @@ class Search {
   std::string letters_, shown_;
   std::size_t checked_ = 0;
   DeviceUses devices_;
-  std::size_t plain_ = 0;
+  std::size_t plain_ = 0, moved_plain_ = 0;
   Readings result_;
   std::unordered_map<std::string, std::size_t> found_;
 };

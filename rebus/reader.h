@@ -40,6 +40,8 @@ struct Reading {
   // puzzle as they read (a lone vowel read by its name among them).
   DeviceUses devices;
   std::size_t plain_letters = 0;
+  // Of those, the ones a "tra" moves out of place: the X and Y of Y X Y.
+  std::size_t moved_plain_letters = 0;
 };
 
 // Whether a word of a reading is a word; index is its place in the diagram.

@@ -1,5 +1,6 @@
 #include "generator/genera/add_rebuses.h"
 
+#include "generator/editor_rules.h"
 #include "generator/genera/rebus_folder.h"
 #include "generator/grade_order.h"
 #include "generator/make_rebuses.h"
@@ -27,15 +28,17 @@ std::vector<std::string> AddRebuses(const std::filesystem::path& folder, std::si
                   ": c'è posto per " + std::to_string(rebus::kLastRebusNumber - scan.last()) +
                   " rebus; non ho scritto nulla.");
 
-  // Solutions already in the folder are not made again.
-  generator::WordSet used;
+  // Solutions already in the folder are not made again, nor any line of their puzzles.
+  generator::WordSet used, used_lines;
   for (int number : scan.numbers) {
     FolderRebus file = ReadFolderRebus(folder / rebus::RebusFileName(number));
-    if (file.problem != rebus::RebusFileProblem::kNone || !file.has_solution) continue;
+    if (file.problem != rebus::RebusFileProblem::kNone) continue;
+    for (auto& line : generator::PuzzleLines(file.puzzle)) used_lines.insert(std::move(line));
+    if (!file.has_solution) continue;
     const std::vector<int> lengths = rebus::WordLengths(file.solution);
     used.insert(rebus::SplitLetters(rebus::FoldLetters(file.solution), lengths));
   }
-  auto made = generator::MakeRebuses(count, seed, lists, dictionary, used);
+  auto made = generator::MakeRebuses(count, seed, lists, dictionary, used, nullptr, used_lines);
   if (made.size() < count)
     throw Refusal("Con queste parole si possono fare solo " + std::to_string(made.size()) +
                   " rebus nuovi; non ho scritto nulla.");

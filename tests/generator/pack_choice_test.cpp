@@ -11,14 +11,17 @@ namespace {
 
 generator::PackCandidate Candidate(const std::string& solution, double score, bool phrase,
                                    bool several_kinds, bool few_plain,
-                                   std::vector<std::string> long_words = {}) {
+                                   std::vector<std::string> long_words = {},
+                                   std::vector<std::string> signs = {}, bool difficile = true) {
   generator::PackCandidate candidate;
   candidate.rebus.solution = solution;
   candidate.score = score;
   candidate.phrase = phrase;
   candidate.several_kinds = several_kinds;
   candidate.few_plain = few_plain;
+  candidate.difficile = difficile;
   candidate.long_words = long_words.empty() ? std::vector<std::string>{solution} : long_words;
+  candidate.signs = std::move(signs);
   return candidate;
 }
 
@@ -58,6 +61,27 @@ TEST(PackChoice, KeepsTheLargestPackWhoseSharesHold) {
         Candidate("W2", 4, true, true, true, {"CASA"}), Candidate("X1", 1, true, true, true)},
        10,
        {"W2", "X1"}},
+      {"a stem worn by more than its share, whatever the word: its best use stays",
+       {Candidate("F1", 2, true, true, true, {"PERSONA", "~PERSO"}),
+        Candidate("F2", 4, true, true, true, {"PERSONALE", "~PERSO"}),
+        Candidate("X1", 1, true, true, true)},
+       10,
+       {"F2", "X1"}},
+      {"a sign in more than a fifth of the pack: its best uses stay",
+       {Candidate("S1", 3, true, true, true, {}, {"\u00d7"}),
+        Candidate("S2", 5, true, true, true, {}, {"\u00d7", "1"}),
+        Candidate("T1", 1, true, true, true, {}, {"1"}), Candidate("T2", 1, true, true, true),
+        Candidate("T3", 1, true, true, true), Candidate("T4", 1, true, true, true)},
+       10,
+       {"S2", "T2", "T3", "T4"}},
+      {"too few DIFFICILE: the easier ones leave, the lowest score first, until a fifth are",
+       {Candidate("D1", 1, true, true, true), Candidate("E1", 9, true, true, true, {}, {}, false),
+        Candidate("E2", 2, true, true, true, {}, {}, false),
+        Candidate("E3", 8, true, true, true, {}, {}, false),
+        Candidate("E4", 7, true, true, true, {}, {}, false),
+        Candidate("E5", 6, true, true, true, {}, {}, false)},
+       10,
+       {"D1", "E1", "E3", "E4", "E5"}},
       {"no phrase at all: nothing holds",
        {Candidate("N1", 9, false, true, true), Candidate("N2", 9, false, true, true)},
        10,

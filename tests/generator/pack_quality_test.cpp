@@ -6,13 +6,19 @@
 #include <algorithm>
 #include <bit>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "generator/editor_rules.h"
 #include "generator/genera/rebus_folder.h"
+#include "generator/word_data.h"
 #include "rebus/conventions.h"
+#include "rebus/link_words.h"
 #include "rebus/reader.h"
 #include "rebus/spelling.h"
 
@@ -23,6 +29,7 @@ struct PackRebus {
   std::string puzzle;
   std::vector<std::string> words;  // folded
   rebus::Reading reading;
+  std::vector<std::string> lines;  // blanks trimmed
 };
 
 std::vector<std::string> Words(const std::string& solution) {
@@ -36,6 +43,27 @@ std::vector<std::string> Words(const std::string& solution) {
   return words;
 }
 
+std::vector<std::string> Lines(const std::string& puzzle) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : puzzle + "\n") {
+    if (c != '\n') {
+      line += c;
+      continue;
+    }
+    const auto begin = line.find_first_not_of(' ');
+    if (begin != std::string::npos)
+      lines.push_back(line.substr(begin, line.find_last_not_of(' ') + 1 - begin));
+    line.clear();
+  }
+  return lines;
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // Every rebus of a folder, each with its one reading.
 std::vector<PackRebus> ReadPack(const std::filesystem::path& folder, int after) {
   std::vector<PackRebus> pack;
@@ -47,7 +75,8 @@ std::vector<PackRebus> ReadPack(const std::filesystem::path& folder, int after) 
     auto reading = rebus::SolutionReading(file.puzzle, file.solution);
     EXPECT_TRUE(reading) << name << " has not exactly one reading";
     if (!reading) continue;
-    pack.push_back({name, file.puzzle, Words(file.solution), std::move(*reading)});
+    pack.push_back(
+        {name, file.puzzle, Words(file.solution), std::move(*reading), Lines(file.puzzle)});
   }
   return pack;
 }
@@ -131,7 +160,148 @@ TEST_F(Pack, NoPlainGroupGivesAWordAway) {
       if (group.size() < 3 || group.find_first_not_of(group[0]) == std::string::npos) continue;
       EXPECT_EQ(std::count(r.words.begin(), r.words.end(), group), 0)
           << r.name << ": " << group << " stands for itself";
+      // Nor hides one in a longer group: LAVITA for PER LA VITA.
+      for (const auto& word : r.words)
+        EXPECT_FALSE(rebus::IsContentWord(word) && group.find(word) != std::string::npos)
+            << r.name << ": " << group << " holds " << word;
     }
+}
+
+TEST_F(Pack, NoAnswerIsVulgarAsAPhrase) {
+  const auto lists = generator::LoadWordLists(VOZZALINI_SOURCE "/generator/data");
+  ASSERT_TRUE(generator::HoldsPhrase({"FARSI", "UNA", "SEGA"}, lists.vulgar_phrases));
+  for (const auto& r : *all_)
+    EXPECT_FALSE(generator::HoldsPhrase(r.words, lists.vulgar_phrases)) << r.name;
+}
+
+// The documentation's examples are drawn from answers the pack leaves alone.
+TEST_F(Pack, KeepsTheExamplesAnswersOut) {
+  const auto lists = generator::LoadWordLists(VOZZALINI_SOURCE "/generator/data");
+  ASSERT_FALSE(lists.examples.empty());
+  std::set<std::string> answers;
+  for (const auto& r : *all_) answers.insert(r.reading.letters);
+  for (const auto& example : lists.examples)
+    EXPECT_FALSE(answers.count(rebus::FoldLetters(example))) << example;
+}
+
+// PERSONA, PERSONALE, PERSONAGGIO: one family, however the word ends.
+TEST_F(Pack, NoFamilyFillsMoreThanOnePercent) {
+  std::map<std::string, std::size_t> uses;
+  for (const auto& r : *generated_) {
+    std::set<std::string> stems;
+    for (const auto& word : r.words)
+      if (word.size() >= 5) stems.insert(word.substr(0, 5));
+    for (const auto& stem : stems) ++uses[stem];
+  }
+  const std::size_t most = std::max<std::size_t>(1, generated_->size() / 100);
+  for (const auto& [stem, count] : uses)
+    EXPECT_LE(count, most) << stem << "... answers " << count << " rebuses";
+}
+
+// The puzzle's characters, each whole in UTF-8.
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t size = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+    out.push_back(text.substr(at, size));
+    at += size;
+  }
+  return out;
+}
+
+// Each sign, and each group of digits with its ordinal's mark, as drawn: all but letters.
+std::set<std::string> Signs(const std::string& puzzle) {
+  std::set<std::string> signs;
+  std::string digits;
+  for (const auto& c : Characters(puzzle + " ")) {
+    const bool digit = c.size() == 1 && c[0] >= '0' && c[0] <= '9';
+    const bool mark = c == "\u00b0" || c == "\u00aa" || c == "\u00ba";
+    if (digit || (mark && !digits.empty())) {
+      digits += c;
+      continue;
+    }
+    if (!digits.empty()) signs.insert(digits);
+    digits.clear();
+    // Accented capitals share their lead byte with two signs.
+    const bool letter =
+        (c.size() == 1 && ((c[0] >= 'A' && c[0] <= 'Z') || c[0] == ' ' || c[0] == '\n')) ||
+        (c[0] == '\xc3' && c != "\u00d7" && c != "\u00f7");
+    if (!letter) signs.insert(c);
+  }
+  return signs;
+}
+
+TEST_F(Pack, NoSignStandsInMoreThanAFifth) {
+  std::map<std::string, std::size_t> uses;
+  for (const auto& r : *generated_)
+    for (const auto& sign : Signs(r.puzzle)) ++uses[sign];
+  ASSERT_FALSE(uses.empty());
+  for (const auto& [sign, count] : uses)
+    EXPECT_LE(count * 5, generated_->size()) << sign << " stands in " << count << " rebuses";
+}
+
+TEST_F(Pack, NoLineIsALineOfAnotherRebus) {
+  std::map<std::string, std::string> seen;
+  for (const auto& r : *all_)
+    for (const auto& line : std::set<std::string>(r.lines.begin(), r.lines.end())) {
+      auto [at, fresh] = seen.emplace(line, r.name);
+      EXPECT_TRUE(fresh) << r.name << " and " << at->second << " share the line " << line;
+    }
+}
+
+// The help's examples come from answers kept out of the folder, samples included.
+TEST_F(Pack, TheHelpShowsNoRebusOfTheFolder) {
+  std::set<std::string> lines, letters;
+  for (const auto& r : *all_) {
+    lines.insert(r.lines.begin(), r.lines.end());
+    letters.insert(r.reading.letters);
+  }
+  for (const auto& row : rebus::HelpRows()) {
+    EXPECT_FALSE(letters.count(rebus::FoldLetters(row.example_reading))) << row.name;
+    for (const auto& line : Lines(row.example)) EXPECT_FALSE(lines.count(line)) << row.name;
+  }
+}
+
+TEST_F(Pack, TheDocumentsWriteOutNoGeneratedRebus) {
+  std::vector<std::filesystem::path> documents = {VOZZALINI_SOURCE "/README.md"};
+  for (const auto& entry : std::filesystem::directory_iterator(VOZZALINI_SOURCE "/docs"))
+    if (entry.path().extension() == ".md") documents.push_back(entry.path());
+  for (const auto& document : documents) {
+    const std::string text = FileText(document);
+    ASSERT_FALSE(text.empty()) << document;
+    for (const auto& r : *generated_)
+      for (const auto& line : r.lines) {
+        if (line.size() < 4) continue;  // a lone `D` or `2` is a convention, not a rebus
+        EXPECT_EQ(text.find("`" + line + "`"), std::string::npos)
+            << document.filename() << " shows " << r.name << ": " << line;
+      }
+  }
+}
+
+// Every "N rebuses" of the README and the format's page is the pack, the hand-written ones,
+// the two together, or a command's example.
+TEST_F(Pack, TheDocumentsCountThePackAsBuilt) {
+  const std::size_t hand_written = all_->size() - generated_->size();
+  const std::set<std::size_t> counts = {hand_written, generated_->size(), all_->size(), 50};
+  const std::regex count_of_rebuses("([0-9][0-9,]*) (more |new |generated |hand-written )?rebus");
+  for (const char* name : {"/README.md", "/docs/rebus-format.md"}) {
+    const std::string text = FileText(std::string(VOZZALINI_SOURCE) + name);
+    std::size_t seen = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), count_of_rebuses), end; it != end;
+         ++it) {
+      std::string digits = (*it)[1];
+      std::erase(digits, ',');
+      EXPECT_TRUE(counts.count(std::stoul(digits))) << name << ": " << it->str();
+      ++seen;
+    }
+    EXPECT_GT(seen, 0u) << name;
+    const std::string last = rebus::RebusFileName(static_cast<int>(all_->size()));
+    EXPECT_NE(text.find(std::to_string(generated_->size()) + " "), std::string::npos) << name;
+    if (std::string(name) == "/README.md") {
+      EXPECT_NE(text.find(last), std::string::npos) << last;
+    }
+  }
 }
 
 TEST_F(Pack, NoLongWordFillsMoreThanOnePercent) {

@@ -15,14 +15,16 @@ namespace {
 using testing_support::TempDir;
 using testing_support::WriteFile;
 
-constexpr const char* kLists[] = {"common_words.txt", "phrases.txt", "answers.txt",
-                                  "offensive_words.txt"};
+constexpr const char* kLists[] = {"common_words.txt",    "phrases.txt",        "answers.txt",
+                                  "offensive_words.txt", "vulgar_phrases.txt", "examples.txt"};
 
 void WriteLists(const std::string& folder) {
   WriteFile(folder + "common_words.txt", "1\tstrada\r\n2\tstrana\r\n");
   WriteFile(folder + "phrases.txt", "di fatto\n");
   WriteFile(folder + "answers.txt", "phrase\tdi fatto\tsources\nnoun\tstrada\tsources\n");
   WriteFile(folder + "offensive_words.txt", "Brutta\n");
+  WriteFile(folder + "vulgar_phrases.txt", "# vulgar as a whole\nfar* una sega\n");
+  WriteFile(folder + "examples.txt", "# kept out\nparadiso\n");
 }
 
 TEST(WordLists, ReadsEveryList) {
@@ -35,6 +37,8 @@ TEST(WordLists, ReadsEveryList) {
   EXPECT_TRUE(lists.answers[0].phrase);
   EXPECT_EQ(lists.answers[1].text, "strada");
   EXPECT_EQ(lists.offensive, generator::WordSet{"BRUTTA"});
+  EXPECT_EQ(lists.vulgar_phrases, (std::vector<std::string>{"far* una sega"}));
+  EXPECT_EQ(lists.examples, (std::vector<std::string>{"paradiso"}));
 }
 
 // A list taken away, or left with blank lines only, stops the loading with its name: without

@@ -33,13 +33,16 @@ TEST(Grade, WeighsDevicesReadingsAndRarity) {
       {"MI\nRA", "MISURA", {.over = 1}, 1, 1, kFacile},
       // TRA or FRA: two readings to sift.
       {"DA S DA", "STRADA", {.between = 1}, 2, 0, kFacile},
-      {"DDD CI", "TREDICI", {.counts = 1}, 1, 1, kFacile},
+      // Little in place: a count that hides most of the word.
+      {"DDD CI", "TREDICI", {.counts = 1}, 1, 1, kMedio},
       // Two kinds at once.
       {"S × O   IN   8 BRE", "SPERO IN OTTOBRE", {.numbers = 1, .signs = 1}, 1, 1, kMedio},
       // Twice tra: four ways with TRA and FRA, and the lines read with SU or after each other.
       {"DA S DA\nNA S NA", "STRADA STRANA", {.between = 2}, 5, 0, kMedio},
-      // A sign and tra, with TRA or FRA and the lone D to sift.
+      // A sign and tra, with TRA or FRA and the lone D to sift, and ERELAS across two breaks.
       {"× D DA ERELAS DA", "PERDERE LA STRADA", {.signs = 1, .between = 1}, 3, 0, kDifficile},
+      // Three devices and a word no one knows, but nothing that hides the answer's shape.
+      {"DDD × 1", "TREDIPERUNO", {.numbers = 1, .signs = 1, .counts = 1}, 1, 2, kMedio},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.solution);
@@ -55,6 +58,35 @@ TEST(Grade, WeighsDevicesReadingsAndRarity) {
     EXPECT_EQ(factors->rarity, c.rarity);
     EXPECT_EQ(factors->grade, c.grade);
     EXPECT_EQ(rebus::GradeOf(c.puzzle, c.solution), c.grade);
+  }
+}
+
+// What a solver is sure of, and a break it must move.
+TEST(Grade, WeighsTheCesuraAndThePlainLetters) {
+  struct Case {
+    const char* puzzle;
+    const char* solution;
+    bool cesura;
+    double plain_share;
+    int points;
+  };
+  const std::vector<Case> cases = {
+      {"DIS 8", "DI SOTTO", true, 3.0 / 7, 3},       // DIS runs across DI | SOTTO
+      {"PARA D SO", "PARADISO", false, 6.0 / 8, 0},  // so much in place: a point less
+      // Only D stands in place: ERELAS and DA are swapped about by "tra".
+      {"× D DA ERELAS DA", "PERDERE LA STRADA", true, 1.0 / 15, 7},
+      {"DA S DA\nNA S NA", "STRADA STRANA", false, 0, 4},
+      {"S × O   IN   8 BRE", "SPERO IN OTTOBRE", false, 7.0 / 14, 4},
+      // Little in place, and more than three fifths drawn by devices: two points on.
+      {"DDD × 1", "TREDIPERUNO", false, 0, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.solution);
+    auto factors = rebus::GradeFactorsOf(c.puzzle, c.solution);
+    ASSERT_TRUE(factors);
+    EXPECT_EQ(factors->cesura, c.cesura);
+    EXPECT_DOUBLE_EQ(factors->plain_share, c.plain_share);
+    EXPECT_EQ(factors->points, c.points);
   }
 }
 
