@@ -86,24 +86,24 @@ GradeFactors GradeFactorsOf(const Reading& reading, std::string_view puzzle,
                          [](std::string_view, std::size_t) { return true; }, kMaxSifted)
                          .fitting.size();
   factors.rarity = AnswerRarity(solution);
-  factors.cesura = HasCesura(reading->shown, WordLengths(solution));
+  factors.cesura = HasCesura(reading.shown, WordLengths(solution));
   // A solver is sure only of letters in place: not of those a "tra" swaps about.
-  const std::size_t in_place = reading->plain_letters - reading->moved_plain_letters;
-  factors.plain_share = reading->letters.empty() ? 1.0
-                                                 : static_cast<double>(in_place) /
-                                                       static_cast<double>(reading->letters.size());
+  const std::size_t in_place = reading.plain_letters - reading.moved_plain_letters;
+  factors.plain_share = reading.letters.empty() ? 1.0
+                                                : static_cast<double>(in_place) /
+                                                      static_cast<double>(reading.letters.size());
   const bool many_plain = factors.plain_share > kFewPlainShare;
   // Letters in place narrow the answers a solver weighs, a point off for each whole fifth of
   // the answer beyond half; letters a device must give widen them, a point on for each whole
   // fifth beyond half. In whole numbers, so that 0.6 is no fifth. A word past the common ones
   // is one more thing to sift, never more than one.
-  const auto letters = static_cast<long>(std::max<std::size_t>(reading->letters.size(), 1));
+  const auto letters = static_cast<long>(std::max<std::size_t>(reading.letters.size(), 1));
   auto fifths_beyond_half = [&](std::size_t part) {
     return static_cast<int>(std::max(0L, (10 * static_cast<long>(part) - 5 * letters)) /
                             (2 * letters));
   };
   const int sure = fifths_beyond_half(in_place) -
-                   fifths_beyond_half(reading->letters.size() - reading->plain_letters);
+                   fifths_beyond_half(reading.letters.size() - reading.plain_letters);
   factors.points = DevicePoints(factors.devices) + ReadingPoints(factors.readings) +
                    std::min(factors.rarity, 1) + (factors.cesura ? 2 : 0) - sure;
   // Hard takes what hides the answer's shape: a moved break, tra or su.
