@@ -332,56 +332,6 @@ std::optional<std::vector<Line>> TokenizePuzzle(std::string_view puzzle) {
 
 }  // namespace
 
-DeviceUses DeviceUses::Of(Device device) {
-  switch (device) {
-    case Device::kNumber:
-      return {.numbers = 1};
-    case Device::kSign:
-      return {.signs = 1};
-    case Device::kBetween:
-      return {.between = 1};
-    case Device::kOver:
-      return {.over = 1};
-    case Device::kCount:
-      return {.counts = 1};
-    case Device::kLetterName:
-      return {.letter_names = 1};
-  }
-  return {};
-}
-
-DeviceBits DeviceUses::Bits() const {
-  return (numbers > 0 ? BitOf(Device::kNumber) : 0) | (signs > 0 ? BitOf(Device::kSign) : 0) |
-         (between > 0 ? BitOf(Device::kBetween) : 0) | (over > 0 ? BitOf(Device::kOver) : 0) |
-         (counts > 0 ? BitOf(Device::kCount) : 0) |
-         (letter_names > 0 ? BitOf(Device::kLetterName) : 0);
-}
-
-int DeviceUses::Kinds() const {
-  return (numbers > 0) + (signs > 0) + (between > 0) + (over > 0) + (counts > 0) +
-         (letter_names > 0);
-}
-
-DeviceUses& DeviceUses::operator+=(const DeviceUses& other) {
-  numbers += other.numbers;
-  signs += other.signs;
-  between += other.between;
-  over += other.over;
-  counts += other.counts;
-  letter_names += other.letter_names;
-  return *this;
-}
-
-DeviceUses& DeviceUses::operator-=(const DeviceUses& other) {
-  numbers -= other.numbers;
-  signs -= other.signs;
-  between -= other.between;
-  over -= other.over;
-  counts -= other.counts;
-  letter_names -= other.letter_names;
-  return *this;
-}
-
 Readings ReadPuzzle(std::string_view puzzle, const std::vector<int>& word_lengths,
                     const WordCheck& word_check, std::size_t max_readings) {
   if (word_lengths.empty() ||
