@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,25 @@
 #include "player/window_layout.h"
 
 namespace player {
+namespace {
+
+// Sees every event of the program before its receiver does, and lets each go on.
+class EventWatcher : public QObject {
+ public:
+  EventWatcher(QObject* parent, std::function<void(QObject*, QEvent*)> watch)
+      : QObject(parent), watch_(std::move(watch)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    watch_(watched, event);
+    return false;
+  }
+
+ private:
+  std::function<void(QObject*, QEvent*)> watch_;
+};
+
+}  // namespace
 
 PlayerWindow::PlayerWindow(Session session, QWidget* parent)
     : QWidget(parent), session_(std::move(session)) {
@@ -168,15 +188,28 @@ void PlayerWindow::Wire() {
     shortcut(QKeySequence(QString::fromLatin1(kHelpKeyName)), [this] {
       if (!ReadingHelpOpen()) RevealLetter();
     });
-    shortcut(QKeySequence(QString::fromLatin1(kShowKeyName)), [this] {
-      if (!ReadingHelpOpen()) RevealSolution();
+    // Held down, F2 would answer its own question.
+    auto* show_key = new QShortcut(QKeySequence(QString::fromLatin1(kShowKeyName)), this);
+    show_key->setAutoRepeat(false);
+    connect(show_key, &QShortcut::activated, this, [this] {
+      if (!ReadingHelpOpen()) PressShowKey();
     });
+    // Any other key drops the question F2 asked, wherever the keyboard is.
+    qApp->installEventFilter(new EventWatcher(this, [this](QObject* watched, QEvent* event) {
+      if (DropsQuestion(watched, event) && session_.CancelQuestion()) ShowOutcome();
+    }));
   }
   shortcut(QKeySequence(QString::fromLatin1(kReadingHelpKeyName)), [this] { ToggleReadingHelp(); });
   // Alt+F4 is bound here too: without a window manager nobody else would honour it.
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
   shortcut(QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); });
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { ToggleFullScreen(); });
+  // On the rebus, Escape leaves full screen; the panel on reading has its own Escape.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), game_page_);
+  escape->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(escape, &QShortcut::activated, this, [this] {
+    if (isFullScreen()) ToggleFullScreen();
+  });
 }
 
 bool PlayerWindow::ReadingHelpOpen() const { return !reading_panel_->isHidden(); }
@@ -203,6 +236,24 @@ void PlayerWindow::CloseReadingHelp() {
     boxes_->setFocus(Qt::OtherFocusReason);
   }
   focus_before_help_ = nullptr;
+}
+
+bool PlayerWindow::DropsQuestion(QObject* watched, QEvent* event) const {
+  if (!session_.Asking()) return false;
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_F2:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+      return false;
+    default:
+      return true;
+  }
 }
 
 bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -246,6 +297,15 @@ PlayerWindow::~PlayerWindow() { session_.Close(); }
 void PlayerWindow::closeEvent(QCloseEvent* event) {
   session_.Close();
   QWidget::closeEvent(event);
+}
+
+void PlayerWindow::changeEvent(QEvent* event) {
+  // Another player may have counted a rebus while this one was behind it.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    session_.Refresh();
+    ShowProgress();
+  }
+  QWidget::changeEvent(event);
 }
 
 void PlayerWindow::resizeEvent(QResizeEvent* event) {
@@ -324,6 +384,13 @@ void PlayerWindow::RevealLetter() {
 
 void PlayerWindow::RevealSolution() {
   if (!session_.ShowSolution()) return;
+  boxes_->Refresh();
+  ShowOutcome();
+  ShowProgress();
+}
+
+void PlayerWindow::PressShowKey() {
+  if (!session_.PressShowKey()) return;
   boxes_->Refresh();
   ShowOutcome();
   ShowProgress();
