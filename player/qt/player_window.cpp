@@ -13,7 +13,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -22,6 +21,7 @@
 #include "player/qt/answer_accessible.h"
 #include "player/qt/answer_boxes.h"
 #include "player/qt/colour.h"
+#include "player/qt/event_watcher.h"
 #include "player/qt/faces.h"
 #include "player/qt/fit_label.h"
 #include "player/qt/help_buttons.h"
@@ -30,25 +30,6 @@
 #include "player/window_layout.h"
 
 namespace player {
-namespace {
-
-// Sees every event of the program before its receiver does, and lets each go on.
-class EventWatcher : public QObject {
- public:
-  EventWatcher(QObject* parent, std::function<void(QObject*, QEvent*)> watch)
-      : QObject(parent), watch_(std::move(watch)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    watch_(watched, event);
-    return false;
-  }
-
- private:
-  std::function<void(QObject*, QEvent*)> watch_;
-};
-
-}  // namespace
 
 PlayerWindow::PlayerWindow(Session session, QWidget* parent)
     : QWidget(parent), session_(std::move(session)) {
