@@ -41,8 +41,8 @@ class Session {
   // The state the sentence under the boxes is coloured by.
   GameState State() const { return screen_.game ? screen_.game->state() : GameState::kPlaying; }
 
-  // The user's actions. Each returns false when it did nothing: no game, or a game over, or the
-  // rebus closed; then the window has nothing to draw again.
+  // The user's actions. Each returns false when it did nothing (no game, the rebus closed, and
+  // for the check and the two helps a game over); then the window has nothing to draw again.
   // The boxes changed under the user's typing.
   bool Typed();
   bool Check();

@@ -301,22 +301,10 @@ void TForm1::Paint() {
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
-    form->Handle = window;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-  }
-  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (form == nullptr) return DefWindowProcA(window, message, wparam, lparam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-    form->Handle = nullptr;
-    return DefWindowProcA(window, message, wparam, lparam);
-  }
-  return form->HandleMessage(message, wparam, lparam);
+  return platform::RouteToOwner<TForm1>(window, message, wparam, lparam);
 }
 
-LRESULT TForm1::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT TForm1::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
       OnCommand(reinterpret_cast<HWND>(lparam), HIWORD(wparam));

@@ -11,6 +11,7 @@
 #include "app/form.h"
 #include "app/win32/scrolling.h"
 #include "commands/window.h"
+#include "platform/win32_window_class.h"
 
 namespace app {
 class DigitField;
@@ -87,7 +88,11 @@ class TForm1 : public commands::LauncherWindow {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  void Attach(HWND window) { Handle = window; }
+  void Detach() { Handle = nullptr; }
+  friend LRESULT platform::RouteToOwner<TForm1>(HWND window, UINT message, WPARAM wparam,
+                                                LPARAM lparam);
   void MeasureTextHeight();
   HFONT FontFor(const app::Font& font);
   HWND CreateControl(const app::Control& control, HDC screen);

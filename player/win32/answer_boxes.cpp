@@ -17,18 +17,12 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"VozzalinoAnswer";
 
-void RegisterBoxesClass(HINSTANCE instance, WNDPROC procedure) {
+void RegisterBoxesClass(WNDPROC procedure) {
   WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  if (GetClassInfoExW(instance, kClassName, &window_class)) return;
   window_class.lpfnWndProc = procedure;
-  window_class.hInstance = instance;
   window_class.hCursor = LoadCursorW(nullptr, IDC_IBEAM);
   window_class.lpszClassName = kClassName;
-  if (RegisterClassExW(&window_class) == 0) {
-    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
-                            "RegisterClassExW");
-  }
+  RegisterWindowClass(window_class);
 }
 
 void Fill(HDC dc, const RECT& rect, std::uint32_t colour) {
@@ -42,7 +36,7 @@ void Fill(HDC dc, const RECT& rect, std::uint32_t colour) {
 AnswerBoxes::AnswerBoxes(RebusGame& game, HWND parent, int id, int max_box_size)
     : game_(game), max_box_size_(max_box_size) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  RegisterBoxesClass(instance, WindowProc);
+  RegisterBoxesClass(WindowProc);
   // A screen reader names a field by the label just before it; this one is never shown.
   CreateWindowExW(0, L"STATIC", Widen(look::AnswerName(game_.diagram())).c_str(),
                   WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, parent, nullptr, instance, nullptr);

@@ -6,6 +6,7 @@
 
 #include "player/diagram_layout.h"
 #include "player/rebus_game.h"
+#include "player/win32/window_owner.h"
 
 namespace player::win32 {
 
@@ -36,8 +37,9 @@ class AnswerBoxes {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   // Forgets the window and every control of it, once it is destroyed.
   void Detach();
-  template <typename Owner>
-  friend LRESULT RouteToOwner(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  void Attach(HWND window) { window_ = window; }
+  friend LRESULT platform::RouteToOwner<AnswerBoxes>(HWND window, UINT message, WPARAM wparam,
+                                                     LPARAM lparam);
   bool OnKey(WPARAM key);
   void Edited();
   void PlaceCaret() const;

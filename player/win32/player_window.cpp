@@ -19,23 +19,17 @@ namespace {
 constexpr wchar_t kClassName[] = L"VozzalinoPlayer";
 constexpr DWORD kFramedStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+void RegisterPlayerClass(HINSTANCE instance, WNDPROC procedure) {
   WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  if (GetClassInfoExW(instance, kClassName, &window_class)) return;
   window_class.style = CS_HREDRAW | CS_VREDRAW;
   window_class.lpfnWndProc = procedure;
-  window_class.hInstance = instance;
   // The icon is the program's first one when it carries any.
   window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
   if (window_class.hIcon == nullptr) window_class.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.hbrBackground = BackgroundBrush();
   window_class.lpszClassName = kClassName;
-  if (RegisterClassExW(&window_class) == 0) {
-    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
-                            "RegisterClassExW");
-  }
+  RegisterWindowClass(window_class);
 }
 
 }  // namespace
@@ -43,7 +37,7 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 PlayerWindow::PlayerWindow(Session session) : session_(std::move(session)), dpi_(ScreenDpi()) {
   const RebusScreen& screen = session_.screen();
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  RegisterWindowClass(instance, WindowProc);
+  RegisterPlayerClass(instance, WindowProc);
   const SIZE size = OuterSize(Scaled(look::kWidth), Scaled(look::kHeight), kFramedStyle);
   window_ =
       CreateWindowExW(0, kClassName, Widen(look::kWindowTitle).c_str(), kFramedStyle, CW_USEDEFAULT,

@@ -12,6 +12,7 @@
 #include "player/win32/answer_boxes.h"
 #include "player/win32/reading_help_view.h"
 #include "player/win32/text_fit.h"
+#include "player/win32/window_owner.h"
 #include "player/window_layout.h"
 
 namespace player::win32 {
@@ -100,8 +101,9 @@ class PlayerWindow {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   // Forgets the window and every control of it, once it is destroyed.
   void Detach();
-  template <typename Owner>
-  friend LRESULT RouteToOwner(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  void Attach(HWND window) { window_ = window; }
+  friend LRESULT platform::RouteToOwner<PlayerWindow>(HWND window, UINT message, WPARAM wparam,
+                                                      LPARAM lparam);
   void Dispatch(MSG& message);
   HWND CreateControl(const wchar_t* kind, const std::wstring& text, DWORD style, int id);
   // The buttons under the rebus with their key caps, in the order Tab follows.

@@ -18,18 +18,12 @@ constexpr wchar_t kClassName[] = L"VozzalinoReadingHelp";
 // The wheel moves this many lines a notch, as in most text.
 constexpr int kWheelLines = 3;
 
-void RegisterViewClass(HINSTANCE instance, WNDPROC procedure) {
+void RegisterViewClass(WNDPROC procedure) {
   WNDCLASSEXW view_class{};
-  view_class.cbSize = sizeof view_class;
-  if (GetClassInfoExW(instance, kClassName, &view_class)) return;
   view_class.lpfnWndProc = procedure;
-  view_class.hInstance = instance;
   view_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   view_class.lpszClassName = kClassName;
-  if (RegisterClassExW(&view_class) == 0) {
-    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
-                            "RegisterClassExW");
-  }
+  RegisterWindowClass(view_class);
 }
 
 // Texts on Windows break lines at CR LF, and what reads the view's text expects them.
@@ -46,7 +40,7 @@ std::wstring WithCrLf(const std::wstring& text) {
 
 ReadingHelpView::ReadingHelpView(HWND parent, int id) : table_(ReadingHelpTable()) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  RegisterViewClass(instance, WindowProc);
+  RegisterViewClass(WindowProc);
   introduction_ = Widen(table_.introduction);
   for (const std::vector<HelpCell>& row : table_.rows) {
     for (const HelpCell& cell : row) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "player/reading_help_table.h"
+#include "player/win32/window_owner.h"
 
 namespace player::win32 {
 
@@ -44,8 +45,9 @@ class ReadingHelpView {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   // Forgets the window and every control of it, once it is destroyed.
   void Detach();
-  template <typename Owner>
-  friend LRESULT RouteToOwner(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  void Attach(HWND window) { window_ = window; }
+  friend LRESULT platform::RouteToOwner<ReadingHelpView>(HWND window, UINT message, WPARAM wparam,
+                                                         LPARAM lparam);
   // Places introduction and cells at the view's width, and sets the scroll bar to their height.
   void LayOut();
   // The columns' widths at the view's width, measured in dc.
