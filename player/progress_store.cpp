@@ -104,8 +104,15 @@ std::optional<RebusProgress> ProgressStore::Find(RebusKey key) const {
 std::string ProgressStore::TallyText() const { return player::TallyText(CountTally(record_)); }
 
 std::string ProgressStore::OpeningText(const RebusProgress& rebus) {
-  if (OutcomeOf(rebus) != Outcome::kSolved) return {};
-  return AlreadySolvedText(platform::LocalTimeOf(rebus.solved), rebus.aids);
+  switch (OutcomeOf(rebus)) {
+    case Outcome::kSolved:
+      return AlreadySolvedText(platform::LocalTimeOf(rebus.solved), rebus.aids);
+    case Outcome::kShown:
+      return AlreadyShownText(platform::LocalTimeOf(rebus.shown));
+    case Outcome::kUnfinished:
+      break;
+  }
+  return {};
 }
 
 std::string ProgressStore::TakeStatus() {
@@ -148,6 +155,20 @@ void ProgressStore::Solved(RebusKey key, int aids) {
 void ProgressStore::Shown(RebusKey key) {
   RebusProgress& rebus = At(key);
   if (rebus.shown == 0) rebus.shown = clock_();
+}
+
+void ProgressStore::Refresh() {
+  if (folder_.empty()) return;
+  try {
+    std::optional<ProgressRecord> disk = ReadDisk(false);
+    if (!disk) return;
+    // Merged, the record may differ from the file's text anywhere: the next save writes it
+    // whole.
+    synced_as_written_ = false;
+    record_ = Merge(std::move(record_), *std::move(disk));
+  } catch (const platform::Failure&) {
+    Say(said_cannot_keep_, kCannotKeepStatus);
+  }
 }
 
 bool ProgressStore::Save() {

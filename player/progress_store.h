@@ -39,8 +39,8 @@ class ProgressStore {
   std::optional<RebusProgress> Find(RebusKey key) const;
   // "RISOLTI N" and the rest, as the record stands.
   std::string TallyText() const;
-  // "GIÀ RISOLTO IL <date> [CON n AIUTI]" for a rebus solved before, in the user's time zone;
-  // empty for any other.
+  // "GIÀ RISOLTO IL <date> [CON n AIUTI]" for a rebus solved before, "SOLUZIONE MOSTRATA IL
+  // <date>" for one shown, in the user's time zone; empty for any other.
   static std::string OpeningText(const RebusProgress& rebus);
   // The oldest status line still owed to the user, once; empty when there is none.
   std::string TakeStatus();
@@ -54,6 +54,9 @@ class ProgressStore {
   // The solution shown in full now.
   void Shown(RebusKey key);
 
+  // Reads the file again, when another player has written it since, and merges it in; nothing
+  // is written.
+  void Refresh();
   // Under the lock: reads the file again, merges it with this record (another player may
   // have written meanwhile), writes the result in one replacement and keeps it here too.
   // False when nothing could be written.

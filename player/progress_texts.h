@@ -7,12 +7,18 @@
 
 namespace player {
 
-// "RISOLTI 3", then " · CON AIUTI 1" and " · MOSTRATI 2" where there are any.
+// "RISOLTI 3", then " (1 CON AIUTI)" and " · MOSTRATI 2" where there are any: the aided ones
+// are among the solved.
 std::string TallyText(const Tally& tally);
 
 // What a rebus solved in an earlier round opens with: "GIÀ RISOLTO IL 16/12/2026", then
 // " CON 2 AIUTI" (" CON 1 AIUTO") where a help gave letters.
 std::string AlreadySolvedText(const platform::LocalTime& day, int aids);
+// What a rebus whose solution was shown opens with: "SOLUZIONE MOSTRATA IL 16/12/2026".
+std::string AlreadyShownText(const platform::LocalTime& day);
+
+// The status line after a first F2, which only asks.
+inline constexpr char kShowQuestion[] = "PREMI DI NUOVO F2 PER VEDERE LA SOLUZIONE";
 
 // The status line, once, when the record file could not be read and was put aside.
 inline constexpr char kDamagedRecordStatus[] =

@@ -10,31 +10,49 @@ void RememberedGame::Open(const rebus::RebusFile& work_file, RebusScreen& screen
   // Nothing of the rebus open before carries over.
   key_.reset();
   opening_text_.clear();
+  unsaved_ = false;
   if (!screen.game) return;
+  // Only looked up: a rebus opened and closed untouched leaves the record as it was.
   key_ = KeyOfRebus(work_file.rebus.puzzle, work_file.rebus.solution);
-  store_.Opened(*key_);
-  unsaved_ = true;
   const std::optional<RebusProgress> kept = store_.Find(*key_);
-  if (!kept) return;
-  if (OutcomeOf(*kept) == Outcome::kSolved) {
-    screen.game->RestoreSolved(kept->boxes.given, kept->aids);
-    opening_text_ = ProgressStore::OpeningText(*kept);
-    return;
+  if (kept) Restore(*kept, screen);
+  last_kept_ = screen.game->Snapshot();
+}
+
+void RememberedGame::Restore(const RebusProgress& kept, RebusScreen& screen) {
+  switch (OutcomeOf(kept)) {
+    case Outcome::kSolved:
+      screen.game->RestoreSolved(kept.boxes.given, kept.aids);
+      break;
+    case Outcome::kShown:
+      // Shown as it was then: over the boxes as they were left before the showing.
+      screen.game->Restore(kept.boxes);
+      screen.game->RevealAll();
+      break;
+    case Outcome::kUnfinished:
+      screen.game->Restore(kept.boxes);
+      return;
   }
-  // A rebus shown before comes back as it was left before the showing.
-  screen.game->Restore(kept->boxes);
+  opening_text_ = ProgressStore::OpeningText(kept);
 }
 
 void RememberedGame::Typed(const RebusGame& game) {
-  // A game that is over keeps the boxes it ended with; the shown solution is never kept.
+  // A game that is over keeps the boxes it ended with; the shown solution is never kept. A
+  // move of the cursor alone changes nothing to keep.
   if (!key_ || game.finished()) return;
-  store_.Keep(*key_, game.Snapshot());
+  BoxesSnapshot boxes = game.Snapshot();
+  if (boxes == last_kept_) return;
+  store_.Keep(*key_, boxes);
+  last_kept_ = std::move(boxes);
   unsaved_ = true;
 }
 
 void RememberedGame::Checked(const RebusGame& game) {
   if (!key_) return;
-  if (game.state() != GameState::kShown) store_.Keep(*key_, game.Snapshot());
+  if (game.state() != GameState::kShown) {
+    last_kept_ = game.Snapshot();
+    store_.Keep(*key_, last_kept_);
+  }
   if (game.state() == GameState::kSolved) store_.Solved(*key_, game.GivenLetters());
   Save();
 }
@@ -46,11 +64,12 @@ void RememberedGame::Shown() {
 }
 
 void RememberedGame::Closed(const RebusGame* game) {
-  if (!key_ || game == nullptr) return;
+  if (!key_ || game == nullptr || !unsaved_) return;
   if (!game->finished()) store_.Keep(*key_, game->Snapshot());
-  if (!unsaved_) return;
   Save();
 }
+
+void RememberedGame::Refresh() { store_.Refresh(); }
 
 void RememberedGame::Save() {
   store_.Save();
@@ -58,7 +77,7 @@ void RememberedGame::Save() {
 }
 
 std::string RememberedGame::ResultText(const RebusGame& game) const {
-  if (!opening_text_.empty() && game.state() == GameState::kSolved) return opening_text_;
+  if (!opening_text_.empty() && game.finished()) return opening_text_;
   return game.Message();
 }
 

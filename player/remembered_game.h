@@ -18,8 +18,9 @@ class RememberedGame {
  public:
   explicit RememberedGame(ProgressStore store);
 
-  // Brings back what the record holds of the rebus: a solve, with its boxes filled, or the
-  // boxes left unfinished, the cursor at the first empty one.
+  // Brings back what the record holds of the rebus: a solve, with its boxes filled, a showing,
+  // with the solution in them as given, or the boxes left unfinished, the cursor at the first
+  // empty one. Nothing is written for the opening itself.
   void Open(const rebus::RebusFile& work_file, RebusScreen& screen);
   // The boxes changed: kept in memory, written at the next check, help or close.
   void Typed(const RebusGame& game);
@@ -29,21 +30,27 @@ class RememberedGame {
   void Shown();
   // The window closes: the boxes kept and written, unless nothing changed since the last write.
   void Closed(const RebusGame* game);
+  // What another player wrote meanwhile, read in for the tally.
+  void Refresh();
 
   // The sentence under the boxes: what the game says, or when the rebus was solved before,
-  // "GIÀ RISOLTO IL ..." until it is played again.
+  // "GIÀ RISOLTO IL ..." or "SOLUZIONE MOSTRATA IL ...".
   std::string ResultText(const RebusGame& game) const;
   // The tally, and on lines of their own what the user must know of the record once said.
   std::string ProgressText();
 
  private:
   void Save();
+  // The record's account of the rebus brought back into its game.
+  void Restore(const RebusProgress& kept, RebusScreen& screen);
 
   ProgressStore store_;
   std::optional<RebusKey> key_;
   std::string opening_text_;
   // Every status the store gave, kept on screen once said.
   std::string statuses_;
+  // The boxes as the record last took them, or as opened.
+  BoxesSnapshot last_kept_;
   bool unsaved_ = false;
 };
 

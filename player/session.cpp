@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "player/progress_texts.h"
+
 namespace player {
 
 Session::Session(const rebus::RebusFile& work_file, ProgressStore progress)
@@ -15,6 +17,7 @@ Session Session::ForUser(const rebus::RebusFile& work_file) {
 
 void Session::Open(const rebus::RebusFile& work_file) {
   Close();
+  asking_ = false;
   screen_ = ScreenFor(work_file);
   remembered_.Open(work_file, screen_);
   open_ = true;
@@ -22,12 +25,14 @@ void Session::Open(const rebus::RebusFile& work_file) {
 
 bool Session::Typed() {
   if (!open_ || !screen_.game) return false;
+  asking_ = false;
   remembered_.Typed(*screen_.game);
   return true;
 }
 
 bool Session::Check() {
   if (!open_ || !HelpsShown()) return false;
+  asking_ = false;
   screen_.game->Check();
   remembered_.Checked(*screen_.game);
   return true;
@@ -35,6 +40,7 @@ bool Session::Check() {
 
 bool Session::GiveLetter() {
   if (!open_ || !HelpsShown()) return false;
+  asking_ = false;
   screen_.game->RevealOne();
   remembered_.Checked(*screen_.game);
   return true;
@@ -42,10 +48,22 @@ bool Session::GiveLetter() {
 
 bool Session::ShowSolution() {
   if (!open_ || !HelpsShown()) return false;
+  asking_ = false;
   screen_.game->RevealAll();
   remembered_.Shown();
   return true;
 }
+
+bool Session::PressShowKey() {
+  if (!open_ || !HelpsShown()) return false;
+  if (asking_) return ShowSolution();
+  asking_ = true;
+  return true;
+}
+
+bool Session::CancelQuestion() { return std::exchange(asking_, false); }
+
+void Session::Refresh() { remembered_.Refresh(); }
 
 void Session::Close() {
   if (!std::exchange(open_, false)) return;
@@ -53,6 +71,7 @@ void Session::Close() {
 }
 
 std::string Session::ResultText() const {
+  if (asking_) return kShowQuestion;
   return screen_.game ? remembered_.ResultText(*screen_.game) : std::string();
 }
 

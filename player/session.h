@@ -48,6 +48,15 @@ class Session {
   bool Check();
   bool GiveLetter();
   bool ShowSolution();
+  // F2: the first press only asks, in the sentence under the boxes; a second one shows the
+  // solution.
+  bool PressShowKey();
+  // Any other key: the question is dropped. False when none was asked.
+  bool CancelQuestion();
+  bool Asking() const { return asking_; }
+  // The window is in front again: what another player wrote meanwhile is read in, so that the
+  // tally is fresh.
+  void Refresh();
   // The window goes: what is owed to the record is written, once, however often it is called.
   void Close();
 
@@ -60,6 +69,7 @@ class Session {
   RebusScreen screen_;
   RememberedGame remembered_;
   bool open_ = false;
+  bool asking_ = false;
 };
 
 }  // namespace player

@@ -21,6 +21,7 @@
 #include "player/qt/answer_accessible.h"
 #include "player/qt/answer_boxes.h"
 #include "player/qt/colour.h"
+#include "player/qt/event_watcher.h"
 #include "player/qt/faces.h"
 #include "player/qt/fit_label.h"
 #include "player/qt/help_buttons.h"
@@ -168,15 +169,28 @@ void PlayerWindow::Wire() {
     shortcut(QKeySequence(QString::fromLatin1(kHelpKeyName)), [this] {
       if (!ReadingHelpOpen()) RevealLetter();
     });
-    shortcut(QKeySequence(QString::fromLatin1(kShowKeyName)), [this] {
-      if (!ReadingHelpOpen()) RevealSolution();
+    // Held down, F2 would answer its own question.
+    auto* show_key = new QShortcut(QKeySequence(QString::fromLatin1(kShowKeyName)), this);
+    show_key->setAutoRepeat(false);
+    connect(show_key, &QShortcut::activated, this, [this] {
+      if (!ReadingHelpOpen()) PressShowKey();
     });
+    // Any other key drops the question F2 asked, wherever the keyboard is.
+    qApp->installEventFilter(new EventWatcher(this, [this](QObject* watched, QEvent* event) {
+      if (DropsQuestion(watched, event) && session_.CancelQuestion()) ShowOutcome();
+    }));
   }
   shortcut(QKeySequence(QString::fromLatin1(kReadingHelpKeyName)), [this] { ToggleReadingHelp(); });
   // Alt+F4 is bound here too: without a window manager nobody else would honour it.
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
   shortcut(QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); });
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { ToggleFullScreen(); });
+  // On the rebus, Escape leaves full screen; the panel on reading has its own Escape.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), game_page_);
+  escape->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(escape, &QShortcut::activated, this, [this] {
+    if (isFullScreen()) ToggleFullScreen();
+  });
 }
 
 bool PlayerWindow::ReadingHelpOpen() const { return !reading_panel_->isHidden(); }
@@ -203,6 +217,24 @@ void PlayerWindow::CloseReadingHelp() {
     boxes_->setFocus(Qt::OtherFocusReason);
   }
   focus_before_help_ = nullptr;
+}
+
+bool PlayerWindow::DropsQuestion(QObject* watched, QEvent* event) const {
+  if (!session_.Asking()) return false;
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_F2:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+      return false;
+    default:
+      return true;
+  }
 }
 
 bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -246,6 +278,15 @@ PlayerWindow::~PlayerWindow() { session_.Close(); }
 void PlayerWindow::closeEvent(QCloseEvent* event) {
   session_.Close();
   QWidget::closeEvent(event);
+}
+
+void PlayerWindow::changeEvent(QEvent* event) {
+  // Another player may have counted a rebus while this one was behind it.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    session_.Refresh();
+    ShowProgress();
+  }
+  QWidget::changeEvent(event);
 }
 
 void PlayerWindow::resizeEvent(QResizeEvent* event) {
@@ -324,6 +365,13 @@ void PlayerWindow::RevealLetter() {
 
 void PlayerWindow::RevealSolution() {
   if (!session_.ShowSolution()) return;
+  boxes_->Refresh();
+  ShowOutcome();
+  ShowProgress();
+}
+
+void PlayerWindow::PressShowKey() {
+  if (!session_.PressShowKey()) return;
   boxes_->Refresh();
   ShowOutcome();
   ShowProgress();

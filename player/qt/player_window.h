@@ -29,6 +29,8 @@ class PlayerWindow : public QWidget {
   void CheckAnswer();
   void RevealLetter();
   void RevealSolution();
+  // F2: asks first, and shows the solution when pressed again.
+  void PressShowKey();
   void ToggleFullScreen();
   // Opens the panel on reading, or closes it and gives the keyboard back where it was.
   void ToggleReadingHelp();
@@ -37,12 +39,16 @@ class PlayerWindow : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   // The game's buttons: letters typed on them go to the boxes, and Enter checks the answer
   // unless the user went to the button on purpose.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A key pressed in this window, other than F2 or a modifier alone, while F2's question is
+  // asked.
+  bool DropsQuestion(QObject* watched, QEvent* event) const;
   // The window's own title, icon, size and background.
   void SetUpWindow();
   // Every control, with its name and look, and the pages they are laid out on.

@@ -139,6 +139,13 @@ void PlayerWindow::RevealSolution() {
   ShowProgress();
 }
 
+void PlayerWindow::PressShowKey() {
+  if (!session_.PressShowKey()) return;
+  boxes_->Refresh();
+  ShowOutcome();
+  ShowProgress();
+}
+
 void PlayerWindow::ShowProgress() {
   if (progress_ == nullptr) return;
   // A static control breaks lines at "\r\n".

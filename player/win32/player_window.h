@@ -67,6 +67,8 @@ class PlayerWindow {
   void CheckAnswer();
   void RevealLetter();
   void RevealSolution();
+  // F2: asks first, and shows the solution when pressed again.
+  void PressShowKey();
   void ToggleFullScreen();
   // Opens the panel on reading, or closes it and gives the keyboard back where it was.
   void ToggleReadingHelp();

@@ -16,15 +16,18 @@ namespace {
 
 constexpr WORD kCloseCommand = 201;
 constexpr WORD kFullScreenCommand = 202;
+// F2 and Escape, which do more than the buttons they share a key cap with.
+constexpr WORD kShowKeyCommand = 203;
+constexpr WORD kEscapeCommand = 204;
 
 // The keys act wherever the focus is inside the window, so they go through an accelerator
 // table rather than one control's key messages. Letters and the blank belong to the answer.
 constexpr std::array<ACCEL, 7> kKeys = {{
     {FVIRTKEY, VK_F1, kHelpId},
-    {FVIRTKEY, VK_F2, kShowSolutionId},
+    {FVIRTKEY, VK_F2, kShowKeyCommand},
     {FVIRTKEY, VK_F3, kReadingHelpId},
     // Before the dialog keys, which would make Escape in the help's text close the window.
-    {FVIRTKEY, VK_ESCAPE, kReadingHelpCloseId},
+    {FVIRTKEY, VK_ESCAPE, kEscapeCommand},
     {FVIRTKEY | FCONTROL, 'Q', kCloseCommand},
     {FVIRTKEY | FALT, VK_F4, kCloseCommand},
     {FVIRTKEY | FCONTROL, 'F', kFullScreenCommand},
@@ -32,6 +35,22 @@ constexpr std::array<ACCEL, 7> kKeys = {{
 static_assert(kHelpKeyName[0] == 'F' && kHelpKeyName[1] == '1' && kShowKeyName[1] == '2' &&
                   kReadingHelpKeyName[1] == '3',
               "the accelerators follow the help keys' names");
+
+// A key that drops the question F2 asked: any but F2 itself and a modifier alone.
+bool DropsQuestion(const MSG& message) {
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+  switch (message.wParam) {
+    case VK_F2:
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_LWIN:
+    case VK_RWIN:
+      return false;
+    default:
+      return true;
+  }
+}
 
 }  // namespace
 
@@ -54,6 +73,12 @@ void PlayerWindow::RunUntilClosed() {
 void PlayerWindow::Dispatch(MSG& message) {
   const bool ours =
       window_ != nullptr && (message.hwnd == window_ || IsChild(window_, message.hwnd));
+  if (ours && message.message == WM_KEYDOWN && message.wParam == VK_F2 &&
+      (message.lParam & (1 << 30)) != 0) {
+    // Held down, F2 would answer its own question.
+    return;
+  }
+  if (ours && DropsQuestion(message) && session_.CancelQuestion()) ShowOutcome();
   if (ours && TranslateAcceleratorW(window_, keys_, &message)) return;
   const bool tab = ours && message.message == WM_KEYDOWN && message.wParam == VK_TAB;
   if (tab) {
@@ -98,6 +123,10 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       if (LOWORD(wparam) == WA_INACTIVE) {
         const HWND focus = GetFocus();
         if (focus != nullptr && IsChild(window_, focus)) last_focus_ = focus;
+      } else {
+        // Another player may have counted a rebus while this one was behind it.
+        session_.Refresh();
+        ShowProgress();
       }
       break;
     case WM_SETFOCUS: {
@@ -150,8 +179,19 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         case kShowSolutionId:
           if (!reading_help_open_) RevealSolution();
           return 0;
+        case kShowKeyCommand:
+          if (!reading_help_open_) PressShowKey();
+          return 0;
         case kReadingHelpId:
           ToggleReadingHelp();
+          return 0;
+        case kEscapeCommand:
+          // The panel on reading first; on the rebus, Escape leaves full screen.
+          if (reading_help_open_) {
+            CloseReadingHelp();
+          } else if (full_screen_) {
+            ToggleFullScreen();
+          }
           return 0;
         case kReadingHelpCloseId:
           CloseReadingHelp();

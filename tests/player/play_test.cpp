@@ -20,6 +20,7 @@
 #include "rebus/rebus_file.h"
 #include "tests/support/player_game_scenarios.h"
 #include "tests/support/player_progress_scenarios.h"
+#include "tests/support/player_round_scenarios.h"
 #include "tests/support/player_typing_scenarios.h"
 #include "tests/support/qt_player_driver.h"
 #include "tests/support/temp_dir.h"
@@ -136,4 +137,9 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Qt, TypingScenarios, QtPlayer);
 // What the Qt player remembers of the rebuses between its windows.
 namespace testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, ProgressScenarios, QtPlayer);
+}  // namespace testing_support
+
+// A round with one rebus: F2 asked twice, Escape, a fresh tally, nothing written unasked.
+namespace testing_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, RoundScenarios, QtPlayer);
 }  // namespace testing_support

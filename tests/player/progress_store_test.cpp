@@ -85,7 +85,7 @@ TEST_F(ProgressStoreTest, ARebusSolvedBeforeOpensWithItsDateAndAids) {
   const ProgressStore second = Open();
   EXPECT_EQ(ProgressStore::OpeningText(*second.Find(7)),
             player::AlreadySolvedText(platform::LocalTimeOf(solved_at), 2));
-  EXPECT_EQ(second.TallyText(), "RISOLTI 1 · CON AIUTI 1");
+  EXPECT_EQ(second.TallyText(), "RISOLTI 1 (1 CON AIUTI)");
 }
 
 TEST_F(ProgressStoreTest, ShownThenTypedInCountsAsShown) {
@@ -96,7 +96,8 @@ TEST_F(ProgressStoreTest, ShownThenTypedInCountsAsShown) {
   ASSERT_TRUE(store.Save());
   const ProgressStore again = Open();
   EXPECT_EQ(again.TallyText(), "RISOLTI 0 · MOSTRATI 1");
-  EXPECT_EQ(ProgressStore::OpeningText(*again.Find(7)), "");
+  EXPECT_EQ(ProgressStore::OpeningText(*again.Find(7)),
+            player::AlreadyShownText(platform::LocalTimeOf(again.Find(7)->shown)));
 }
 
 TEST_F(ProgressStoreTest, BoxesTheFileCannotHoldAreNotKept) {
@@ -169,7 +170,7 @@ TEST_F(ProgressStoreTest, AFolderThatCannotBeWrittenLetsPlayGoOnAndSaysSoOnce) {
   store.Solved(7, 1);
   EXPECT_FALSE(store.Save());
   EXPECT_EQ(store.TakeStatus(), "");
-  EXPECT_EQ(store.TallyText(), "RISOLTI 1 · CON AIUTI 1");
+  EXPECT_EQ(store.TallyText(), "RISOLTI 1 (1 CON AIUTI)");
   EXPECT_EQ(ReadFile(blocked), "a file");
 }
 
@@ -248,10 +249,10 @@ TEST_F(ProgressStoreTest, TwoStoresOpenAtOnceKeepBothSolves) {
   ASSERT_TRUE(one.Save());
   two.Solved(2, 3);
   ASSERT_TRUE(two.Save());
-  EXPECT_EQ(two.TallyText(), "RISOLTI 2 · CON AIUTI 1");
+  EXPECT_EQ(two.TallyText(), "RISOLTI 2 (1 CON AIUTI)");
   ASSERT_TRUE(one.Save());
   EXPECT_EQ(one.record(), two.record());
-  EXPECT_EQ(Open().TallyText(), "RISOLTI 2 · CON AIUTI 1");
+  EXPECT_EQ(Open().TallyText(), "RISOLTI 2 (1 CON AIUTI)");
 }
 
 // Whichever way a save makes its text (the whole record, or the changed lines in the text

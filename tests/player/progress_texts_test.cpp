@@ -10,9 +10,9 @@ TEST(ProgressTexts, TheTallyNamesAidsAndShownOnlyWhereThereAreAny) {
   const std::pair<player::Tally, std::string> cases[] = {
       {{0, 0, 0}, "RISOLTI 0"},
       {{12, 0, 0}, "RISOLTI 12"},
-      {{12, 3, 0}, "RISOLTI 12 · CON AIUTI 3"},
+      {{12, 3, 0}, "RISOLTI 12 (3 CON AIUTI)"},
       {{12, 0, 2}, "RISOLTI 12 · MOSTRATI 2"},
-      {{12, 3, 2}, "RISOLTI 12 · CON AIUTI 3 · MOSTRATI 2"},
+      {{12, 3, 2}, "RISOLTI 12 (3 CON AIUTI) · MOSTRATI 2"},
       {{0, 0, 1}, "RISOLTI 0 · MOSTRATI 1"},
   };
   for (const auto& [tally, text] : cases) EXPECT_EQ(player::TallyText(tally), text);
@@ -26,11 +26,17 @@ TEST(ProgressTexts, ARebusSolvedBeforeSaysWhenAndWithHowManyAids) {
   EXPECT_EQ(player::AlreadySolvedText({2027, 1, 2, 0, 0, 0}, 0), "GIÀ RISOLTO IL 02/01/2027");
 }
 
-// The word belongs to a rebus solved on screen; the texts shown before never hold it.
+TEST(ProgressTexts, ARebusShownBeforeSaysWhen) {
+  EXPECT_EQ(player::AlreadyShownText({2027, 1, 2, 9, 0, 0}), "SOLUZIONE MOSTRATA IL 02/01/2027");
+}
+
+// The word belongs to a rebus solved on screen; the texts shown before it, or for a rebus
+// shown, never hold it.
 TEST(ProgressTexts, NoTextShownBeforeASolveSaysRisolto) {
   for (const std::string& text :
        {player::TallyText({5, 2, 3}), std::string(player::kDamagedRecordStatus),
-        std::string(player::kCannotKeepStatus)}) {
+        std::string(player::kCannotKeepStatus), std::string(player::kShowQuestion),
+        player::AlreadyShownText({2026, 12, 16, 0, 0, 0})}) {
     EXPECT_EQ(text.find("RISOLTO"), std::string::npos) << text;
   }
 }

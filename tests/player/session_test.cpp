@@ -91,16 +91,87 @@ TEST_F(SessionTest, AnUnfinishedAnswerIsKeptAtCloseAndTheMissingLettersSolveIt) 
   Type(again, U"unotrema");
   ASSERT_TRUE(again.Check());
   EXPECT_EQ(again.ResultText(), "RISOLTO con 1 aiuto");
-  EXPECT_EQ(again.ProgressText(), "RISOLTI 1 · CON AIUTI 1");
+  EXPECT_EQ(again.ProgressText(), "RISOLTI 1 (1 CON AIUTI)");
 }
 
-TEST_F(SessionTest, AShownSolutionEndsTheGameAndCountsAsShown) {
+TEST_F(SessionTest, AShownSolutionEndsTheGameCountsAsShownAndStaysShown) {
+  {
+    Session session = Open(SampleTwelve());
+    Type(session, U"qu");
+    ASSERT_TRUE(session.ShowSolution());
+    EXPECT_EQ(session.State(), GameState::kShown);
+    EXPECT_TRUE(session.ReadingShown());
+    EXPECT_FALSE(session.ShowSolution());
+    EXPECT_EQ(session.ProgressText(), "RISOLTI 0 · MOSTRATI 1");
+    session.Close();
+  }
+  Session again = Open(SampleTwelve());
+  EXPECT_EQ(again.State(), GameState::kShown);
+  EXPECT_FALSE(again.HelpsShown());
+  EXPECT_EQ(again.ResultText(), "SOLUZIONE MOSTRATA IL 16/12/2026");
+  EXPECT_EQ(again.game()->Text(), "QUALCUNO TREMA");
+  // The letters typed before the showing are the user's, the others given.
+  EXPECT_FALSE(again.game()->boxes()[1].given);
+  EXPECT_TRUE(again.game()->boxes()[2].given);
+  EXPECT_FALSE(again.Check());
+  EXPECT_FALSE(again.GiveLetter());
+}
+
+// F2 asks first; another key drops the question, and any action of the game does too.
+TEST_F(SessionTest, TheShowKeyAsksBeforeShowing) {
   Session session = Open(SampleTwelve());
-  ASSERT_TRUE(session.ShowSolution());
+  ASSERT_TRUE(session.PressShowKey());
+  EXPECT_TRUE(session.Asking());
+  EXPECT_EQ(session.ResultText(), player::kShowQuestion);
+  EXPECT_EQ(session.State(), GameState::kPlaying);
+  EXPECT_TRUE(session.CancelQuestion());
+  EXPECT_FALSE(session.CancelQuestion());
+  EXPECT_EQ(session.ResultText(), "");
+  ASSERT_TRUE(session.PressShowKey());
+  Type(session, U"q");
+  EXPECT_FALSE(session.Asking());
+  ASSERT_TRUE(session.PressShowKey());
+  ASSERT_TRUE(session.PressShowKey());
+  EXPECT_FALSE(session.Asking());
   EXPECT_EQ(session.State(), GameState::kShown);
-  EXPECT_TRUE(session.ReadingShown());
-  EXPECT_FALSE(session.ShowSolution());
-  EXPECT_EQ(session.ProgressText(), "RISOLTI 0 · MOSTRATI 1");
+  EXPECT_FALSE(session.PressShowKey());
+  EXPECT_EQ(session.ResultText(), "Ecco la soluzione.");
+}
+
+// Opened, the cursor moved, closed: nothing is written, nor for a rebus solved before.
+TEST_F(SessionTest, ARebusOpenedAndClosedUntouchedWritesNothing) {
+  const std::string file = Folder() + player::kProgressFileName;
+  {
+    Session session = Open(SampleTwelve());
+    session.game()->MoveBy(3);
+    EXPECT_TRUE(session.Typed());
+    session.Close();
+  }
+  EXPECT_FALSE(std::filesystem::exists(testing_support::FsPath(file)));
+  {
+    Session session = Open(SampleTwelve());
+    Type(session, U"qualcunotrema");
+    ASSERT_TRUE(session.Check());
+    session.Close();
+  }
+  const std::string solved = testing_support::ReadFile(file);
+  Session again = Open(SampleTwelve());
+  again.Close();
+  EXPECT_EQ(testing_support::ReadFile(file), solved);
+}
+
+// Another player's solve is counted once the session reads the record again.
+TEST_F(SessionTest, RefreshCountsWhatAnotherPlayerWrote) {
+  Session first = Open(SampleTwelve());
+  Session second = Open(testing_support::MakeRebus("DA S DA", "STRADA"));
+  Type(second, U"strada");
+  ASSERT_TRUE(second.Check());
+  EXPECT_EQ(first.ProgressText(), "RISOLTI 0");
+  first.Refresh();
+  EXPECT_EQ(first.ProgressText(), "RISOLTI 1");
+  Type(first, U"qualcunotrema");
+  ASSERT_TRUE(first.Check());
+  EXPECT_EQ(first.ProgressText(), "RISOLTI 2");
 }
 
 // A window may be told it closes more than once; the record hears of it once.

@@ -18,6 +18,7 @@
 #include "tests/support/player_game_scenarios.h"
 #include "tests/support/player_lines_scenarios.h"
 #include "tests/support/player_progress_scenarios.h"
+#include "tests/support/player_round_scenarios.h"
 #include "tests/support/player_screen_scenarios.h"
 #include "tests/support/player_typing_scenarios.h"
 #include "tests/support/read_rebus_file.h"
@@ -602,4 +603,9 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Win32, TypingScenarios, Win32Player);
 // What the Windows player remembers of the rebuses between its windows.
 namespace testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, ProgressScenarios, Win32Player);
+}  // namespace testing_support
+
+// A round with one rebus: F2 asked twice, Escape, a fresh tally, nothing written unasked.
+namespace testing_support {
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, RoundScenarios, Win32Player);
 }  // namespace testing_support

@@ -122,6 +122,9 @@ class PlayerDriver {
   virtual std::uint32_t EdgeColour(PlayerPart part) = 0;
   // The colour a box is filled with beside its letter, as 0xRRGGBB.
   virtual std::uint32_t BoxColour(int box) = 0;
+  // The colour a box's letter is drawn in, as 0xRRGGBB: InkOf the box's middle, clear of its
+  // rounded corners.
+  virtual std::uint32_t BoxInk(int box) = 0;
   // The colour most of what the part draws is in, its background aside, as 0xRRGGBB: a text's
   // colour, whatever its edges are smoothed with.
   virtual std::uint32_t InkColour(PlayerPart part) = 0;

@@ -140,7 +140,12 @@ inline void TheResultOwnsTheHelps(PlayerDriver& player) {
        "alcuno trema",
        PlayerKey::kEnter,
        "RISOLTO con 2 aiuti"},
-      {"shown after a help", {PlayerKey::kF1}, 0, "", PlayerKey::kF2, "Ecco la soluzione."},
+      {"shown after a help",
+       {PlayerKey::kF1, PlayerKey::kF2},
+       0,
+       "",
+       PlayerKey::kF2,
+       "Ecco la soluzione."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

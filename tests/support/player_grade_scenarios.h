@@ -111,12 +111,13 @@ inline void GradeStaysOnceFinished(PlayerDriver& player) {
         player.Press(PlayerKey::kEnter);
       } else {
         player.Press(PlayerKey::kF2);
+        player.Press(PlayerKey::kF2);
       }
       ASSERT_TRUE(player.Shown(PlayerPart::kSolution));
       ExpectGradeShown(player, *c.grade);
-      // Solved, it opens solved and says so; shown, it opens to be played again.
+      // Solved or shown, it opens so, the solution in view.
       player.OpenKeeping(c.work_file, folder);
-      EXPECT_EQ(player.Shown(PlayerPart::kSolution), typed);
+      EXPECT_TRUE(player.Shown(PlayerPart::kSolution));
       ExpectGradeShown(player, *c.grade);
     }
   }

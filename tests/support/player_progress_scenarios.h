@@ -48,7 +48,7 @@ inline void ReopensASolvedRebusSolved(PlayerDriver& player) {
   };
   const std::vector<Case> cases = {
       {{}, "qualcuno trema", "", "RISOLTI 1"},
-      {{PlayerKey::kF1, PlayerKey::kF1}, "alcuno trema", " CON 2 AIUTI", "RISOLTI 1 · CON AIUTI 1"},
+      {{PlayerKey::kF1, PlayerKey::kF1}, "alcuno trema", " CON 2 AIUTI", "RISOLTI 1 (1 CON AIUTI)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.said_after);
@@ -99,25 +99,43 @@ inline void ResumesAnUnfinishedRebus(PlayerDriver& player) {
   EXPECT_EQ(player.Read(PlayerPart::kBoxes), "QUALCUNO TREMA");
   player.Press(PlayerKey::kEnter);
   EXPECT_EQ(player.Read(PlayerPart::kResult), "RISOLTO con 1 aiuto");
-  EXPECT_EQ(ShownLines(player, PlayerPart::kProgress), "RISOLTI 1 · CON AIUTI 1");
+  EXPECT_EQ(ShownLines(player, PlayerPart::kProgress), "RISOLTI 1 (1 CON AIUTI)");
 }
 
-// The solution shown counts as shown, even when the rebus is typed in afterwards, and nothing
-// says RISOLTO when it is opened again.
-inline void AShownSolutionIsNeverASolve(PlayerDriver& player) {
+// The solution shown counts as shown and stays shown: opened again, the rebus has the
+// solution in its boxes, the letters typed before as typed and the others as given, says since
+// when, takes no typing, offers no help, and nothing says RISOLTO.
+inline void AShownRebusStaysShown(PlayerDriver& player) {
   const TempDir dir;
   player.OpenKeeping(SampleTwelve(), DataFolder(dir));
   player.Type("qu");
   player.Press(PlayerKey::kF2);
+  player.Press(PlayerKey::kF2);
   EXPECT_EQ(ShownLines(player, PlayerPart::kProgress), "RISOLTI 0 · MOSTRATI 1");
 
   player.OpenKeeping(SampleTwelve(), DataFolder(dir));
+  EXPECT_EQ(player.Read(PlayerPart::kBoxes), "QUALCUNO TREMA");
+  EXPECT_EQ(player.BoxInk(0), player::look::kLetterColour);
+  EXPECT_EQ(player.BoxInk(3), player::look::kGivenColour);
+  const std::string result = player.Read(PlayerPart::kResult);
+  const std::string lead = "SOLUZIONE MOSTRATA IL ";
+  ASSERT_EQ(result.substr(0, lead.size()), lead);
+  const std::string date = result.substr(lead.size());
+  ASSERT_EQ(date.size(), 10u);
+  EXPECT_EQ(date[2], '/');
+  EXPECT_EQ(date[5], '/');
+  EXPECT_TRUE(player.Shown(PlayerPart::kSolution));
+  for (const PlayerPart help : {PlayerPart::kHelpButton, PlayerPart::kShowSolutionButton}) {
+    EXPECT_FALSE(player.Shown(help)) << static_cast<int>(help);
+  }
   EXPECT_EQ(player.ReadEverything().find("RISOLTO"), std::string::npos);
-  EXPECT_EQ(player.Read(PlayerPart::kBoxes), "QU______ _____");
-  EXPECT_EQ(ShownLines(player, PlayerPart::kProgress), "RISOLTI 0 · MOSTRATI 1");
-  player.Type("alcuno trema");
+  player.Press(PlayerKey::kBackspace);
+  player.Type("x");
+  player.Press(PlayerKey::kF1);
   player.Press(PlayerKey::kEnter);
-  EXPECT_EQ(player.Read(PlayerPart::kResult), "RISOLTO");
+  EXPECT_EQ(player.Read(PlayerPart::kBoxes), "QUALCUNO TREMA");
+  EXPECT_EQ(player.Read(PlayerPart::kResult), result);
+  EXPECT_EQ(player.ReadEverything().find("RISOLTO"), std::string::npos);
   EXPECT_EQ(ShownLines(player, PlayerPart::kProgress), "RISOLTI 0 · MOSTRATI 1");
 }
 
@@ -209,8 +227,8 @@ TYPED_TEST_P(ProgressScenarios, ResumesAnUnfinishedRebus) {
   testing_support::ResumesAnUnfinishedRebus(this->player_);
 }
 
-TYPED_TEST_P(ProgressScenarios, AShownSolutionIsNeverASolve) {
-  testing_support::AShownSolutionIsNeverASolve(this->player_);
+TYPED_TEST_P(ProgressScenarios, AShownRebusStaysShown) {
+  testing_support::AShownRebusStaysShown(this->player_);
 }
 
 TYPED_TEST_P(ProgressScenarios, ADamagedRecordIsPutAsideAndSaidOnce) {
@@ -226,7 +244,7 @@ TYPED_TEST_P(ProgressScenarios, TwoPlayersKeepBothSolves) {
 }
 
 REGISTER_TYPED_TEST_SUITE_P(ProgressScenarios, ReopensASolvedRebusSolved, ResumesAnUnfinishedRebus,
-                            AShownSolutionIsNeverASolve, ADamagedRecordIsPutAsideAndSaidOnce,
+                            AShownRebusStaysShown, ADamagedRecordIsPutAsideAndSaidOnce,
                             AFolderThatCannotBeWrittenLetsPlayGoOn, TwoPlayersKeepBothSolves);
 
 }  // namespace testing_support

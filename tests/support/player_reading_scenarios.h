@@ -170,6 +170,7 @@ inline void TheGameWaitsBehindTheHelp(PlayerDriver& player) {
   player.Open(SampleTwelve());
   player.Press(PlayerKey::kF3);
   player.Press(PlayerKey::kF2);
+  player.Press(PlayerKey::kF2);
   player.Type("qualcuno");
   player.Press(PlayerKey::kEscape);
   EXPECT_FALSE(player.Shown(PlayerPart::kSolution));
@@ -193,7 +194,7 @@ inline void TheHelpIsThereInEveryState(PlayerDriver& player) {
       {"missing work file", missing, {}, ""},
       {"no solution", puzzle_only, {}, ""},
       {"solved", SampleTwelve(), {PlayerKey::kEnter}, "qualcuno trema"},
-      {"shown", SampleTwelve(), {PlayerKey::kF2}, ""},
+      {"shown", SampleTwelve(), {PlayerKey::kF2, PlayerKey::kF2}, ""},
   };
   for (const State& state : states) {
     SCOPED_TRACE(state.name);
@@ -226,6 +227,7 @@ inline void SampleOneShowsItsReadingOnceFinished(PlayerDriver& player,
       player.Press(PlayerKey::kEnter);
     } else {
       player.Press(PlayerKey::kF2);
+      player.Press(PlayerKey::kF2);
     }
     ASSERT_TRUE(player.Shown(PlayerPart::kSolution));
     EXPECT_EQ(player.Read(PlayerPart::kSolution), "STRADA STRANA");
@@ -237,6 +239,7 @@ inline void SampleOneShowsItsReadingOnceFinished(PlayerDriver& player,
 // A puzzle that the conventions do not read as its solution: the solution alone.
 inline void NoSingleReadingMeansNoReadingLine(PlayerDriver& player) {
   player.Open(MakeRebus("CA NE", "STRADA"));
+  player.Press(PlayerKey::kF2);
   player.Press(PlayerKey::kF2);
   ASSERT_TRUE(player.Shown(PlayerPart::kSolution));
   EXPECT_EQ(player.Read(PlayerPart::kSolution), "STRADA");

@@ -52,6 +52,8 @@ inline void NothingReadsOutTheSolutionBeforeTheEnd(PlayerDriver& player) {
   player.Open(SampleTwelve());
   EXPECT_EQ(player.ReadEverything().find("TREMA"), std::string::npos);
   player.Press(PlayerKey::kF2);
+  EXPECT_EQ(player.ReadEverything().find("TREMA"), std::string::npos);
+  player.Press(PlayerKey::kF2);
   EXPECT_NE(player.ReadEverything().find("TREMA"), std::string::npos);
 }
 
@@ -194,6 +196,7 @@ inline void ShowKeyFillsEveryBoxAndSpaceDoesNot(PlayerDriver& player) {
   EXPECT_EQ(player.Read(PlayerPart::kBoxes), "________ _____");
   EXPECT_TRUE(player.Shown(PlayerPart::kShowSolutionButton));
   player.Type("QUAX");
+  player.Press(PlayerKey::kF2);
   player.Press(PlayerKey::kF2);
   EXPECT_EQ(player.Read(PlayerPart::kBoxes), "QUALCUNO TREMA");
   EXPECT_EQ(player.Read(PlayerPart::kResult), "Ecco la soluzione.");

@@ -191,6 +191,20 @@ class QtPlayer : public PlayerDriver {
            0xffffff;
   }
 
+  std::uint32_t BoxInk(int box) override {
+    auto* boxes = dynamic_cast<player::AnswerBoxes*>(Part(PlayerPart::kBoxes));
+    if (boxes == nullptr) return 0;
+    const QRect whole = boxes->BoxRect(box);
+    const int inset = whole.width() / 6;
+    const QRect rect = whole.adjusted(inset, inset, -inset, -inset);
+    const QImage drawn = boxes->grab().toImage();
+    std::vector<std::uint32_t> pixels;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      for (int x = rect.left(); x <= rect.right(); ++x) pixels.push_back(drawn.pixel(x, y));
+    }
+    return InkOf(pixels);
+  }
+
   std::uint32_t InkColour(PlayerPart part) override {
     QWidget* widget = Part(part);
     if (widget == nullptr) return 0;

@@ -223,6 +223,24 @@ class Win32Player : public PlayerDriver {
     return win32_driver::Rgb(pixel);
   }
 
+  std::uint32_t BoxInk(int box) override {
+    const HWND boxes = Part(PlayerPart::kBoxes);
+    if (boxes == nullptr) return 0;
+    UpdateWindow(window_->handle());
+    RECT rect = window_->boxes()->BoxRect(box);
+    const LONG inset = (rect.right - rect.left) / 6;
+    InflateRect(&rect, -inset, -inset);
+    const HDC dc = GetDC(boxes);
+    std::vector<std::uint32_t> pixels;
+    for (LONG y = rect.top; y < rect.bottom; ++y) {
+      for (LONG x = rect.left; x < rect.right; ++x) {
+        pixels.push_back(win32_driver::Rgb(GetPixel(dc, x, y)));
+      }
+    }
+    ReleaseDC(boxes, dc);
+    return InkOf(pixels);
+  }
+
   // The control draws itself into a bitmap, as for EdgeColour, read whole.
   std::uint32_t InkColour(PlayerPart part) override {
     const HWND control = Part(part);
