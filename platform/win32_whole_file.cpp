@@ -82,12 +82,9 @@ std::optional<std::string> ReadFileIfAny(const std::string& path, FileStamp* sta
 
 BoundedFile ReadFileUpTo(const std::string& path, std::uint64_t max_bytes) {
   const Opening opening = OpenToRead(path);
-  if (opening.state == Opening::State::kMissing) return {BoundedFile::State::kMissing, {}};
-  if (opening.state != Opening::State::kOpen) return {BoundedFile::State::kUnreadable, {}};
-  // Read up to one byte past the limit, whatever size the file says, as it may grow meanwhile.
-  std::string bytes;
-  const bool read_all = ReadToEnd(opening.file, max_bytes, bytes);
-  return Bounded(read_all, std::move(bytes), max_bytes);
+  return ReadOpenedUpTo(opening, max_bytes, [&](std::uint64_t limit, std::string& bytes) {
+    return ReadToEnd(opening.file, limit, bytes);
+  });
 }
 
 std::optional<FileStamp> StampOf(const std::string& path) {

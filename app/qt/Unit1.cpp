@@ -7,7 +7,6 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -208,23 +207,10 @@ void TForm1::SetPanel1Caption(const std::string& caption) {
   Panel1->setText(QString::fromStdString(caption));
 }
 
-std::string TForm1::StoredCount() const { return ::StoredCount; }
-
-void TForm1::SetStoredCount(const std::string& count) { ::StoredCount = count; }
-
-std::int32_t TForm1::DigitValue(int field) const { return Field(field)->Value(); }
-
-void TForm1::SetDigitValue(int field, std::int32_t value) { Field(field)->SetValue(value); }
-
 void TForm1::ClickButton2() { Button2Click(Button2); }
 
 // Qt's windows have no handle the program-start needs.
 platform::WindowHandle TForm1::OwnerWindow() const { return nullptr; }
-
-app::DigitField* TForm1::Field(int field) const {
-  app::DigitField* const fields[] = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
-  return fields[std::clamp(field, 1, 4) - 1];
-}
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

@@ -3,21 +3,18 @@
 #include <QWidget>
 #include <string>
 
-#include "commands/window.h"
+#include "app/form_commands.h"
+#include "app/qt/digit_field.h"
 
 namespace app {
 class Bevel;
-class DigitField;
 }  // namespace app
 
 class QLabel;
 class QPushButton;
 
-// The last catalogue count as text, empty until the first recount.
-extern std::string StoredCount;
-
 // The launcher's one window.
-class TForm1 : public QWidget, public commands::LauncherWindow {
+class TForm1 : public QWidget, public app::FormCommands<TForm1> {
  public:
   explicit TForm1(QWidget* parent = nullptr);
 
@@ -50,10 +47,6 @@ class TForm1 : public QWidget, public commands::LauncherWindow {
   std::string Button2Caption() const override;
   void SetButton2Caption(const std::string& caption) override;
   void SetPanel1Caption(const std::string& caption) override;
-  std::string StoredCount() const override;
-  void SetStoredCount(const std::string& count) override;
-  std::int32_t DigitValue(int field) const override;
-  void SetDigitValue(int field, std::int32_t value) override;
   void ClickButton2() override;
   platform::WindowHandle OwnerWindow() const override;
 
@@ -65,7 +58,6 @@ class TForm1 : public QWidget, public commands::LauncherWindow {
   void CreateControls(QWidget* client);
   void ConnectHandlers();
   void FitFrameToOuterSize();
-  app::DigitField* Field(int field) const;
 
   bool frame_fitted_ = false;
 };

@@ -1,6 +1,5 @@
 #include "app/win32/Unit1.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "app/digit_rules.h"
@@ -236,20 +235,7 @@ void TForm1::SetPanel1Caption(const std::string& caption) {
   SetWindowTextA(Panel1, caption.c_str());
 }
 
-std::string TForm1::StoredCount() const { return ::StoredCount; }
-
-void TForm1::SetStoredCount(const std::string& count) { ::StoredCount = count; }
-
-std::int32_t TForm1::DigitValue(int field) const { return Field(field)->Value(); }
-
-void TForm1::SetDigitValue(int field, std::int32_t value) { Field(field)->SetValue(value); }
-
 void TForm1::ClickButton2() { Button2Click(Button2); }
-
-app::DigitField* TForm1::Field(int field) const {
-  app::DigitField* const fields[] = {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4};
-  return fields[std::clamp(field, 1, 4) - 1];
-}
 
 HWND TForm1::WindowOf(const app::Control& control) const {
   for (const auto& [shown, window] : windows_) {

@@ -9,19 +9,13 @@
 #include <vector>
 
 #include "app/form.h"
+#include "app/form_commands.h"
+#include "app/win32/digit_field.h"
 #include "app/win32/scrolling.h"
-#include "commands/window.h"
 #include "platform/win32_window_class.h"
 
-namespace app {
-class DigitField;
-}  // namespace app
-
-// The last catalogue count as text, empty until the first recount.
-extern std::string StoredCount;
-
 // The launcher's one window, in the system's own controls.
-class TForm1 : public commands::LauncherWindow {
+class TForm1 : public app::FormCommands<TForm1> {
  public:
   // Builds the window and its controls from the form, hidden; nothing fires yet.
   TForm1();
@@ -72,10 +66,6 @@ class TForm1 : public commands::LauncherWindow {
   std::string Button2Caption() const override;
   void SetButton2Caption(const std::string& caption) override;
   void SetPanel1Caption(const std::string& caption) override;
-  std::string StoredCount() const override;
-  void SetStoredCount(const std::string& count) override;
-  std::int32_t DigitValue(int field) const override;
-  void SetDigitValue(int field, std::int32_t value) override;
   void ClickButton2() override;
   platform::WindowHandle OwnerWindow() const override { return Handle; }
 
@@ -99,7 +89,6 @@ class TForm1 : public commands::LauncherWindow {
   void CreateControls();
   void OnCommand(HWND control, WORD code);
   void Paint();
-  app::DigitField* Field(int field) const;
 
   int text_height_ = app::kDesignTextHeight;
   int design_text_height_ = app::kDesignTextHeight;

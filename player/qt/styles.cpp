@@ -11,36 +11,56 @@ namespace player {
 
 QString Css(std::uint32_t rgb) { return Qolour(rgb).name(); }
 
-QString ButtonStyle(double scale) {
+namespace {
+
+// A help's sizes at full scale, each with the least it may shrink to in a small window.
+struct HelpSizes {
+  int radius, min_radius;
+  int padding_y, min_padding_y;
+  int padding_x, min_padding_x;
+  int pixel_size, min_pixel_size;
+};
+
+// What ends the first rule of a help's style: its corners, padding and bold faces, scaled.
+QString SizedRuleEnd(const HelpSizes& sizes, double scale) {
   return QStringLiteral(
-             "QPushButton { background: %5; color: %6; border: none; border-radius: %1px;"
-             " padding: %2px %3px; font-family: %9;"
-             " font-size: %4px; font-weight: bold; }"
-             "QPushButton:hover { background: %7; }"
-             "QPushButton:pressed { background: %8; }"
-             "QPushButton:focus { outline: none; border: %10px solid %11; }")
-      .arg(look::ChromePixels(look::kButtonRadius, scale, look::kMinButtonRadius))
-      .arg(look::ChromePixels(look::kButtonPaddingY, scale, look::kMinButtonPaddingY))
-      .arg(look::ChromePixels(look::kButtonPaddingX, scale, look::kMinButtonPaddingX))
-      .arg(look::ChromePixels(look::kButtonPixelSize, scale, look::kMinButtonPixelSize))
-      .arg(Css(look::kButtonColour), Css(look::kButtonTextColour), Css(look::kButtonHoverColour),
-           Css(look::kButtonPressedColour), CssFaces())
-      .arg(look::kFocusBorder)
-      .arg(Css(look::kFocusColour));
+             " border-radius: %1px; padding: %2px %3px; font-family: %5;"
+             " font-size: %4px; font-weight: bold; }")
+      .arg(look::ChromePixels(sizes.radius, scale, sizes.min_radius))
+      .arg(look::ChromePixels(sizes.padding_y, scale, sizes.min_padding_y))
+      .arg(look::ChromePixels(sizes.padding_x, scale, sizes.min_padding_x))
+      .arg(look::ChromePixels(sizes.pixel_size, scale, sizes.min_pixel_size))
+      .arg(CssFaces());
+}
+
+}  // namespace
+
+QString ButtonStyle(double scale) {
+  constexpr HelpSizes kSizes{look::kButtonRadius,    look::kMinButtonRadius,
+                             look::kButtonPaddingY,  look::kMinButtonPaddingY,
+                             look::kButtonPaddingX,  look::kMinButtonPaddingX,
+                             look::kButtonPixelSize, look::kMinButtonPixelSize};
+  return QStringLiteral("QPushButton { background: %1; color: %2; border: none;")
+             .arg(Css(look::kButtonColour), Css(look::kButtonTextColour)) +
+         SizedRuleEnd(kSizes, scale) +
+         QStringLiteral(
+             "QPushButton:hover { background: %1; }"
+             "QPushButton:pressed { background: %2; }"
+             "QPushButton:focus { outline: none; border: %3px solid %4; }")
+             .arg(Css(look::kButtonHoverColour), Css(look::kButtonPressedColour))
+             .arg(look::kFocusBorder)
+             .arg(Css(look::kFocusColour));
 }
 
 QString KeyStyle(double scale) {
-  return QStringLiteral(
-             "QLabel { color: %5; border: %6px solid %7; border-radius: %1px;"
-             " padding: %2px %3px; font-family: %8;"
-             " font-size: %4px; font-weight: bold; }")
-      .arg(look::ChromePixels(look::kKeyRadius, scale, look::kMinKeyRadius))
-      .arg(look::ChromePixels(look::kKeyPaddingY, scale, look::kMinKeyPaddingY))
-      .arg(look::ChromePixels(look::kKeyPaddingX, scale, look::kMinKeyPaddingX))
-      .arg(look::ChromePixels(look::kKeyPixelSize, scale, look::kMinKeyPixelSize))
-      .arg(Css(look::kKeyColour))
-      .arg(look::kKeyBorder)
-      .arg(Css(look::kKeyBorderColour), CssFaces());
+  constexpr HelpSizes kSizes{look::kKeyRadius,      look::kMinKeyRadius,   look::kKeyPaddingY,
+                             look::kMinKeyPaddingY, look::kKeyPaddingX,    look::kMinKeyPaddingX,
+                             look::kKeyPixelSize,   look::kMinKeyPixelSize};
+  return QStringLiteral("QLabel { color: %1; border: %2px solid %3;")
+             .arg(Css(look::kKeyColour))
+             .arg(look::kKeyBorder)
+             .arg(Css(look::kKeyBorderColour)) +
+         SizedRuleEnd(kSizes, scale);
 }
 
 void SetTextColour(QWidget* widget, std::uint32_t rgb) {
