@@ -176,9 +176,10 @@ void PlayerWindow::Wire() {
       if (!ReadingHelpOpen()) PressShowKey();
     });
     // Any other key drops the question F2 asked, wherever the keyboard is.
-    qApp->installEventFilter(new EventWatcher(this, [this](QObject* watched, QEvent* event) {
+    key_watcher_ = new EventWatcher(this, [this](QObject* watched, QEvent* event) {
       if (DropsQuestion(watched, event) && session_.CancelQuestion()) ShowOutcome();
-    }));
+    });
+    qApp->installEventFilter(key_watcher_);
   }
   shortcut(QKeySequence(QString::fromLatin1(kReadingHelpKeyName)), [this] { ToggleReadingHelp(); });
   // Alt+F4 is bound here too: without a window manager nobody else would honour it.
@@ -273,7 +274,11 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // A window destroyed without a close event still owes the record its boxes; one closed
 // first owes nothing more.
-PlayerWindow::~PlayerWindow() { session_.Close(); }
+PlayerWindow::~PlayerWindow() {
+  // The base class's teardown still sends events, which must not reach a window half gone.
+  delete key_watcher_;
+  session_.Close();
+}
 
 void PlayerWindow::closeEvent(QCloseEvent* event) {
   session_.Close();

@@ -84,6 +84,9 @@ class PlayerWindow : public QWidget {
   // presses it. On any other button the keyboard got to by itself, Enter checks the answer.
   QPointer<QPushButton> chosen_button_;
   int chrome_step_ = -1;
+  // Hears every key of the application for F2's question; it calls into this window, so it
+  // goes before the window's own parts do.
+  QObject* key_watcher_ = nullptr;
 };
 
 }  // namespace player
