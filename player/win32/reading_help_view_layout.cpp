@@ -15,7 +15,9 @@ namespace {
 
 UINT DrawFlags(HelpCellKind kind) {
   const HelpCellStyle style = StyleOf(kind);
-  return DT_NOPREFIX | (style.centred ? DT_CENTER : DT_LEFT) | (style.as_drawn ? 0 : DT_WORDBREAK);
+  // A wrapping cell breaks inside a word too long for its column, as an edit control does.
+  return DT_NOPREFIX | (style.centred ? DT_CENTER : DT_LEFT) |
+         (style.as_drawn ? 0 : DT_WORDBREAK | DT_EDITCONTROL);
 }
 
 // The room a text takes at width, in the font selected into dc.
@@ -116,6 +118,8 @@ std::array<int, kHelpColumns> ReadingHelpView::ColumnWidths(HDC dc, int width) c
     widths[column] -= shrink;
     excess -= shrink;
   }
+  // Narrower still, the rules give up their longest words whole rather than run off the side.
+  widths[1] -= std::clamp(excess, 0, std::max(0, widths[1] - 2 * padding_ - 1));
   return widths;
 }
 
