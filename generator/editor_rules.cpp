@@ -65,7 +65,8 @@ std::vector<std::string> ShareKeysOf(const std::vector<std::string>& folded_word
   };
   for (const auto& word : folded_words) {
     if (word.size() >= min_capped_word) add(word);
-    if (word.size() >= kFamilyLetters) add("~" + word.substr(0, kFamilyLetters));
+    // Built by appending, not as a literal plus a string, which GCC 12 falsely warns of.
+    if (word.size() >= kFamilyLetters) add(std::string(1, '~').append(word, 0, kFamilyLetters));
   }
   return keys;
 }

@@ -5,13 +5,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generator/editor_rules.h"
@@ -279,22 +280,47 @@ TEST_F(Pack, TheDocumentsWriteOutNoGeneratedRebus) {
   }
 }
 
+// Every number written just before "rebus", or before one of the words a count of them
+// takes ("300 more rebuses"), with the words as written. By hand: std::regex draws false
+// warnings from GCC 12 in the sanitizers' build.
+std::vector<std::pair<std::string, std::size_t>> CountsOfRebuses(const std::string& text) {
+  static const std::set<std::string> kQualifiers = {"more", "new", "generated", "hand-written"};
+  std::vector<std::pair<std::string, std::size_t>> counts;
+  for (std::size_t at = text.find("rebus"); at != std::string::npos;
+       at = text.find("rebus", at + 1)) {
+    std::size_t begin = at;
+    if (begin == 0 || text[begin - 1] != ' ') continue;
+    --begin;
+    std::size_t word = begin;
+    while (word > 0 &&
+           (std::islower(static_cast<unsigned char>(text[word - 1])) || text[word - 1] == '-'))
+      --word;
+    if (word > 0 && text[word - 1] == ' ' && kQualifiers.count(text.substr(word, begin - word)))
+      begin = word - 1;
+    std::size_t first = begin;
+    while (first > 0 &&
+           (std::isdigit(static_cast<unsigned char>(text[first - 1])) || text[first - 1] == ','))
+      --first;
+    while (first < begin && text[first] == ',') ++first;
+    if (first == begin) continue;
+    std::string digits = text.substr(first, begin - first);
+    std::erase(digits, ',');
+    counts.emplace_back(text.substr(first, at + 5 - first), std::stoul(digits));
+  }
+  return counts;
+}
+
 // Every "N rebuses" of the README and the format's page is the pack, the hand-written ones,
 // the two together, or a command's example.
 TEST_F(Pack, TheDocumentsCountThePackAsBuilt) {
   const std::size_t hand_written = all_->size() - generated_->size();
   const std::set<std::size_t> counts = {hand_written, generated_->size(), all_->size(), 50};
-  const std::regex count_of_rebuses("([0-9][0-9,]*) (more |new |generated |hand-written )?rebus");
   for (const char* name : {"/README.md", "/docs/rebus-format.md"}) {
     const std::string text = FileText(std::string(VOZZALINI_SOURCE) + name);
-    std::size_t seen = 0;
-    for (std::sregex_iterator it(text.begin(), text.end(), count_of_rebuses), end; it != end;
-         ++it) {
-      std::string digits = (*it)[1];
-      std::erase(digits, ',');
-      EXPECT_TRUE(counts.count(std::stoul(digits))) << name << ": " << it->str();
-      ++seen;
-    }
+    const auto counted = CountsOfRebuses(text);
+    for (const auto& [written, number] : counted)
+      EXPECT_TRUE(counts.count(number)) << name << ": " << written;
+    const std::size_t seen = counted.size();
     EXPECT_GT(seen, 0u) << name;
     const std::string last = rebus::RebusFileName(static_cast<int>(all_->size()));
     EXPECT_NE(text.find(std::to_string(generated_->size()) + " "), std::string::npos) << name;
