@@ -39,7 +39,7 @@ Drawer::Drawer(std::string letters, const std::vector<int>& word_lengths, bool l
 
 std::optional<std::vector<Item>> Drawer::Draw() {
   std::vector<Item> items;
-  if (Walk(0, items, false, 0, 1)) return items;
+  if (Walk(0, items, Line{})) return items;
   return std::nullopt;
 }
 
@@ -63,9 +63,8 @@ bool Drawer::PlainFits(std::string_view group) const {
   return true;
 }
 
-std::vector<Item> Drawer::Choices(std::size_t at, const std::vector<Item>& items,
-                                  bool line_has_device, std::size_t line_items,
-                                  std::size_t lines) const {
+std::vector<Item> Drawer::Choices(std::size_t at, const std::vector<Item>& items, Line line) const {
+  const std::size_t line_items = line.items;
   std::vector<Item> devices, plains, breaks;
   std::string_view rest = std::string_view(letters_).substr(at);
   for (const auto& number : NumberWords())
@@ -117,11 +116,12 @@ std::vector<Item> Drawer::Choices(std::size_t at, const std::vector<Item>& items
         plains.push_back({ItemKind::kPlain, Device::kNumber, std::string(rest.substr(0, n)), n});
   const bool after_bar = !items.empty() && items.back().kind == ItemKind::kDevice &&
                          items.back().device == Device::kOver;
-  if (line_items > 0 && lines < kMaxLines && !after_bar) {
-    for (auto over : OverWords())
-      if (rest.size() > over.size() && rest.starts_with(over))
-        breaks.push_back({ItemKind::kLineOver, Device::kOver, "", over.size()});
-    if (line_has_device && line_items >= 2 && at > 0 && AtWordBoundary(at))
+  if (line_items > 0 && line.count < kMaxLines && !after_bar) {
+    if (line.join != Join::kPairUpper)
+      for (auto over : OverWords())
+        if (rest.size() > over.size() && rest.starts_with(over))
+          breaks.push_back({ItemKind::kLineOver, Device::kOver, "", over.size()});
+    if (line.has_device && line_items >= 2 && at > 0 && AtWordBoundary(at))
       breaks.push_back({ItemKind::kLineFollows, Device::kNumber, "", 0});
   }
   if (line_items >= kMaxItemsPerLine) devices.clear(), names.clear();
@@ -131,6 +131,13 @@ std::vector<Item> Drawer::Choices(std::size_t at, const std::vector<Item>& items
   Shuffle(names, random_);
   Shuffle(plains, random_);
   Shuffle(breaks, random_);
+  // The pair "X sotto Y" stands alone: X, this whole line, goes under the next. Last of the
+  // breaks, and after the shuffle, so that it takes nothing from the random source: a pack
+  // that draws no such pair stays the pack it was.
+  const std::string_view under = rebus::kUnderWord;
+  if (line_items > 0 && line.count < kMaxLines && !after_bar && line.join == Join::kFollows &&
+      rest.size() > under.size() && rest.starts_with(under))
+    breaks.push_back({ItemKind::kLineUnder, Device::kOver, "", under.size()});
   // Devices first, so that drawings are made of them more than of plain letters; a line
   // break now and then before them, so that lines stay short.
   std::vector<Item> order;
@@ -146,30 +153,25 @@ std::vector<Item> Drawer::Choices(std::size_t at, const std::vector<Item>& items
   return order;
 }
 
-bool Drawer::Walk(std::size_t at, std::vector<Item>& items, bool line_has_device,
-                  std::size_t line_items, std::size_t lines) {
+bool Drawer::Walk(std::size_t at, std::vector<Item>& items, Line line) {
   if (++steps_ > kMaxSteps) return false;
-  if (at == letters_.size()) return line_has_device;
-  for (Item& item : Choices(at, items, line_has_device, line_items, lines)) {
+  if (at == letters_.size()) return line.has_device;
+  for (Item& item : Choices(at, items, line)) {
     const ItemKind kind = item.kind;
     const std::size_t length = item.letters;
     items.push_back(std::move(item));
-    bool done = false;
-    switch (kind) {
-      case ItemKind::kPlain:
-        done = Walk(at + length, items, line_has_device, line_items + 1, lines);
-        break;
-      case ItemKind::kDevice:
-        done = Walk(at + length, items, true, line_items + 1, lines);
-        break;
-      case ItemKind::kLineFollows:
-        done = Walk(at, items, false, 0, lines + 1);
-        break;
-      case ItemKind::kLineOver:
-        // "Su" is a device of both lines it joins.
-        done = Walk(at + length, items, true, 0, lines + 1);
-        break;
+    Line next = line;
+    if (kind == ItemKind::kPlain || kind == ItemKind::kDevice) {
+      next.has_device = line.has_device || kind == ItemKind::kDevice;
+      ++next.items;
+    } else {
+      // "Su" and "sotto" are a device of both lines they join.
+      const Join join = kind == ItemKind::kLineFollows ? Join::kFollows
+                        : kind == ItemKind::kLineOver  ? Join::kOver
+                                                       : Join::kPairUpper;
+      next = {join, kind != ItemKind::kLineFollows, 0, line.count + 1};
     }
+    const bool done = Walk(at + length, items, next);
     if (done) return true;
     items.pop_back();
     if (steps_ > kMaxSteps) return false;
@@ -177,25 +179,34 @@ bool Drawer::Walk(std::size_t at, std::vector<Item>& items, bool line_has_device
   return false;
 }
 
-// The drawing as text: one space between pieces of a word, three between words.
+// The drawing as text: one space between pieces of a word, three between words; the lower
+// line of a "sotto" pair, drawn first, under the upper one.
 std::string PuzzleText(const std::vector<Item>& items, const Drawer& drawer) {
-  std::string text;
+  std::vector<std::string> lines(1);
+  std::vector<std::size_t> under;  // the lines that go under the one after them
   std::size_t at = 0;
-  bool line_start = true, after_bar = false;
+  bool after_bar = false;
   for (const Item& item : items) {
-    if (item.kind == ItemKind::kLineFollows || item.kind == ItemKind::kLineOver) {
-      text += '\n';
+    if (item.kind == ItemKind::kLineFollows || item.kind == ItemKind::kLineOver ||
+        item.kind == ItemKind::kLineUnder) {
+      if (item.kind == ItemKind::kLineUnder) under.push_back(lines.size() - 1);
+      lines.emplace_back();
       at += item.letters;
-      line_start = true;
       continue;
     }
+    std::string& text = lines.back();
     // A fraction bar joins the groups on either side of it, as in 3/4.
     const bool bar = item.kind == ItemKind::kDevice && item.device == Device::kOver;
-    if (!line_start && !bar && !after_bar) text += drawer.AtWordBoundary(at) ? "   " : " ";
+    if (!text.empty() && !bar && !after_bar) text += drawer.AtWordBoundary(at) ? "   " : " ";
     text += item.drawn;
     at += item.letters;
-    line_start = false;
     after_bar = bar;
+  }
+  for (std::size_t line : under) std::swap(lines[line], lines[line + 1]);
+  std::string text;
+  for (const auto& line : lines) {
+    if (!text.empty()) text += '\n';
+    text += line;
   }
   return text;
 }

@@ -14,7 +14,9 @@
 // and as the puzzle's text.
 namespace generator {
 
-enum class ItemKind { kPlain, kDevice, kLineFollows, kLineOver };
+// Besides the pieces, the breaks between lines: the next line follows this one, is read under
+// it ("X su Y"), or is drawn above it ("X sotto Y", the pair read lower line first).
+enum class ItemKind { kPlain, kDevice, kLineFollows, kLineOver, kLineUnder };
 
 // One piece of a drawing.
 struct Item {
@@ -39,11 +41,21 @@ class Drawer {
   bool AtWordBoundary(std::size_t at) const;
 
  private:
+  // How the line being drawn joins the one before it, which decides how it may end: a line
+  // read under the one above may be stacked on in turn, and the upper line of a "sotto" pair
+  // only followed.
+  enum class Join { kFollows, kOver, kPairUpper };
+  // Where the drawing stands: the line being drawn, and the lines so far.
+  struct Line {
+    Join join = Join::kFollows;
+    bool has_device = false;
+    std::size_t items = 0;
+    std::size_t count = 1;
+  };
+
   bool PlainFits(std::string_view group) const;
-  std::vector<Item> Choices(std::size_t at, const std::vector<Item>& items, bool line_has_device,
-                            std::size_t line_items, std::size_t lines) const;
-  bool Walk(std::size_t at, std::vector<Item>& items, bool line_has_device, std::size_t line_items,
-            std::size_t lines);
+  std::vector<Item> Choices(std::size_t at, const std::vector<Item>& items, Line line) const;
+  bool Walk(std::size_t at, std::vector<Item>& items, Line line);
 
   std::string letters_;
   std::vector<std::string> words_, content_words_;

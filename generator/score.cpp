@@ -31,7 +31,8 @@ Facts DrawnFacts(const std::vector<Item>& items, const Drawer& drawer, bool lett
   bool lone_vowel = false;
   for (const Item& item : items) {
     if (item.kind == ItemKind::kLineFollows) continue;
-    if (item.kind == ItemKind::kLineOver || item.kind == ItemKind::kDevice)
+    if (item.kind == ItemKind::kLineOver || item.kind == ItemKind::kLineUnder ||
+        item.kind == ItemKind::kDevice)
       facts.devices |= BitOf(item.device);
     if (item.kind == ItemKind::kPlain) {
       facts.plain += item.letters;
