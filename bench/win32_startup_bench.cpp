@@ -237,8 +237,7 @@ int main(int argc, char** argv) {
   const std::string same_form_player_exe = build + "/bench/win32/same_form_player_window.exe";
   for (const std::string& needed :
        {launcher_exe, minimal_exe, same_form_exe, player_exe, same_form_player_exe,
-        std::string(VOZZALINI_WINE64),
-        std::string(VOZZALINI_WINESERVER)}) {
+        std::string(VOZZALINI_WINE64), std::string(VOZZALINI_WINESERVER)}) {
     if (!std::filesystem::exists(needed)) {
       std::fprintf(stderr,
                    "%s is missing: the Win32 start-up needs wine64 and the 64-bit Windows build "

@@ -1,11 +1,11 @@
 // The same-form floor of the Win32 player's start-up: the player's window with its own controls
 // (the fitted rebus, the grade's word, the answer boxes, the result, the hidden solution and
 // reading, the helps with their key caps, the tally and the hidden panel on reading), its title,
-// icon, colours, fonts and chrome at the size of the maximised window, made in straight-line
-// code. It reads the work file beside it and prepares the game, as the player must, and reads
-// the bytes of the user's progress file bare, counting its lines for the tally, as the
-// launcher's floor counts its folder bare; it reads the rebus under no convention, grades
-// nothing, and parses and locks no record. What the player spends beyond this is its own.
+// icon, colours, fonts and chrome at the window's size, made in straight-line code. It reads the
+// work file beside it and prepares the game, as the player must, and reads the bytes of the user's
+// progress file bare, counting its lines for the tally, as the launcher's floor counts its folder
+// bare; it reads the rebus under no convention, grades nothing, and parses and locks no record.
+// What the player spends beyond this is its own.
 #include <windows.h>
 
 #include <algorithm>
@@ -110,11 +110,10 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 
 HWND Child(HWND window, const wchar_t* kind, const std::wstring& text, DWORD style, int id,
            const RECT& box = {}, HFONT font = nullptr) {
-  const HWND child =
-      CreateWindowExW(0, kind, text.c_str(), WS_CHILD | style, box.left, box.top,
-                      box.right - box.left, box.bottom - box.top, window,
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
-                      nullptr);
+  const HWND child = CreateWindowExW(0, kind, text.c_str(), WS_CHILD | style, box.left, box.top,
+                                     box.right - box.left, box.bottom - box.top, window,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                     GetModuleHandleW(nullptr), nullptr);
   if (font != nullptr) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return child;
 }
@@ -123,6 +122,11 @@ SIZE Extent(HDC dc, HFONT font, const std::wstring& text) {
   SelectObject(dc, font);
   SIZE size{};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  if (text.empty()) {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    size.cy = metrics.tmHeight;
+  }
   return size;
 }
 
@@ -149,8 +153,8 @@ int Row(HWND window, HDC dc, std::span<const std::wstring> captions, std::span<c
     height = std::max(height, static_cast<int>(sizes.back().cy));
   }
   const int top = bottom - height;
-  const std::vector<int> lefts = HelpRowLefts(
-      widths, {Scaled(look::kKeyGap), Chrome(look::kHelpSpacing)}, left, width);
+  const std::vector<int> lefts =
+      HelpRowLefts(widths, {Scaled(look::kKeyGap), Chrome(look::kHelpSpacing)}, left, width);
   for (std::size_t i = 0; i < captions.size(); ++i) {
     const int y = top + (height - sizes[i].cy) / 2;
     const bool key = i % 2 == 1;
@@ -183,7 +187,7 @@ long KeptRebuses() {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
   const std::u8string path = (ProgramFolder() / kWorkFileName).u8string();
   const rebus::RebusFile work_file = ReadWorkFile(std::string(path.begin(), path.end()));
   Play play = PreparePlay(work_file.rebus);
@@ -203,19 +207,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   drawn.dpi = ScreenDpi();
   const SIZE normal = OuterSize(Scaled(look::kWidth), Scaled(look::kHeight), kFramedStyle);
   const HWND window =
-      CreateWindowExW(0, type.lpszClassName, L"Same form player Win32", kFramedStyle,
-                      CW_USEDEFAULT, CW_USEDEFAULT, normal.cx, normal.cy, nullptr, nullptr,
-                      instance, nullptr);
-  // Laid out once, at the client size of the maximised window: the work area less its caption.
-  RECT work;
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  RECT frame{0, 0, 0, 0};
-  AdjustWindowRectEx(&frame, kFramedStyle, FALSE, 0);
-  const int client_width = work.right - work.left;
-  const int client_height = work.bottom - work.top - (frame.bottom - frame.top);
-  drawn.scale =
-      look::ChromeScale(MulDiv(client_width, USER_DEFAULT_SCREEN_DPI, drawn.dpi),
-                        MulDiv(client_height, USER_DEFAULT_SCREEN_DPI, drawn.dpi));
+      CreateWindowExW(0, type.lpszClassName, L"Same form player Win32", kFramedStyle, CW_USEDEFAULT,
+                      CW_USEDEFAULT, normal.cx, normal.cy, nullptr, nullptr, instance, nullptr);
+  // Laid out once, at the size the window is made at. Started by the launcher, the player is
+  // asked to open maximised; wine leaves the maximising to the window manager, so on a display
+  // with none the window keeps this size, and so does the player's.
+  RECT client;
+  GetClientRect(window, &client);
+  const int client_width = client.right;
+  const int client_height = client.bottom;
+  drawn.scale = look::ChromeScale(MulDiv(client_width, USER_DEFAULT_SCREEN_DPI, drawn.dpi),
+                                  MulDiv(client_height, USER_DEFAULT_SCREEN_DPI, drawn.dpi));
   drawn.button_font = CreateTextFont(Chrome(look::kButtonPixelSize, look::kMinButtonPixelSize));
   drawn.key_font = CreateTextFont(Chrome(look::kKeyPixelSize, look::kMinKeyPixelSize));
   drawn.grade_font = CreateTextFont(Chrome(look::kGradePixelSize, look::kMinGradePixelSize));
@@ -238,23 +240,21 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 
   const SIZE grade = Extent(screen, drawn.grade_font, drawn.grade_word);
   const GradeSpot spot = PlaceGrade(client_width, left, top, grade.cx, grade.cy);
-  Child(window, L"STATIC", Widen(look::GradeName("MEDIO")),
-        SS_OWNERDRAW | SS_NOPREFIX | WS_VISIBLE, kGradeId,
-        {spot.left, spot.top, spot.left + spot.width, spot.top + spot.height});
+  Child(window, L"STATIC", Widen(look::GradeName("MEDIO")), SS_OWNERDRAW | SS_NOPREFIX | WS_VISIBLE,
+        kGradeId, {spot.left, spot.top, spot.left + spot.width, spot.top + spot.height});
 
   // The foot: the tally, and above it the helps.
   const std::wstring tally = L"RISOLTI " + std::to_wstring(kept);
   const int tally_height = Extent(screen, progress_font, tally).cy;
-  drawn.progress = Child(window, L"STATIC", tally, SS_CENTER | SS_NOPREFIX | WS_VISIBLE,
-                         kProgressId, {left, bottom - tally_height, left + width, bottom},
-                         progress_font);
+  drawn.progress =
+      Child(window, L"STATIC", tally, SS_CENTER | SS_NOPREFIX | WS_VISIBLE, kProgressId,
+            {left, bottom - tally_height, left + width, bottom}, progress_font);
   const std::array<std::wstring, 6> helps = {
       Widen(look::kHelpCaption),         Widen(kHelpKeyName),
       Widen(look::kShowSolutionCaption), Widen(kShowKeyName),
       Widen(look::kReadingHelpCaption),  Widen(kReadingHelpKeyName)};
-  const std::array<int, 6> help_ids = {kHelpId,         kHelpKeyId,
-                                       kShowSolutionId, kShowSolutionKeyId,
-                                       kReadingHelpId,  kReadingHelpKeyId};
+  const std::array<int, 6> help_ids = {
+      kHelpId, kHelpKeyId, kShowSolutionId, kShowSolutionKeyId, kReadingHelpId, kReadingHelpKeyId};
   const int helps_top = Row(window, screen, helps, help_ids, WS_VISIBLE, left,
                             bottom - tally_height - spacing, width);
 
@@ -286,14 +286,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
           {left, spans[2].top, left + width, spans[2].top + spans[2].height}, result_font);
   }
   Child(window, L"STATIC", L"", SS_OWNERDRAW | SS_NOPREFIX, kSolutionId);
-  drawn.reading = Child(window, L"STATIC", L"", SS_CENTER | SS_NOPREFIX, kReadingId, {},
-                        reading_font);
+  drawn.reading =
+      Child(window, L"STATIC", L"", SS_CENTER | SS_NOPREFIX, kReadingId, {}, reading_font);
 
   // The panel on reading, hidden: its title, its table and its close button.
   const int title_height = Extent(screen, title_font, Widen(rebus::kHelpTitle)).cy;
-  drawn.title = Child(window, L"STATIC", Widen(rebus::kHelpTitle), SS_CENTER | SS_NOPREFIX,
-                      kReadingHelpTitleId, {left, top, left + width, top + title_height},
-                      title_font);
+  drawn.title =
+      Child(window, L"STATIC", Widen(rebus::kHelpTitle), SS_CENTER | SS_NOPREFIX,
+            kReadingHelpTitleId, {left, top, left + width, top + title_height}, title_font);
   ReadingHelpView view(window, kReadingHelpTextId);
   view.Fit(drawn.scale, drawn.dpi);
   const std::array<std::wstring, 2> close = {Widen(look::kCloseCaption), Widen(kCloseKeyName)};
@@ -304,8 +304,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
              FALSE);
   ReleaseDC(nullptr, screen);
 
-  // Maximised, as the launcher starts the player.
-  ShowWindow(window, SW_SHOWMAXIMIZED);
+  // As the program was told, maximised when the launcher starts it, as the player does.
+  ShowWindow(window, show_command);
   if (boxes) SetFocus(boxes->handle());
   UpdateWindow(window);
   MSG message;
