@@ -166,15 +166,15 @@ int Row(HWND window, HDC dc, std::span<const std::wstring> captions, std::span<c
   return top;
 }
 
-// The bytes of the user's record, read bare: every line but the first and the last is a rebus.
-long KeptRebuses() {
+// The bytes of the user's record, read bare.
+std::string RecordBytes() {
   wchar_t roaming[MAX_PATH];
   const DWORD length = GetEnvironmentVariableW(L"APPDATA", roaming, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return 0;
+  if (length == 0 || length >= MAX_PATH) return {};
   const std::wstring path = std::wstring(roaming, length) + L"\\Vozzalini\\progress.txt";
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return 0;
+  if (file == INVALID_HANDLE_VALUE) return {};
   LARGE_INTEGER size{};
   GetFileSizeEx(file, &size);
   std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
@@ -182,7 +182,7 @@ long KeptRebuses() {
   ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
   CloseHandle(file);
   bytes.resize(read);
-  return std::max(0L, static_cast<long>(std::count(bytes.begin(), bytes.end(), '\n')) - 2);
+  return bytes;
 }
 
 }  // namespace
@@ -191,7 +191,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
   const std::u8string path = (ProgramFolder() / kWorkFileName).u8string();
   const rebus::RebusFile work_file = ReadWorkFile(std::string(path.begin(), path.end()));
   Play play = PreparePlay(work_file.rebus);
-  const long kept = KeptRebuses();
+  // Kept while the window lives, as the player keeps its record.
+  const std::string record = RecordBytes();
+  // Every line but the first and the last is a rebus.
+  const long kept =
+      std::max(0L, static_cast<long>(std::count(record.begin(), record.end(), '\n')) - 2);
 
   WNDCLASSEXW type{};
   type.cbSize = sizeof type;
