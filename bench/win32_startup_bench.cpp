@@ -174,6 +174,10 @@ Outcome Launch(const Program& program, bench::MapWatcher& watcher) {
   return outcome;
 }
 
+// The player's data folder: as many rebuses as the sample unless "--player-data-entries=N" says
+// otherwise.
+int player_data_entries = kSampleEntries;
+
 const Program* minimal = nullptr;
 bench::MapWatcher* watcher = nullptr;
 
@@ -209,7 +213,7 @@ void PrintRatios(const bench::RatioReport& report) {
     bench::PrintStartUps(report,
                          "start-up under wine64 until the window is mapped, player with " +
                              std::to_string(records) + " rebuses in its record, " +
-                             std::to_string(kSampleEntries) + " in its data folder",
+                             std::to_string(player_data_entries) + " in its data folder",
                          "player/wine64/" + std::to_string(records), PlayerKey(records),
                          {"player", "same-form player Win32", "minimal Win32"}, Figures());
   }
@@ -230,6 +234,8 @@ std::string RoamingFolder(const std::string& prefix) {
 int main(int argc, char** argv) {
   // "--windows-build=DIR" names another 64-bit Windows build.
   const std::string build = bench::TakeFlag(argc, argv, "windows-build", VOZZALINI_WINDOWS_BUILD);
+  player_data_entries =
+      std::stoi(bench::TakeFlag(argc, argv, "player-data-entries", std::to_string(kSampleEntries)));
   const std::string launcher_exe = build + "/bench/win32/vozzalini.exe";
   const std::string minimal_exe = build + "/bench/win32/minimal_window.exe";
   const std::string same_form_exe = build + "/bench/win32/same_form_window.exe";
@@ -278,7 +284,7 @@ int main(int argc, char** argv) {
     std::vector<Installation> player_installs;
     for (const int records : kRecordSizes) {
       const std::string folder = player_folders.emplace_back("vozzalini-bench-win32").path();
-      bench::MakePlayerInstallation(folder, kSampleEntries, player_exe, VOZZALINI_WORK_REBUS);
+      bench::MakePlayerInstallation(folder, player_data_entries, player_exe, VOZZALINI_WORK_REBUS);
       bench::CopyExecutable(same_form_player_exe, folder + "same_form_player_window.exe");
       const std::string record = bench::ProgressRecordText(records);
       player_installs.push_back(
