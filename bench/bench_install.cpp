@@ -62,6 +62,19 @@ std::string ProgressRecordText(int rebuses) {
   return text + "end " + std::to_string(rebuses) + "\n";
 }
 
+void MakePlayerInstallation(const std::string& install_dir, int entries, const std::string& player,
+                            const std::string& work_rebus) {
+  MakeDataFolder(install_dir, entries, 0);
+  CopyExecutable(player, install_dir + "vozzalino.exe");
+  std::filesystem::copy_file(work_rebus, install_dir + "vozzalino.txt");
+}
+
+void PutRecordBack(const std::string& folder, const std::string& record) {
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  WriteWholeFile(folder + "progress.txt", record);
+}
+
 void CopyExecutable(const std::string& from, const std::string& to) {
   std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
   std::filesystem::permissions(

@@ -19,6 +19,14 @@ void WriteWholeFile(const std::string& path, const std::string& text);
 // the one a benchmark opens: about half solved, the others with letters left in their boxes.
 std::string ProgressRecordText(int rebuses);
 
+// The player as the launcher leaves it: copied into install_dir, the rebus at work_rebus as its
+// work file beside it, and a data folder of `entries` rebuses.
+void MakePlayerInstallation(const std::string& install_dir, int entries, const std::string& player,
+                            const std::string& work_rebus);
+
+// The progress record in folder as its only file, whatever was there before.
+void PutRecordBack(const std::string& folder, const std::string& record);
+
 void CopyExecutable(const std::string& from, const std::string& to);
 
 // Entries of a folder but "." and "..": the plainest loop there is, the floor of a recount.

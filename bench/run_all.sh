@@ -24,7 +24,8 @@ else
   "$dir/bench_startup" || status=1
 fi
 if [ -n "$windows_build" ] && [ -f "$windows_build/bench/win32/vozzalini.exe" ] &&
-  [ -f "$windows_build/bench/win32/same_form_window.exe" ]; then
+  [ -f "$windows_build/bench/win32/same_form_window.exe" ] &&
+  [ -f "$windows_build/bench/win32/same_form_player_window.exe" ]; then
   # It starts its own X display and wine server.
   "$dir/bench_win32_startup" --windows-build="$windows_build" || status=1
 else

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/bench_install.h"
 #include "bench/ratio_report.h"
 
 namespace bench {
@@ -22,6 +23,8 @@ namespace bench {
 // own cost shows.
 inline constexpr int kFullEntries = 10000;
 inline constexpr int kSampleEntries = 15;
+// The player's runs: an empty progress record and a keen player's.
+inline constexpr int kRecordSizes[] = {0, 10000};
 // A program that shows nothing in this long has failed.
 inline constexpr int kGiveUpSeconds = 30;
 
@@ -45,8 +48,18 @@ inline std::string TakeFlag(int& argc, char** argv, const std::string& name, std
 struct Program {
   std::string path;
   std::string title;
-  // Where the program keeps its user's data (XDG_DATA_HOME or APPDATA); empty: left as it is.
+  // Where the program keeps its user's data (XDG_DATA_HOME); empty: left as it is.
   std::string data_home = {};
+  // The folder of the user's progress record, and the record the program finds there at every
+  // start; none when empty.
+  std::string record_folder = {};
+  std::string record = {};
+
+  // A start keeps the rebus it opens, so the record is put back before every start, outside
+  // the timing.
+  void PutRecordBack() const {
+    if (!record_folder.empty()) bench::PutRecordBack(record_folder, record);
+  }
 };
 
 // The program measured and its same-form floor, in one installation.

@@ -21,8 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,11 +46,11 @@ using bench::Since;
 
 using bench::kFullEntries;
 using bench::kGiveUpSeconds;
+using bench::kRecordSizes;
 using bench::kSampleEntries;
 
-// The player's runs: an empty progress record and a keen player's, beside a data folder of
-// as many rebuses as the sample unless "--player-data-entries=N" says otherwise.
-constexpr int kRecordSizes[] = {0, 10000};
+// The player's data folder: as many rebuses as the sample unless "--player-data-entries=N" says
+// otherwise.
 int player_data_entries = kSampleEntries;
 
 struct Outcome {
@@ -83,25 +81,9 @@ std::vector<std::string> ChildEnvironment(const std::string& platform, const Pro
   return result;
 }
 
-// The record each start of the player finds: a start keeps the rebus it opens, so the record
-// is put back before every start, outside the timing.
-std::map<std::string, std::string>& RecordsByHome() {
-  static std::map<std::string, std::string> records;
-  return records;
-}
-
-void PutRecordBack(const std::string& data_home) {
-  const auto record = RecordsByHome().find(data_home);
-  if (record == RecordsByHome().end()) return;
-  const std::string folder = data_home + "vozzalini/";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  bench::WriteWholeFile(folder + "progress.txt", record->second);
-}
-
 Outcome Launch(const Program& program, const std::string& platform, MapWatcher* watcher) {
   Outcome outcome;
-  PutRecordBack(program.data_home);
+  program.PutRecordBack();
   std::vector<std::string> environment = ChildEnvironment(platform, program);
   std::vector<char*> envp;
   for (auto& entry : environment) envp.push_back(entry.data());
@@ -257,14 +239,14 @@ int main(int argc, char** argv) {
   static std::vector<Installation> player_installs;
   for (const int records : kRecordSizes) {
     const std::string folder = player_folders.emplace_back("vozzalini-bench-player").path();
-    bench::MakeDataFolder(folder, player_data_entries, 0);
-    bench::CopyExecutable(VOZZALINI_PLAYER, folder + "vozzalino.exe");
+    bench::MakePlayerInstallation(folder, player_data_entries, VOZZALINI_PLAYER,
+                                  VOZZALINI_WORK_REBUS);
     bench::CopyExecutable(VOZZALINI_SAME_FORM_PLAYER_QT, folder + "same_form_player_qt");
-    std::filesystem::copy_file(VOZZALINI_WORK_REBUS, folder + "vozzalino.txt");
-    RecordsByHome()[folder + "home/"] = bench::ProgressRecordText(records);
-    player_installs.push_back(
-        {{folder + "vozzalino.exe", "Vozzalino - rebus", folder + "home/"},
-         {folder + "same_form_player_qt", "Same form player Qt", folder + "home/"}});
+    const std::string record = bench::ProgressRecordText(records);
+    player_installs.push_back({{folder + "vozzalino.exe", "Vozzalino - rebus", folder + "home/",
+                                folder + "home/vozzalini/", record},
+                               {folder + "same_form_player_qt", "Same form player Qt",
+                                folder + "home/", folder + "home/vozzalini/", record}});
   }
 
   for (const std::string& platform : Platforms()) {

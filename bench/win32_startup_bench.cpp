@@ -1,7 +1,8 @@
-// Start-up of the Win32 launcher under wine64 until its window is shown, against two floors
-// from the Windows build, started the same way: a minimal Win32 program with one push button,
-// and the same form made in straight-line code with a bare count of the same folder, the
-// launcher's own limit.
+// Start-up of the Win32 launcher and player under wine64 until their windows are shown, each
+// against two floors from the Windows build, started the same way: a minimal Win32 program with
+// one push button, and its own form made in straight-line code (for the launcher with a bare
+// count of the same folder, for the player with no reading, grading or progress record), its
+// own limit.
 // The benchmark brings its own X display and keeps the wine server of a private prefix
 // running, so what is timed is the program, not the start of wine's own processes. A window
 // counts as shown when the X server maps it; the program is then ended. Peak memory is the
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -45,6 +47,7 @@ using bench::Since;
 
 using bench::kFullEntries;
 using bench::kGiveUpSeconds;
+using bench::kRecordSizes;
 using bench::kSampleEntries;
 
 struct Outcome {
@@ -144,6 +147,7 @@ class WineSession {
 // Starts the program under wine64, waits until its window is mapped, then ends it.
 Outcome Launch(const Program& program, bench::MapWatcher& watcher) {
   Outcome outcome;
+  program.PutRecordBack();
   const auto start = Clock::now();
   const pid_t pid = Spawn({VOZZALINI_WINE64, program.path});
   // Its end wakes the same poll as the display's events.
@@ -170,6 +174,10 @@ Outcome Launch(const Program& program, bench::MapWatcher& watcher) {
   return outcome;
 }
 
+// The player's data folder: as many rebuses as the sample unless "--player-data-entries=N" says
+// otherwise.
+int player_data_entries = kSampleEntries;
+
 const Program* minimal = nullptr;
 bench::MapWatcher* watcher = nullptr;
 
@@ -183,10 +191,14 @@ const std::vector<bench::Figure<Outcome>>& Figures() {
   return figures;
 }
 
-// Each iteration starts the launcher and both floors, in the next of their orders.
-void BM_Win32Start(benchmark::State& state, const Installation* installation) {
-  bench::RunStartUps(state, "wine64 at " + std::to_string(state.range(0)), *installation, *minimal,
-                     Figures(), [](const Program& program) { return Launch(program, *watcher); });
+std::string LauncherKey(int entries) { return "wine64 at " + std::to_string(entries); }
+
+std::string PlayerKey(int records) { return "wine64 with " + std::to_string(records) + " kept"; }
+
+// Each iteration starts the program measured and both floors, in the next of their orders.
+void BM_Win32Start(benchmark::State& state, const Installation* installation, std::string key) {
+  bench::RunStartUps(state, key, *installation, *minimal, Figures(),
+                     [](const Program& program) { return Launch(program, *watcher); });
 }
 
 void PrintRatios(const bench::RatioReport& report) {
@@ -194,10 +206,27 @@ void PrintRatios(const bench::RatioReport& report) {
     bench::PrintStartUps(report,
                          "start-up under wine64 until the window is mapped, launcher over " +
                              std::to_string(entries) + " entries",
-                         "start/wine64/" + std::to_string(entries),
-                         "wine64 at " + std::to_string(entries),
+                         "start/wine64/" + std::to_string(entries), LauncherKey(entries),
                          {"launcher", "same-form Win32", "minimal Win32"}, Figures());
   }
+  for (const int records : kRecordSizes) {
+    bench::PrintStartUps(report,
+                         "start-up under wine64 until the window is mapped, player with " +
+                             std::to_string(records) + " rebuses in its record, " +
+                             std::to_string(player_data_entries) + " in its data folder",
+                         "player/wine64/" + std::to_string(records), PlayerKey(records),
+                         {"player", "same-form player Win32", "minimal Win32"}, Figures());
+  }
+}
+
+// The user's roaming application data in the prefix, where the player keeps its record: the
+// one user folder wineboot made with one.
+std::string RoamingFolder(const std::string& prefix) {
+  for (const auto& user : std::filesystem::directory_iterator(prefix + "/drive_c/users")) {
+    const std::filesystem::path roaming = user.path() / "AppData" / "Roaming";
+    if (std::filesystem::is_directory(roaming)) return roaming.string() + "/";
+  }
+  throw std::runtime_error("no user's AppData in " + prefix);
 }
 
 }  // namespace
@@ -205,12 +234,16 @@ void PrintRatios(const bench::RatioReport& report) {
 int main(int argc, char** argv) {
   // "--windows-build=DIR" names another 64-bit Windows build.
   const std::string build = bench::TakeFlag(argc, argv, "windows-build", VOZZALINI_WINDOWS_BUILD);
+  player_data_entries =
+      std::stoi(bench::TakeFlag(argc, argv, "player-data-entries", std::to_string(kSampleEntries)));
   const std::string launcher_exe = build + "/bench/win32/vozzalini.exe";
   const std::string minimal_exe = build + "/bench/win32/minimal_window.exe";
   const std::string same_form_exe = build + "/bench/win32/same_form_window.exe";
+  const std::string player_exe = build + "/bench/win32/vozzalino.exe";
+  const std::string same_form_player_exe = build + "/bench/win32/same_form_player_window.exe";
   for (const std::string& needed :
-       {launcher_exe, minimal_exe, same_form_exe, std::string(VOZZALINI_WINE64),
-        std::string(VOZZALINI_WINESERVER)}) {
+       {launcher_exe, minimal_exe, same_form_exe, player_exe, same_form_player_exe,
+        std::string(VOZZALINI_WINE64), std::string(VOZZALINI_WINESERVER)}) {
     if (!std::filesystem::exists(needed)) {
       std::fprintf(stderr,
                    "%s is missing: the Win32 start-up needs wine64 and the 64-bit Windows build "
@@ -243,16 +276,46 @@ int main(int argc, char** argv) {
     bench::MapWatcher display_watcher(session.Display().c_str());
     if (!display_watcher.Usable()) throw std::runtime_error("cannot watch " + session.Display());
     watcher = &display_watcher;
+
+    // The player as the launcher leaves it, a rebus in its work file beside it, and its floor
+    // beside it; its user's record in the prefix, put back before each start.
+    const std::string record_folder = RoamingFolder(VOZZALINI_WINE_PREFIX) + "Vozzalini/";
+    std::deque<bench::TempFolder> player_folders;
+    std::vector<Installation> player_installs;
+    for (const int records : kRecordSizes) {
+      const std::string folder = player_folders.emplace_back("vozzalini-bench-win32").path();
+      bench::MakePlayerInstallation(folder, player_data_entries, player_exe, VOZZALINI_WORK_REBUS);
+      bench::CopyExecutable(same_form_player_exe, folder + "same_form_player_window.exe");
+      const std::string record = bench::ProgressRecordText(records);
+      player_installs.push_back(
+          {{folder + "vozzalino.exe", "Vozzalino - rebus", "", record_folder, record},
+           {folder + "same_form_player_window.exe", "Same form player Win32", "", record_folder,
+            record}});
+    }
+
     // Once each first: the first start in a prefix fills wine's font cache and the page cache.
-    for (const Program* program : {&full_install.measured, &full_install.same_form,
-                                   &sample_install.measured, &sample_install.same_form, minimal}) {
+    std::vector<const Program*> programs = {minimal};
+    for (const Installation* installation : std::initializer_list<const Installation*>{
+             &full_install, &sample_install, &player_installs[0], &player_installs[1]}) {
+      programs.push_back(&installation->measured);
+      programs.push_back(&installation->same_form);
+    }
+    for (const Program* program : programs) {
       const Outcome warm = Launch(*program, display_watcher);
       if (!warm.failure.empty()) throw std::runtime_error(warm.failure);
     }
 
     for (const Installation* installation : {&full_install, &sample_install}) {
-      bench::AsStartUpRun(benchmark::RegisterBenchmark("start/wine64", BM_Win32Start, installation))
-          ->Arg(installation == &full_install ? kFullEntries : kSampleEntries);
+      const int entries = installation == &full_install ? kFullEntries : kSampleEntries;
+      bench::AsStartUpRun(benchmark::RegisterBenchmark("start/wine64", BM_Win32Start, installation,
+                                                       LauncherKey(entries)))
+          ->Arg(entries);
+    }
+    for (std::size_t i = 0; i < player_installs.size(); ++i) {
+      bench::AsStartUpRun(benchmark::RegisterBenchmark("player/wine64", BM_Win32Start,
+                                                       &player_installs[i],
+                                                       PlayerKey(kRecordSizes[i])))
+          ->Arg(kRecordSizes[i]);
     }
     return bench::RunAndPrintRatios(argc, argv, PrintRatios);
   } catch (const std::exception& e) {
