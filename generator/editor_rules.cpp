@@ -39,6 +39,17 @@ std::vector<std::string> ContentWordsOf(const std::vector<std::string>& folded_w
   return out;
 }
 
+std::string SameWordsKey(const std::vector<std::string>& folded_words) {
+  std::vector<std::string> words = ContentWordsOf(folded_words);
+  std::sort(words.begin(), words.end());
+  std::string key;
+  for (const auto& word : words) {
+    if (!key.empty()) key += ' ';
+    key += word;
+  }
+  return key;
+}
+
 bool GivesAway(std::string_view group, const std::vector<std::string>& content_words) {
   return std::any_of(content_words.begin(), content_words.end(), [&](const std::string& word) {
     return group.find(word) != std::string_view::npos;

@@ -20,6 +20,11 @@ inline constexpr std::size_t kFamilyLetters = 5;
 // The answer's words a plain group may not hold: folded, three letters or more, no link words.
 std::vector<std::string> ContentWordsOf(const std::vector<std::string>& folded_words);
 
+// The answer's content words, sorted and joined by blanks: two answers with the same key
+// (FAVORE and PER FAVORE, PIÙ AVANTI and PIÙ IN AVANTI) are one answer to a solver who has
+// met either. Empty for an answer of link words alone.
+std::string SameWordsKey(const std::vector<std::string>& folded_words);
+
 // Whether a plain group is, or holds, one of these words.
 bool GivesAway(std::string_view group, const std::vector<std::string>& content_words);
 

@@ -43,6 +43,9 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
   Random random(seed);
   WordSet taken = used;
   for (const auto& example : lists.examples) taken.insert(JoinFolded(SplitWords(example)));
+  // No answer of the same content words as one already there, or as an example.
+  WordSet taken_words;
+  for (const auto& key : taken) taken_words.insert(SameWordsKey(SplitWords(key)));
   WordSet taken_lines = used_lines;
   taken_lines.merge(HelpExampleLines());
   const WordSet kept_out = HelpExampleLetters();
@@ -62,6 +65,8 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     const bool phrase = words.size() >= 2;
     std::string key = JoinFolded(words);
     if (taken.count(key)) continue;
+    const std::string same_words = SameWordsKey(SplitWords(key));
+    if (!same_words.empty() && taken_words.contains(same_words)) continue;
     std::string letters = rebus::FoldLetters(key);
     if (kept_out.contains(letters) || HoldsPhrase(words, lists.vulgar_phrases)) continue;
     if (letters.size() > kMaxSolutionLetters) continue;
@@ -106,6 +111,7 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     for (std::size_t d = 0; d < rebus::kDeviceCount; ++d)
       rebus.devices[d] = (facts.devices >> d) & 1u;
     taken.insert(key);
+    taken_words.insert(same_words);
     const bool difficile = GradeOf(rebus) == rebus::Grade::kDifficile;
     pool.push_back({std::move(rebus), best->score, phrase, KindCount(facts.devices) >= 2,
                     plain_share <= kMaxMedianPlainShare, difficile, std::move(long_words),

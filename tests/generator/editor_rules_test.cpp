@@ -32,6 +32,24 @@ TEST(EditorRules, APlainGroupGivesAwayTheContentWordsItHolds) {
         << c.group;
 }
 
+TEST(EditorRules, AnswersOfTheSameContentWordsShareAKey) {
+  struct Case {
+    Words one, other;
+    bool same;
+  };
+  const std::vector<Case> cases = {
+      {{"FAVORE"}, {"PER", "FAVORE"}, true},
+      {{"PIU", "AVANTI"}, {"PIU", "IN", "AVANTI"}, true},
+      {{"DI", "PERSONA"}, {"PER", "PERSONA"}, true},
+      {{"CASA", "DOLCE"}, {"DOLCE", "CASA"}, true},  // the same words in another order
+      {{"PERSONA"}, {"PERSONALE"}, false},           // a family, capped apart, not one answer
+      {{"FARE", "CREDITO"}, {"CREDITO"}, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(generator::SameWordsKey(c.one) == generator::SameWordsKey(c.other), c.same)
+        << c.one.back() << " / " << c.other.back();
+}
+
 TEST(EditorRules, PhrasesMatchWordForWordAStarAnyEnding) {
   const Words phrases = {"far* una sega", "che palle"};
   struct Case {

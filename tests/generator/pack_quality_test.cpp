@@ -199,6 +199,21 @@ TEST_F(Pack, NoFamilyFillsMoreThanOnePercent) {
     EXPECT_LE(count, most) << stem << "... answers " << count << " rebuses";
 }
 
+// FAVORE and PER FAVORE, PIÙ AVANTI and PIÙ IN AVANTI: whoever solved one has the other.
+TEST_F(Pack, NoTwoAnswersOfTheSameContentWords) {
+  std::map<std::string, std::string> first;
+  for (const auto& r : *all_) {
+    std::vector<std::string> content;
+    for (const auto& word : r.words)
+      if (rebus::IsContentWord(word)) content.push_back(word);
+    std::sort(content.begin(), content.end());
+    std::string key;
+    for (const auto& word : content) key += word + " ";
+    const auto [at, fresh] = first.emplace(key, r.name);
+    EXPECT_TRUE(fresh) << r.name << " answers with the words of " << at->second << ": " << key;
+  }
+}
+
 // The puzzle's characters, each whole in UTF-8.
 std::vector<std::string> Characters(const std::string& text) {
   std::vector<std::string> out;
