@@ -13,6 +13,15 @@
 namespace player::look {
 
 inline constexpr char kWindowTitle[] = "Vozzalino - rebus";
+// The rebus's number once the player knows it: "REBUS 0012" in the top left corner, in the
+// grade's size and the tally's colour, and in the title after the program's name.
+inline constexpr char kTitleLead[] = "Vozzalino - ";
+inline std::string NumberCaption(int number) {
+  std::string digits = std::to_string(number);
+  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  return "REBUS " + digits;
+}
+inline std::string WindowTitle(int number) { return kTitleLead + NumberCaption(number); }
 inline constexpr char kHelpCaption[] = "AIUTO";
 inline constexpr char kShowSolutionCaption[] = "MOSTRA SOLUZIONE";
 // What assistive technology says for the buttons and the boxes.

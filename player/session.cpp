@@ -2,17 +2,20 @@
 
 #include <utility>
 
+#include "platform/whole_file.h"
+#include "player/player_look.h"
 #include "player/progress_texts.h"
+#include "store/installation.h"
 
 namespace player {
 
-Session::Session(const rebus::RebusFile& work_file, ProgressStore progress)
-    : remembered_(std::move(progress)) {
+Session::Session(const rebus::RebusFile& work_file, ProgressStore progress, std::string install_dir)
+    : remembered_(std::move(progress)), install_dir_(std::move(install_dir)) {
   Open(work_file);
 }
 
-Session Session::ForUser(const rebus::RebusFile& work_file) {
-  return Session(work_file, ProgressStore::ForUser());
+Session Session::ForUser(const rebus::RebusFile& work_file, std::string install_dir) {
+  return Session(work_file, ProgressStore::ForUser(), std::move(install_dir));
 }
 
 void Session::Open(const rebus::RebusFile& work_file) {
@@ -21,6 +24,45 @@ void Session::Open(const rebus::RebusFile& work_file) {
   screen_ = ScreenFor(work_file);
   remembered_.Open(work_file, screen_);
   open_ = true;
+  StartNumberSearch();
+}
+
+void Session::StartNumberSearch() {
+  number_.reset();
+  search_.reset();
+  if (install_dir_.empty() || !screen_.game) return;
+  platform::BoundedFile work =
+      platform::ReadFileUpTo(store::WorkFilePath(install_dir_), rebus::kMaxRebusFileBytes);
+  if (work.state != platform::BoundedFile::State::kRead) return;
+  NumberSearch search(install_dir_, std::move(work.bytes));
+  // The number it was last found under is one file to compare: no search at all.
+  const std::optional<int> remembered = remembered_.RememberedNumber();
+  if (remembered && search.Matches(*remembered)) {
+    SetNumber(*remembered);
+    return;
+  }
+  search_ = std::move(search);
+}
+
+bool Session::FindNumber() {
+  if (!search_) return false;
+  const bool more = search_->Step();
+  if (search_->found()) SetNumber(*search_->found());
+  if (!more) search_.reset();
+  return more;
+}
+
+void Session::SetNumber(int number) {
+  number_ = number;
+  remembered_.Found(number);
+}
+
+std::string Session::NumberText() const {
+  return number_ ? look::NumberCaption(*number_) : std::string();
+}
+
+std::string Session::Title() const {
+  return number_ ? look::WindowTitle(*number_) : std::string(look::kWindowTitle);
 }
 
 bool Session::Typed() {

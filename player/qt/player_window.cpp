@@ -11,8 +11,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -44,6 +46,7 @@ PlayerWindow::PlayerWindow(Session session, QWidget* parent)
   FitChrome();
   PlaceGrade();
   ShowProgress();
+  ShowNumber();
   // A rebus solved before opens solved.
   if (session_.State() != GameState::kPlaying) ShowOutcome();
   // The window opens ready to type.
@@ -87,6 +90,14 @@ void PlayerWindow::CreateControls(const RebusScreen& screen) {
     grade_->setAccessibleName(QString::fromStdString(look::GradeName(caption)));
     SetTextColour(grade_, look::GradeColour(*screen.grade));
   }
+
+  number_ = new QLabel(game_page_);
+  number_->setObjectName(QStringLiteral("NumberText"));
+  number_->setTextFormat(Qt::PlainText);
+  SetTextColour(number_, look::kProgressColour);
+  search_timer_ = new QTimer(this);
+  search_timer_->setInterval(0);
+  connect(search_timer_, &QTimer::timeout, this, &PlayerWindow::SearchNumber);
 
   if (RebusGame* game = session_.game()) {
     boxes_ = new AnswerBoxes(*game, game_page_);
@@ -324,8 +335,9 @@ void PlayerWindow::FitChrome() {
       font(), look::ChromePixels(look::kReadingPixelSize, scale, look::kMinResultPixelSize)));
   progress_->setFont(TextFont(
       font(), look::ChromePixels(look::kProgressPixelSize, scale, look::kMinResultPixelSize)));
-  if (grade_ != nullptr) {
-    grade_->setFont(TextFont(
+  for (QLabel* corner : {grade_, number_}) {
+    if (corner == nullptr) continue;
+    corner->setFont(TextFont(
         font(), look::ChromePixels(look::kGradePixelSize, scale, look::kMinGradePixelSize)));
   }
   const int side = look::ChromePixels(look::kMarginX, scale);
@@ -348,6 +360,13 @@ void PlayerWindow::PlaceGrade() {
     const GradeSpot spot = player::PlaceGrade(width(), side, top, text.width(), text.height());
     grade_->setGeometry(spot.left, spot.top, spot.width, spot.height);
     column_top = spot.column_top;
+  }
+  // The number on the other side of the same margin, placed as the grade is.
+  if (number_ != nullptr && !number_->text().isEmpty()) {
+    const QSize text = number_->sizeHint();
+    const GradeSpot spot = player::PlaceGrade(width(), side, top, text.width(), text.height());
+    number_->setGeometry(side, spot.top, spot.width, spot.height);
+    column_top = std::max(column_top, spot.column_top);
   }
   const QMargins margins = column_->contentsMargins();
   if (margins.top() != column_top) {

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 class QVBoxLayout;
 
 namespace player {
@@ -36,11 +37,15 @@ class PlayerWindow : public QWidget {
   void ToggleReadingHelp();
   void CloseReadingHelp();
   bool ReadingHelpOpen() const;
+  // The search for the rebus's number is still going on, a step whenever the window is idle.
+  bool SearchingNumber() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The first frame comes first: only then does the search for the number start.
+  void showEvent(QShowEvent* event) override;
   // The game's buttons: letters typed on them go to the boxes, and Enter checks the answer
   // unless the user went to the button on purpose.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +62,9 @@ class PlayerWindow : public QWidget {
   void Wire();
   void ShowOutcome();
   void ShowProgress();
+  // The number in the top left corner and in the title, once known.
+  void ShowNumber();
+  void SearchNumber();
   // The help on reading goes to a second row when one row is too wide for the window.
   void WrapHelps();
   // Sizes margins, buttons and messages to the window.
@@ -67,6 +75,9 @@ class PlayerWindow : public QWidget {
   Session session_;
   // Only for a rebus with a grade.
   QLabel* grade_ = nullptr;
+  // "REBUS 0012", across the top margin from the grade; hidden while the number is unknown.
+  QLabel* number_ = nullptr;
+  QTimer* search_timer_ = nullptr;
   FitLabel* puzzle_ = nullptr;
   AnswerBoxes* boxes_ = nullptr;
   QLabel* result_ = nullptr;

@@ -82,6 +82,7 @@ void PlayerWindow::FitChrome(double scale) {
   SendMessageW(result_, WM_SETFONT, reinterpret_cast<WPARAM>(result_font_), TRUE);
   SendMessageW(reading_, WM_SETFONT, reinterpret_cast<WPARAM>(reading_font_), TRUE);
   SendMessageW(progress_, WM_SETFONT, reinterpret_cast<WPARAM>(progress_font_), TRUE);
+  SendMessageW(number_, WM_SETFONT, reinterpret_cast<WPARAM>(grade_font_), TRUE);
   SendMessageW(reading_title_, WM_SETFONT, reinterpret_cast<WPARAM>(help_title_font_), TRUE);
   reading_view_->Fit(scale, dpi_);
 }
@@ -117,6 +118,13 @@ void PlayerWindow::LayOut() {
     const GradeSpot spot = PlaceGrade(client.right, left, top, text.cx, text.cy);
     MoveWindow(grade_, spot.left, spot.top, spot.width, spot.height, TRUE);
     column_top = spot.column_top;
+  }
+  // The number on the other side of the same margin, placed as the grade is.
+  if (session_.Number()) {
+    const SIZE text = TextSize(number_, grade_font_);
+    const GradeSpot spot = PlaceGrade(client.right, left, top, text.cx, text.cy);
+    MoveWindow(number_, left, spot.top, spot.width, spot.height, TRUE);
+    column_top = std::max(column_top, spot.column_top);
   }
 
   LayOutReadingHelp(client);

@@ -56,6 +56,8 @@ PlayerWindow::PlayerWindow(Session session) : session_(std::move(session)), dpi_
                            SS_OWNERDRAW | SS_NOPREFIX | WS_VISIBLE, kGradeId);
   }
 
+  number_ = CreateControl(L"STATIC", L"", SS_NOPREFIX, kNumberId);
+
   // Cut as in every player: no screen holds more, and laying it out would only be slow.
   puzzle_.text = ExpandTabs(Widen(ShortenForShow(screen.text)));
   puzzle_.colour = Colour(screen.is_message ? look::kMessageColour : look::kPuzzleColour);
@@ -88,6 +90,7 @@ PlayerWindow::PlayerWindow(Session session) : session_(std::move(session)), dpi_
   progress_ = CreateControl(L"STATIC", L"", SS_CENTER | SS_NOPREFIX | WS_VISIBLE, kProgressId);
   CreateReadingHelp();
   ShowProgress();
+  ShowNumber();
   // A rebus solved before opens solved.
   if (session_.State() != GameState::kPlaying) ShowOutcome();
   LayOut();
@@ -116,6 +119,22 @@ void PlayerWindow::Show(int show_command) {
     SetFocus(boxes_->handle());
   }
   UpdateWindow(window_);
+  // After the first frame: a timer's tick waits for every other message.
+  if (session_.SearchingNumber()) SetTimer(window_, kNumberId, USER_TIMER_MINIMUM, nullptr);
+}
+
+void PlayerWindow::SearchNumber() {
+  if (session_.FindNumber()) return;
+  KillTimer(window_, kNumberId);
+  ShowNumber();
+}
+
+void PlayerWindow::ShowNumber() {
+  if (window_ == nullptr) return;
+  SetWindowTextW(number_, Widen(session_.NumberText()).c_str());
+  SetWindowTextW(window_, Widen(session_.Title()).c_str());
+  ShowParts();
+  LayOut();
 }
 
 // Once the window is gone, its session is closed and does nothing more.
@@ -179,6 +198,7 @@ void PlayerWindow::ShowParts() {
     if (control != nullptr) ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
   };
   show(grade_, rebus);
+  show(number_, rebus && session_.Number().has_value());
   show(puzzle_.control, rebus);
   show(boxes_ != nullptr ? boxes_->handle() : nullptr, rebus);
   show(result_, rebus && session_.HasGame());

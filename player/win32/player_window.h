@@ -39,6 +39,8 @@ inline constexpr int kReadingHelpCloseKeyId = 115;
 inline constexpr int kProgressId = 116;
 // The grade's word, in the top margin; only for a rebus with a grade.
 inline constexpr int kGradeId = 117;
+// "REBUS 0012", across the top margin from the grade, once the number is known.
+inline constexpr int kNumberId = 118;
 
 // Shows one rebus with the boxes of its answer, or why there is nothing to show. The answer
 // is typed into the boxes; two helps give one letter or the whole solution, and a third, in
@@ -74,6 +76,8 @@ class PlayerWindow {
   void ToggleReadingHelp();
   void CloseReadingHelp();
   bool ReadingHelpOpen() const { return reading_help_open_; }
+  // The search for the rebus's number is still going on, a step at each tick of its timer.
+  bool SearchingNumber() const { return session_.SearchingNumber(); }
 
   // Passes one queued message of this thread on, the window's keys first; false when none
   // was queued.
@@ -112,6 +116,9 @@ class PlayerWindow {
   void CreateReadingHelp();
   void ShowOutcome();
   void ShowProgress();
+  // The number in the top left corner and in the title, once known.
+  void ShowNumber();
+  void SearchNumber();
   // Shows what the state calls for: the rebus's parts, or the panel on reading over them.
   void ShowParts();
   void LayOut();
@@ -159,6 +166,7 @@ class PlayerWindow {
   // before the word.
   HWND grade_ = nullptr;
   std::wstring grade_word_;
+  HWND number_ = nullptr;
   TextArea puzzle_;
   TextArea solution_;
   std::unique_ptr<AnswerBoxes> boxes_;

@@ -103,7 +103,7 @@ void PlayerWindow::Detach() {
   session_.Close();
   window_ = nullptr;
   progress_ = nullptr;
-  grade_ = nullptr;
+  grade_ = number_ = nullptr;
   puzzle_.control = nullptr;
   solution_.control = nullptr;
   result_ = nullptr;
@@ -118,6 +118,9 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_SIZE:
       LayOut();
+      return 0;
+    case WM_TIMER:
+      if (wparam == kNumberId) SearchNumber();
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wparam) == WA_INACTIVE) {
@@ -151,6 +154,7 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       SetBkColor(dc, Colour(look::kBackground));
       SetTextColor(dc, Colour(control == reading_         ? look::kReadingColour
                               : control == progress_      ? look::kProgressColour
+                              : control == number_        ? look::kProgressColour
                               : control == reading_title_ ? look::kHelpTitleColour
                               : session_.HasGame()        ? look::ResultColour(session_.State())
                                                           : look::kMessageColour));

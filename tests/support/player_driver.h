@@ -30,6 +30,7 @@ enum class PlayerPart {
   kShowSolutionKey,
   kGrade,     // FACILE, MEDIO or DIFFICILE, for a rebus the player can read
   kProgress,  // the tally, and the status of the progress record
+  kNumber,    // "REBUS 0012", once the player knows which file of the data folder it shows
 };
 
 enum class PlayerKey {
@@ -99,6 +100,13 @@ class PlayerDriver {
   // The same, with the user's progress kept in data_folder (ending in the path separator), as
   // the player keeps it in the user's data folder.
   virtual void OpenKeeping(const rebus::RebusFile& work_file, const std::string& data_folder) = 0;
+  // The same, as the launcher leaves the player: on the work file in install_dir (ending in the
+  // path separator), beside the data folder it was copied from.
+  virtual void OpenInstalled(const std::string& install_dir, const std::string& data_folder) = 0;
+  // Whether the window is still looking for its rebus's number, and the window left idle until
+  // it is done.
+  virtual bool SearchingNumber() = 0;
+  virtual void FinishNumberSearch() = 0;
   // Makes the window the active one, with the keyboard where it last was in it.
   virtual void Activate() = 0;
   // A key pressed and released where the keyboard is.

@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/path.h"
@@ -32,6 +33,7 @@
 #include "player/qt/answer_boxes.h"
 #include "player/qt/fit_label.h"
 #include "player/qt/player_window.h"
+#include "player/work_file.h"
 #include "tests/support/player_driver.h"
 #include "tests/support/temp_dir.h"
 
@@ -49,9 +51,26 @@ class QtPlayer : public PlayerDriver {
   }
 
   void OpenKeeping(const rebus::RebusFile& work_file, const std::string& data_folder) override {
+    ShowWindow(player::Session(work_file, player::ProgressStore(data_folder)));
+  }
+
+  void OpenInstalled(const std::string& install_dir, const std::string& data_folder) override {
+    ShowWindow(player::Session(player::ReadWorkFile(install_dir + player::kWorkFileName),
+                               player::ProgressStore(data_folder), install_dir));
+  }
+
+  bool SearchingNumber() override { return window_->SearchingNumber(); }
+
+  void FinishNumberSearch() override {
+    for (int step = 0; step < 100000 && window_->SearchingNumber(); ++step) {
+      QApplication::processEvents();
+    }
+    ASSERT_FALSE(window_->SearchingNumber());
+  }
+
+  void ShowWindow(player::Session session) {
     window_.reset();
-    window_ = std::make_unique<player::PlayerWindow>(
-        player::Session(work_file, player::ProgressStore(data_folder)));
+    window_ = std::make_unique<player::PlayerWindow>(std::move(session));
     window_->show();
     // Shortcuts act only in the active window.
     window_->activateWindow();
@@ -335,6 +354,7 @@ class QtPlayer : public PlayerDriver {
         {PlayerPart::kPuzzle, "rebus::RebusText"},
         {PlayerPart::kHelpKey, "HelpKey"},
         {PlayerPart::kShowSolutionKey, "ShowSolutionKey"},
+        {PlayerPart::kNumber, "NumberText"},
         {PlayerPart::kProgress, "ProgressText"},
         {PlayerPart::kGrade, "GradeText"},
     };

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/path.h"
@@ -16,6 +17,7 @@
 #include "player/win32/player_window.h"
 #include "player/win32/text_fit.h"
 #include "player/win32/wide_text.h"
+#include "player/work_file.h"
 #include "tests/support/player_driver.h"
 #include "tests/support/temp_dir.h"
 
@@ -68,9 +70,28 @@ class Win32Player : public PlayerDriver {
   }
 
   void OpenKeeping(const rebus::RebusFile& work_file, const std::string& data_folder) override {
+    ShowWindow(player::Session(work_file, player::ProgressStore(data_folder)));
+  }
+
+  void OpenInstalled(const std::string& install_dir, const std::string& data_folder) override {
+    ShowWindow(player::Session(player::ReadWorkFile(install_dir + player::kWorkFileName),
+                               player::ProgressStore(data_folder), install_dir));
+  }
+
+  bool SearchingNumber() override { return window_->SearchingNumber(); }
+
+  // The search steps at the ticks of a timer, which come only while the queue is otherwise empty.
+  void FinishNumberSearch() override {
+    for (int tick = 0; tick < 20000 && window_->SearchingNumber(); ++tick) {
+      Pump();
+      Sleep(1);
+    }
+    ASSERT_FALSE(window_->SearchingNumber());
+  }
+
+  void ShowWindow(player::Session session) {
     window_.reset();
-    window_ = std::make_unique<player::win32::PlayerWindow>(
-        player::Session(work_file, player::ProgressStore(data_folder)));
+    window_ = std::make_unique<player::win32::PlayerWindow>(std::move(session));
     window_->Show(SW_SHOWNORMAL);
     Pump();
   }
@@ -395,6 +416,7 @@ class Win32Player : public PlayerDriver {
         {PlayerPart::kPuzzle, player::win32::kPuzzleId},
         {PlayerPart::kHelpKey, player::win32::kHelpKeyId},
         {PlayerPart::kShowSolutionKey, player::win32::kShowSolutionKeyId},
+        {PlayerPart::kNumber, player::win32::kNumberId},
     };
     return GetDlgItem(window_->handle(), ids.at(part));
   }
