@@ -37,6 +37,10 @@ inline constexpr char kReadingHelpName[] = "Come si legge";
 inline constexpr char kReadingHelpDescription[] = "Mostra come si legge un rebus";
 inline constexpr char kReadingHelpTextDescription[] =
     "Le regole per leggere un rebus, ognuna con un esempio. Esc o F3 per chiudere";
+// PROSSIMO, in the row of buttons after the help on reading.
+inline constexpr char kNextCaption[] = "PROSSIMO";
+inline constexpr char kNextName[] = "Prossimo";
+inline constexpr char kNextDescription[] = "Apre il prossimo rebus non ancora risolto";
 inline constexpr char kCloseCaption[] = "CHIUDI";
 inline constexpr char kCloseName[] = "Chiudi";
 inline constexpr char kCloseDescription[] = "Torna al rebus";

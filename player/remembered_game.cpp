@@ -78,6 +78,11 @@ std::optional<int> RememberedGame::RememberedNumber() const {
   return kept->number;
 }
 
+bool RememberedGame::Done(RebusKey key) const {
+  const std::optional<RebusProgress> kept = store_.Find(key);
+  return kept && OutcomeOf(*kept) != Outcome::kUnfinished;
+}
+
 void RememberedGame::Found(int number) {
   number_ = number;
   if (key_) store_.Found(*key_, number);

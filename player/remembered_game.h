@@ -35,6 +35,10 @@ class RememberedGame {
   // The rebus's number in the data folder: the one the record last knew, and the one found now,
   // kept in the record with the rebus's next write.
   std::optional<int> RememberedNumber() const;
+  // The rebus on screen, when it has a game; and whether the record holds a rebus solved or
+  // shown.
+  std::optional<RebusKey> key() const { return key_; }
+  bool Done(RebusKey key) const;
   void Found(int number);
 
   // The sentence under the boxes: what the game says, or when the rebus was solved before,

@@ -3,9 +3,12 @@
 #include <utility>
 
 #include "platform/whole_file.h"
+#include "player/next_rebus.h"
 #include "player/player_look.h"
 #include "player/progress_texts.h"
+#include "player/work_file.h"
 #include "store/installation.h"
+#include "store/launch.h"
 
 namespace player {
 
@@ -18,19 +21,48 @@ Session Session::ForUser(const rebus::RebusFile& work_file, std::string install_
   return Session(work_file, ProgressStore::ForUser(), std::move(install_dir));
 }
 
-void Session::Open(const rebus::RebusFile& work_file) {
+void Session::Open(const rebus::RebusFile& work_file) { OpenKnowing(work_file, std::nullopt); }
+
+void Session::OpenKnowing(const rebus::RebusFile& work_file, std::optional<int> number) {
   Close();
   asking_ = false;
+  notice_.clear();
   screen_ = ScreenFor(work_file);
   remembered_.Open(work_file, screen_);
   open_ = true;
-  StartNumberSearch();
+  StartNumberSearch(number);
 }
 
-void Session::StartNumberSearch() {
+bool Session::OpenNext() {
+  asking_ = false;
+  notice_.clear();
+  const std::optional<RebusKey> current = remembered_.key();
+  const auto done = [this, current](RebusKey key) {
+    return key == current || remembered_.Done(key);
+  };
+  const std::optional<int> next = install_dir_.empty()
+                                      ? std::nullopt
+                                      : NextRebusNumber(install_dir_, number_.value_or(0), done);
+  if (!next) {
+    notice_ = kNothingLeftText;
+    return false;
+  }
+  const std::string work = store::WorkFilePath(install_dir_);
+  store::CopyFileStreamed(*store::RebusFilePathFromNumber(install_dir_, *next), work);
+  OpenKnowing(ReadWorkFile(work), *next);
+  return true;
+}
+
+void Session::SayNextFailed(const std::string& failure) { notice_ = kNextFailedLead + failure; }
+
+void Session::StartNumberSearch(std::optional<int> known) {
   number_.reset();
   search_.reset();
   if (install_dir_.empty() || !screen_.game) return;
+  if (known) {
+    SetNumber(*known);
+    return;
+  }
   platform::BoundedFile work =
       platform::ReadFileUpTo(store::WorkFilePath(install_dir_), rebus::kMaxRebusFileBytes);
   if (work.state != platform::BoundedFile::State::kRead) return;
@@ -68,6 +100,7 @@ std::string Session::Title() const {
 bool Session::Typed() {
   if (!open_ || !screen_.game) return false;
   asking_ = false;
+  notice_.clear();
   remembered_.Typed(*screen_.game);
   return true;
 }
@@ -75,6 +108,7 @@ bool Session::Typed() {
 bool Session::Check() {
   if (!open_ || !HelpsShown()) return false;
   asking_ = false;
+  notice_.clear();
   screen_.game->Check();
   remembered_.Checked(*screen_.game);
   return true;
@@ -83,6 +117,7 @@ bool Session::Check() {
 bool Session::GiveLetter() {
   if (!open_ || !HelpsShown()) return false;
   asking_ = false;
+  notice_.clear();
   screen_.game->RevealOne();
   remembered_.Checked(*screen_.game);
   return true;
@@ -91,6 +126,7 @@ bool Session::GiveLetter() {
 bool Session::ShowSolution() {
   if (!open_ || !HelpsShown()) return false;
   asking_ = false;
+  notice_.clear();
   screen_.game->RevealAll();
   remembered_.Shown();
   return true;
@@ -113,6 +149,7 @@ void Session::Close() {
 }
 
 std::string Session::ResultText() const {
+  if (!notice_.empty()) return notice_;
   if (asking_) return kShowQuestion;
   return screen_.game ? remembered_.ResultText(*screen_.game) : std::string();
 }

@@ -69,6 +69,13 @@ class Session {
   // Any other key: the question is dropped. False when none was asked.
   bool CancelQuestion();
   bool Asking() const { return asking_; }
+  // PROSSIMO: the next rebus after this one's number that is neither solved nor shown, copied
+  // over the work file as the launcher copies it and opened in place of this one, its number
+  // known at once; true then. With none left, the sentence under the boxes says so. A failed
+  // copy raises platform::Failure, and this rebus stays.
+  bool OpenNext();
+  // The sentence under the boxes says why PROSSIMO failed, until the next action.
+  void SayNextFailed(const std::string& failure);
   // The window is in front again: what another player wrote meanwhile is read in, so that the
   // tally is fresh.
   void Refresh();
@@ -82,7 +89,8 @@ class Session {
 
  private:
   // What the number is looked for with: the work file's bytes against the data folder's.
-  void StartNumberSearch();
+  void OpenKnowing(const rebus::RebusFile& work_file, std::optional<int> number);
+  void StartNumberSearch(std::optional<int> known);
   void SetNumber(int number);
 
   RebusScreen screen_;
@@ -92,6 +100,8 @@ class Session {
   std::optional<NumberSearch> search_;
   bool open_ = false;
   bool asking_ = false;
+  // What PROSSIMO has to say instead of the game's sentence, until the next action.
+  std::string notice_;
 };
 
 }  // namespace player

@@ -41,6 +41,10 @@ PlayerWindow::PlayerWindow(Session session, QWidget* parent)
   }();
   static_cast<void>(accessible_installed);
   SetUpWindow();
+  Build();
+}
+
+void PlayerWindow::Build() {
   CreateControls(session_.screen());
   Wire();
   FitChrome();
@@ -159,12 +163,14 @@ void PlayerWindow::CreateControls(const RebusScreen& screen) {
 }
 
 void PlayerWindow::Wire() {
-  for (QPushButton* button : {helps_->help(), helps_->show_solution(), helps_->reading_help()}) {
+  for (QPushButton* button :
+       {helps_->help(), helps_->show_solution(), helps_->reading_help(), helps_->next()}) {
     button->installEventFilter(this);
   }
   connect(helps_->help(), &QPushButton::clicked, this, &PlayerWindow::RevealLetter);
   connect(helps_->show_solution(), &QPushButton::clicked, this, &PlayerWindow::RevealSolution);
   connect(helps_->reading_help(), &QPushButton::clicked, this, &PlayerWindow::ToggleReadingHelp);
+  connect(helps_->next(), &QPushButton::clicked, this, &PlayerWindow::NextRebus);
   reading_panel_->on_close = [this] { CloseReadingHelp(); };
   if (boxes_ != nullptr) {
     boxes_->on_check = [this] { CheckAnswer(); };
@@ -193,6 +199,9 @@ void PlayerWindow::Wire() {
     qApp->installEventFilter(key_watcher_);
   }
   shortcut(QKeySequence(QString::fromLatin1(kReadingHelpKeyName)), [this] { ToggleReadingHelp(); });
+  shortcut(QKeySequence(QString::fromLatin1(kNextKeyName)), [this] {
+    if (!ReadingHelpOpen()) NextRebus();
+  });
   // Alt+F4 is bound here too: without a window manager nobody else would honour it.
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
   shortcut(QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); });

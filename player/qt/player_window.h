@@ -33,6 +33,8 @@ class PlayerWindow : public QWidget {
   // F2: asks first, and shows the solution when pressed again.
   void PressShowKey();
   void ToggleFullScreen();
+  // PROSSIMO: the next rebus not yet done, in this window.
+  void NextRebus();
   // Opens the panel on reading, or closes it and gives the keyboard back where it was.
   void ToggleReadingHelp();
   void CloseReadingHelp();
@@ -56,6 +58,10 @@ class PlayerWindow : public QWidget {
   bool DropsQuestion(QObject* watched, QEvent* event) const;
   // The window's own title, icon, size and background.
   void SetUpWindow();
+  // Everything in the window for the session's rebus, and the keys that act on it.
+  void Build();
+  // The parts of the rebus before, gone for those of the session's new one.
+  void Rebuild();
   // Every control, with its name and look, and the pages they are laid out on.
   void CreateControls(const RebusScreen& screen);
   // What the buttons, the boxes and the keys do.

@@ -73,10 +73,11 @@ void PlayerWindow::FitChrome(double scale) {
   ReplaceFont(progress_font_, Chrome(look::kProgressPixelSize, look::kMinResultPixelSize));
   ReplaceFont(grade_font_, Chrome(look::kGradePixelSize, look::kMinGradePixelSize));
   ReplaceFont(help_title_font_, Chrome(look::kHelpTitlePixelSize, look::kMinResultPixelSize));
-  for (const HWND key : {help_key_, show_solution_key_, reading_help_key_, reading_close_key_}) {
+  for (const HWND key :
+       {help_key_, show_solution_key_, reading_help_key_, next_key_, reading_close_key_}) {
     SendMessageW(key, WM_SETFONT, reinterpret_cast<WPARAM>(key_font_), FALSE);
   }
-  for (const HWND button : {help_, show_solution_, reading_help_, reading_close_}) {
+  for (const HWND button : {help_, show_solution_, reading_help_, next_, reading_close_}) {
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(button_font_), FALSE);
   }
   SendMessageW(result_, WM_SETFONT, reinterpret_cast<WPARAM>(result_font_), TRUE);

@@ -35,7 +35,6 @@ void RegisterPlayerClass(HINSTANCE instance, WNDPROC procedure) {
 }  // namespace
 
 PlayerWindow::PlayerWindow(Session session) : session_(std::move(session)), dpi_(ScreenDpi()) {
-  const RebusScreen& screen = session_.screen();
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterPlayerClass(instance, WindowProc);
   const SIZE size = OuterSize(Scaled(look::kWidth), Scaled(look::kHeight), kFramedStyle);
@@ -48,6 +47,11 @@ PlayerWindow::PlayerWindow(Session session) : session_(std::move(session)), dpi_
   }
   keys_ = CreateKeys();
 
+  CreateParts();
+}
+
+void PlayerWindow::CreateParts() {
+  const RebusScreen& screen = session_.screen();
   // Made before the puzzle: the boxes take their name from the control just before them.
   if (screen.grade) {
     const std::string caption = GradeCaption(screen);
@@ -208,7 +212,7 @@ void PlayerWindow::ShowParts() {
   for (const HWND help : {help_, help_key_, show_solution_, show_solution_key_}) {
     show(help, rebus && session_.HelpsShown());
   }
-  for (const HWND help : {reading_help_, reading_help_key_}) show(help, rebus);
+  for (const HWND help : {reading_help_, reading_help_key_, next_, next_key_}) show(help, rebus);
   for (const HWND part : {reading_title_, reading_text_, reading_close_, reading_close_key_}) {
     show(part, reading_help_open_);
   }

@@ -41,6 +41,9 @@ inline constexpr int kProgressId = 116;
 inline constexpr int kGradeId = 117;
 // "REBUS 0012", across the top margin from the grade, once the number is known.
 inline constexpr int kNumberId = 118;
+// PROSSIMO, and its key cap, after the help on reading.
+inline constexpr int kNextId = 119;
+inline constexpr int kNextKeyId = 120;
 
 // Shows one rebus with the boxes of its answer, or why there is nothing to show. The answer
 // is typed into the boxes; two helps give one letter or the whole solution, and a third, in
@@ -72,6 +75,8 @@ class PlayerWindow {
   // F2: asks first, and shows the solution when pressed again.
   void PressShowKey();
   void ToggleFullScreen();
+  // PROSSIMO: the next rebus not yet done, in this window.
+  void NextRebus();
   // Opens the panel on reading, or closes it and gives the keyboard back where it was.
   void ToggleReadingHelp();
   void CloseReadingHelp();
@@ -110,6 +115,10 @@ class PlayerWindow {
                                                       LPARAM lparam);
   void Dispatch(MSG& message);
   HWND CreateControl(const wchar_t* kind, const std::wstring& text, DWORD style, int id);
+  // Every control for the session's rebus, in the order Tab and assistive tools follow.
+  void CreateParts();
+  // The controls of the rebus before, gone for those of the session's new one.
+  void Rebuild();
   // The buttons under the rebus with their key caps, in the order Tab follows.
   void CreateHelps();
   // The panel on reading: its title, its table and its close button, hidden.
@@ -152,8 +161,9 @@ class PlayerWindow {
   // A chrome size at the window's scale, in this screen's pixels.
   int Chrome(int pixels, int minimum = 0) const;
   bool IsButton(HWND control) const {
-    return control != nullptr && (control == help_ || control == show_solution_ ||
-                                  control == reading_help_ || control == reading_close_);
+    return control != nullptr &&
+           (control == help_ || control == show_solution_ || control == reading_help_ ||
+            control == next_ || control == reading_close_);
   }
   // A letter typed on one of the rebus's buttons goes to the boxes, and the keyboard with it;
   // false when the character stays with the button.
@@ -177,6 +187,8 @@ class PlayerWindow {
   HWND show_solution_key_ = nullptr;
   HWND reading_help_ = nullptr;
   HWND reading_help_key_ = nullptr;
+  HWND next_ = nullptr;
+  HWND next_key_ = nullptr;
   HWND reading_ = nullptr;
   HWND progress_ = nullptr;
   HWND reading_title_ = nullptr;

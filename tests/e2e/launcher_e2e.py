@@ -201,6 +201,10 @@ def button2_caption():
     return launcher_buttons()[1].name
 
 
+# The player's title, before and after it knows its rebus's number.
+PLAYER_TITLES = "^Vozzalino - (rebus|REBUS [0-9]{4})$"
+
+
 def windows_named(name):
     result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
                             capture_output=True, text=True, timeout=TIMEOUT)
@@ -281,8 +285,11 @@ def button1_focused():
 
 
 def check_player_shows(install, number, screenshot_path=None):
-    window = wait_for("the player's window", lambda: windows_named("^Vozzalino - rebus$"))[0]
+    window = wait_for("the player's window", lambda: windows_named(PLAYER_TITLES))[0]
     wait_for("the player maximised", lambda: is_maximised(window))
+    # The player finds which rebus the launcher copied, and says it in its title.
+    wait_for("the rebus's number in the title",
+             lambda: windows_named("^Vozzalino - REBUS %04d$" % number))
     rebus = rebus_bytes(install, number)
     with open(os.path.join(install, "vozzalino.txt"), "rb") as f:
         assert f.read() == rebus, "the work file is not rebus %d" % number
@@ -295,7 +302,7 @@ def check_player_shows(install, number, screenshot_path=None):
     run("xdotool", "windowactivate", "--sync", window)
     wait_for("the player active", player_active)
     run("xdotool", "key", "ctrl+q")
-    wait_for("the player to close", lambda: not windows_named("^Vozzalino - rebus$"))
+    wait_for("the player to close", lambda: not windows_named(PLAYER_TITLES))
 
 
 def report_desktop(folder):

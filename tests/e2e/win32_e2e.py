@@ -21,7 +21,9 @@ import zipfile
 TIMEOUT = 30.0
 SCREEN = (1024, 768)
 LAUNCHER_TITLE = "Vozzalini 1.0  -  "
-PLAYER_TITLE = "Vozzalino - rebus"
+# The player's title starts so, before and after it knows its rebus's number.
+PLAYER_TITLE = "Vozzalino - "
+PLAYER_TITLES = "^Vozzalino - (rebus|REBUS [0-9]{4})$"
 
 
 def wait_for(what, condition, timeout=TIMEOUT):
@@ -258,7 +260,7 @@ def main():
             run("xdotool", "key", "Return")
             # The draw may be the last rebus, whose number reads as the count: the player's
             # window tells that the command has run, and the caption was set before it.
-            wait_for("the player's window", lambda: x_windows("^%s$" % PLAYER_TITLE))
+            wait_for("the player's window", lambda: x_windows(PLAYER_TITLES))
             drawn = int(button2())
             assert 1 <= drawn <= count, drawn
             check_player_shows(install, drawn, wine, args.reader)
@@ -324,8 +326,11 @@ def solution_of(data):
 
 
 def check_player_shows(install, number, wine, reader, screenshots=None):
-    window = wait_for("the player's window", lambda: x_windows("^%s$" % PLAYER_TITLE))[0]
+    window = wait_for("the player's window", lambda: x_windows(PLAYER_TITLES))[0]
     wait_for("the player maximised", lambda: is_maximised(window))
+    # The player finds which rebus the launcher copied, and says it in its title.
+    wait_for("the rebus's number in the title",
+             lambda: x_windows("^Vozzalino - REBUS %04d$" % number))
     with open(os.path.join(install, "vozzalino.txt"), "rb") as f:
         assert f.read() == rebus_bytes(install, number), "the work file is not rebus %d" % number
     run("xdotool", "windowactivate", "--sync", window)
@@ -349,7 +354,7 @@ def check_player_shows(install, number, wine, reader, screenshots=None):
         run("import", "-window", window, "-define", "png:exclude-chunks=date,time",
             os.path.join(screenshots, "player-windows.png"))
     run("xdotool", "key", "ctrl+q")
-    wait_for("the player to close", lambda: not x_windows("^%s$" % PLAYER_TITLE))
+    wait_for("the player to close", lambda: not x_windows(PLAYER_TITLES))
 
 
 if __name__ == "__main__":

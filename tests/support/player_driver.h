@@ -28,15 +28,18 @@ enum class PlayerPart {
   kPuzzle,
   kHelpKey,  // the key cap beside AIUTO
   kShowSolutionKey,
-  kGrade,     // FACILE, MEDIO or DIFFICILE, for a rebus the player can read
-  kProgress,  // the tally, and the status of the progress record
-  kNumber,    // "REBUS 0012", once the player knows which file of the data folder it shows
+  kGrade,       // FACILE, MEDIO or DIFFICILE, for a rebus the player can read
+  kProgress,    // the tally, and the status of the progress record
+  kNumber,      // "REBUS 0012", once the player knows which file of the data folder it shows
+  kNextButton,  // PROSSIMO
+  kNextKey,
 };
 
 enum class PlayerKey {
   kF1,
   kF2,
   kF3,
+  kF4,
   kEscape,
   kEnter,
   kKeypadEnter,

@@ -8,6 +8,7 @@
 #include "platform/path.h"
 #include "player/player_look.h"
 #include "player/progress_store.h"
+#include "player/progress_texts.h"
 #include "tests/support/files.h"
 #include "tests/support/fs_path.h"
 #include "tests/support/player_driver.h"
@@ -15,7 +16,8 @@
 #include "tests/support/temp_dir.h"
 
 // The rebus's number, as both players find it: the work file is a byte copy of one file of the
-// data folder beside it, which the player finds after its first frame, shows, and remembers.
+// data folder beside it, which the player finds after its first frame, shows, and remembers;
+// and PROSSIMO, which goes on from that number to the next rebus not yet done.
 namespace testing_support {
 
 // More files than one step of the search looks at, so that the search takes several.
@@ -97,6 +99,84 @@ inline void AWorkFileFoundNowhereHasNoNumber(PlayerDriver& player) {
   }
 }
 
+// A rebus of the data folder solved, or its solution shown, in a window of its own on the
+// record in data_folder.
+inline void Finish(PlayerDriver& player, int number, bool show, const std::string& data_folder) {
+  player.OpenKeeping(MakeRebus("rebus " + std::to_string(number) + "\nCAS + A\u00e8", "casa"),
+                     data_folder);
+  if (show) {
+    player.Press(PlayerKey::kF2);
+    player.Press(PlayerKey::kF2);
+  } else {
+    player.Type("casa");
+    player.Press(PlayerKey::kEnter);
+  }
+  ASSERT_TRUE(player.Shown(PlayerPart::kSolution));
+}
+
+inline void ExpectOpened(PlayerDriver& player, const std::string& install_dir, int number) {
+  ExpectNumber(player, number);
+  EXPECT_FALSE(player.SearchingNumber());
+  EXPECT_EQ(ReadFile(install_dir + "vozzalino.txt"), RebusContent(number));
+  EXPECT_EQ(player.Read(PlayerPart::kPuzzle),
+            "rebus " + std::to_string(number) + "\nCAS + A\u00e8");
+  EXPECT_EQ(player.Read(PlayerPart::kBoxes), "____");
+  EXPECT_EQ(player.Read(PlayerPart::kResult), "");
+  EXPECT_TRUE(player.Shown(PlayerPart::kHelpButton));
+  EXPECT_FALSE(player.Shown(PlayerPart::kSolution));
+}
+
+// PROSSIMO, by its key or its button, opens in the same window the next rebus neither solved
+// nor shown, copied over the work file, past the last to 0001; the new one plays.
+inline void NextSkipsSolvedAndShownAndWraps(PlayerDriver& player) {
+  const TempDir dir;
+  const std::string install_dir = Installation(dir, 6, 2);
+  Finish(player, 3, false, DataFolder(dir));
+  Finish(player, 4, true, DataFolder(dir));
+  player.OpenInstalled(install_dir, DataFolder(dir));
+  player.FinishNumberSearch();
+  ExpectNumber(player, 2);
+  EXPECT_TRUE(player.Shown(PlayerPart::kNextButton));
+  EXPECT_EQ(player.Read(PlayerPart::kNextKey), "F4");
+
+  player.Press(PlayerKey::kF4);
+  ExpectOpened(player, install_dir, 5);
+  player.Type("ca");
+  EXPECT_EQ(player.Read(PlayerPart::kBoxes), "CA__");
+  player.Click(PlayerPart::kNextButton);
+  ExpectOpened(player, install_dir, 6);
+  EXPECT_TRUE(player.Focused(PlayerPart::kBoxes));
+  player.Press(PlayerKey::kF4);
+  ExpectOpened(player, install_dir, 1);
+  player.Type("casa");
+  player.Press(PlayerKey::kEnter);
+  EXPECT_EQ(ShownLines(player, PlayerPart::kProgress), "RISOLTI 2 \u00b7 MOSTRATI 1");
+  // Begun, 0005 is still to solve; 0002 comes first.
+  player.Press(PlayerKey::kF4);
+  ExpectOpened(player, install_dir, 2);
+  player.Press(PlayerKey::kF4);
+  ExpectNumber(player, 5);
+  EXPECT_EQ(player.Read(PlayerPart::kBoxes), "CA__");
+}
+
+// With every other rebus solved or shown, PROSSIMO says so and the rebus stays.
+inline void NextWithNothingLeftSaysSo(PlayerDriver& player) {
+  const TempDir dir;
+  const std::string install_dir = Installation(dir, 3, 2);
+  Finish(player, 1, false, DataFolder(dir));
+  Finish(player, 3, true, DataFolder(dir));
+  player.OpenInstalled(install_dir, DataFolder(dir));
+  player.FinishNumberSearch();
+  player.Type("c");
+  player.Press(PlayerKey::kF4);
+  EXPECT_EQ(player.Read(PlayerPart::kResult), player::kNothingLeftText);
+  ExpectNumber(player, 2);
+  EXPECT_EQ(player.Read(PlayerPart::kBoxes), "C___");
+  EXPECT_EQ(ReadFile(install_dir + "vozzalino.txt"), RebusContent(2));
+  player.Type("a");
+  EXPECT_EQ(player.Read(PlayerPart::kResult), "");
+}
+
 template <typename Driver>
 class NumberScenarios : public testing::Test {
  protected:
@@ -112,7 +192,16 @@ TYPED_TEST_P(NumberScenarios, AWorkFileFoundNowhereHasNoNumber) {
   testing_support::AWorkFileFoundNowhereHasNoNumber(this->player_);
 }
 
+TYPED_TEST_P(NumberScenarios, NextSkipsSolvedAndShownAndWraps) {
+  testing_support::NextSkipsSolvedAndShownAndWraps(this->player_);
+}
+
+TYPED_TEST_P(NumberScenarios, NextWithNothingLeftSaysSo) {
+  testing_support::NextWithNothingLeftSaysSo(this->player_);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(NumberScenarios, TheNumberIsFoundShownAndRemembered,
-                            AWorkFileFoundNowhereHasNoNumber);
+                            AWorkFileFoundNowhereHasNoNumber, NextSkipsSolvedAndShownAndWraps,
+                            NextWithNothingLeftSaysSo);
 
 }  // namespace testing_support

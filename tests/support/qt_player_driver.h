@@ -93,6 +93,7 @@ class QtPlayer : public PlayerDriver {
         {PlayerKey::kF1, {Qt::Key_F1, Qt::NoModifier}},
         {PlayerKey::kF2, {Qt::Key_F2, Qt::NoModifier}},
         {PlayerKey::kF3, {Qt::Key_F3, Qt::NoModifier}},
+        {PlayerKey::kF4, {Qt::Key_F4, Qt::NoModifier}},
         {PlayerKey::kEscape, {Qt::Key_Escape, Qt::NoModifier}},
         {PlayerKey::kEnter, {Qt::Key_Return, Qt::NoModifier}},
         {PlayerKey::kKeypadEnter, {Qt::Key_Enter, Qt::KeypadModifier}},
@@ -355,6 +356,8 @@ class QtPlayer : public PlayerDriver {
         {PlayerPart::kHelpKey, "HelpKey"},
         {PlayerPart::kShowSolutionKey, "ShowSolutionKey"},
         {PlayerPart::kNumber, "NumberText"},
+        {PlayerPart::kNextButton, "Next"},
+        {PlayerPart::kNextKey, "NextKey"},
         {PlayerPart::kProgress, "ProgressText"},
         {PlayerPart::kGrade, "GradeText"},
     };

@@ -111,6 +111,7 @@ class Win32Player : public PlayerDriver {
         {PlayerKey::kF1, {VK_F1, 0, false}},
         {PlayerKey::kF2, {VK_F2, 0, false}},
         {PlayerKey::kF3, {VK_F3, 0, false}},
+        {PlayerKey::kF4, {VK_F4, 0, false}},
         {PlayerKey::kEscape, {VK_ESCAPE, 0, false}},
         {PlayerKey::kEnter, {VK_RETURN, 0, false}},
         {PlayerKey::kKeypadEnter, {VK_RETURN, 0, true}},
@@ -417,6 +418,8 @@ class Win32Player : public PlayerDriver {
         {PlayerPart::kHelpKey, player::win32::kHelpKeyId},
         {PlayerPart::kShowSolutionKey, player::win32::kShowSolutionKeyId},
         {PlayerPart::kNumber, player::win32::kNumberId},
+        {PlayerPart::kNextButton, player::win32::kNextId},
+        {PlayerPart::kNextKey, player::win32::kNextKeyId},
     };
     return GetDlgItem(window_->handle(), ids.at(part));
   }
