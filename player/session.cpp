@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/failure.h"
 #include "platform/whole_file.h"
 #include "player/next_rebus.h"
 #include "player/player_look.h"
@@ -54,6 +55,15 @@ bool Session::OpenNext() {
 }
 
 void Session::SayNextFailed(const std::string& failure) { notice_ = kNextFailedLead + failure; }
+
+bool Session::PressNext() {
+  try {
+    return OpenNext();
+  } catch (const platform::Failure& failure) {
+    SayNextFailed(failure.what());
+    return false;
+  }
+}
 
 void Session::StartNumberSearch(std::optional<int> known) {
   number_.reset();

@@ -76,6 +76,10 @@ class Session {
   bool OpenNext();
   // The sentence under the boxes says why PROSSIMO failed, until the next action.
   void SayNextFailed(const std::string& failure);
+  // PROSSIMO as the window's key or button runs it, where the toolkit calls in: the one place
+  // a failed copy is caught, and said. True when another rebus opened, so that the window makes
+  // its controls anew; otherwise it only shows the sentence again.
+  bool PressNext();
   // The window is in front again: what another player wrote meanwhile is read in, so that the
   // tally is fresh.
   void Refresh();

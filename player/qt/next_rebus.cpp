@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/failure.h"
 #include "player/qt/answer_boxes.h"
 #include "player/qt/player_window.h"
 
@@ -13,14 +12,7 @@
 namespace player {
 
 void PlayerWindow::NextRebus() {
-  bool opened = false;
-  // Where the toolkit calls in: a failed copy is said under the boxes, and this rebus stays.
-  try {
-    opened = session_.OpenNext();
-  } catch (const platform::Failure& failure) {
-    session_.SayNextFailed(failure.what());
-  }
-  if (opened) {
+  if (session_.PressNext()) {
     Rebuild();
   } else {
     ShowOutcome();

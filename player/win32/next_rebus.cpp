@@ -1,6 +1,5 @@
 #include <windows.h>
 
-#include "platform/failure.h"
 #include "player/win32/player_window.h"
 
 // PROSSIMO in the Win32 player: the next rebus opened in this window, its controls made anew.
@@ -8,14 +7,7 @@ namespace player::win32 {
 
 void PlayerWindow::NextRebus() {
   if (window_ == nullptr) return;
-  bool opened = false;
-  // Where the toolkit calls in: a failed copy is said under the boxes, and this rebus stays.
-  try {
-    opened = session_.OpenNext();
-  } catch (const platform::Failure& failure) {
-    session_.SayNextFailed(failure.what());
-  }
-  if (opened) {
+  if (session_.PressNext()) {
     Rebuild();
   } else {
     ShowOutcome();

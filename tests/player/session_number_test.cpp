@@ -184,8 +184,11 @@ TEST_F(SessionNumberTest, AFailedCopyRaisesAndLeavesTheRebus) {
   std::filesystem::create_directory(FsPath(Dir() + player::kWorkFileName));
   EXPECT_THROW(session.OpenNext(), platform::Failure);
   EXPECT_EQ(session.Number(), 1);
-  session.SayNextFailed("Stream write error");
-  EXPECT_EQ(session.ResultText(), std::string(player::kNextFailedLead) + "Stream write error");
+  // As the window runs it: caught there, and said under the boxes.
+  EXPECT_FALSE(session.PressNext());
+  EXPECT_EQ(session.Number(), 1);
+  EXPECT_EQ(session.ResultText().rfind(player::kNextFailedLead, 0), 0u) << session.ResultText();
+  EXPECT_GT(session.ResultText().size(), std::string(player::kNextFailedLead).size());
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "player/progress_store.h"
+#include "player/session.h"
+#include "player/work_file.h"
 #include "rebus/rebus_file.h"
 
 // What the scenarios shared by both players need of a player window: a small driver over the
@@ -180,6 +183,14 @@ inline std::string Upper(std::string text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return text;
+}
+
+// A session as the player starts one: on the work file of install_dir, beside its data folder,
+// with the record in data_folder.
+inline player::Session InstalledSession(const std::string& install_dir,
+                                        const std::string& data_folder) {
+  return player::Session(player::ReadWorkFile(install_dir + player::kWorkFileName),
+                         player::ProgressStore(data_folder), install_dir);
 }
 
 inline rebus::RebusFile MakeRebus(const std::string& puzzle, const std::string& solution) {

@@ -114,6 +114,19 @@ inline void Finish(PlayerDriver& player, int number, bool show, const std::strin
   ASSERT_TRUE(player.Shown(PlayerPart::kSolution));
 }
 
+// The player opened on an installation of count rebuses, the work file a copy of the one
+// numbered copied, its number found, with the rebus numbered solved solved and the one numbered
+// shown shown in the record.
+inline std::string InstalledWithDone(PlayerDriver& player, const TempDir& dir, int count,
+                                     int copied, int solved, int shown) {
+  const std::string install_dir = Installation(dir, count, copied);
+  Finish(player, solved, false, DataFolder(dir));
+  Finish(player, shown, true, DataFolder(dir));
+  player.OpenInstalled(install_dir, DataFolder(dir));
+  player.FinishNumberSearch();
+  return install_dir;
+}
+
 inline void ExpectOpened(PlayerDriver& player, const std::string& install_dir, int number) {
   ExpectNumber(player, number);
   EXPECT_FALSE(player.SearchingNumber());
@@ -130,11 +143,7 @@ inline void ExpectOpened(PlayerDriver& player, const std::string& install_dir, i
 // nor shown, copied over the work file, past the last to 0001; the new one plays.
 inline void NextSkipsSolvedAndShownAndWraps(PlayerDriver& player) {
   const TempDir dir;
-  const std::string install_dir = Installation(dir, 6, 2);
-  Finish(player, 3, false, DataFolder(dir));
-  Finish(player, 4, true, DataFolder(dir));
-  player.OpenInstalled(install_dir, DataFolder(dir));
-  player.FinishNumberSearch();
+  const std::string install_dir = InstalledWithDone(player, dir, 6, 2, 3, 4);
   ExpectNumber(player, 2);
   EXPECT_TRUE(player.Shown(PlayerPart::kNextButton));
   EXPECT_EQ(player.Read(PlayerPart::kNextKey), "F4");
@@ -162,11 +171,7 @@ inline void NextSkipsSolvedAndShownAndWraps(PlayerDriver& player) {
 // With every other rebus solved or shown, PROSSIMO says so and the rebus stays.
 inline void NextWithNothingLeftSaysSo(PlayerDriver& player) {
   const TempDir dir;
-  const std::string install_dir = Installation(dir, 3, 2);
-  Finish(player, 1, false, DataFolder(dir));
-  Finish(player, 3, true, DataFolder(dir));
-  player.OpenInstalled(install_dir, DataFolder(dir));
-  player.FinishNumberSearch();
+  const std::string install_dir = InstalledWithDone(player, dir, 3, 2, 1, 3);
   player.Type("c");
   player.Press(PlayerKey::kF4);
   EXPECT_EQ(player.Read(PlayerPart::kResult), player::kNothingLeftText);

@@ -33,7 +33,6 @@
 #include "player/qt/answer_boxes.h"
 #include "player/qt/fit_label.h"
 #include "player/qt/player_window.h"
-#include "player/work_file.h"
 #include "tests/support/player_driver.h"
 #include "tests/support/temp_dir.h"
 
@@ -55,8 +54,7 @@ class QtPlayer : public PlayerDriver {
   }
 
   void OpenInstalled(const std::string& install_dir, const std::string& data_folder) override {
-    ShowWindow(player::Session(player::ReadWorkFile(install_dir + player::kWorkFileName),
-                               player::ProgressStore(data_folder), install_dir));
+    ShowWindow(InstalledSession(install_dir, data_folder));
   }
 
   bool SearchingNumber() override { return window_->SearchingNumber(); }

@@ -17,7 +17,6 @@
 #include "player/win32/player_window.h"
 #include "player/win32/text_fit.h"
 #include "player/win32/wide_text.h"
-#include "player/work_file.h"
 #include "tests/support/player_driver.h"
 #include "tests/support/temp_dir.h"
 
@@ -74,8 +73,7 @@ class Win32Player : public PlayerDriver {
   }
 
   void OpenInstalled(const std::string& install_dir, const std::string& data_folder) override {
-    ShowWindow(player::Session(player::ReadWorkFile(install_dir + player::kWorkFileName),
-                               player::ProgressStore(data_folder), install_dir));
+    ShowWindow(InstalledSession(install_dir, data_folder));
   }
 
   bool SearchingNumber() override { return window_->SearchingNumber(); }
