@@ -276,7 +276,8 @@ def main():
             wait_for("0012 on Button2", lambda: button2() == "0012")
             edits = read().controls(launcher_window(), "Edit")
             assert [e["text"] for e in edits] == ["0", "0", "1", "2"], edits
-            check_player_shows(install, 12, wine, args.reader, args.screenshots)
+            following = 13 if drawn != 13 else 14
+            check_player_shows(install, 12, wine, args.reader, args.screenshots, following)
             if args.screenshots:
                 run("xdotool", "windowactivate", "--sync", x_window)
                 run("import", "-window", x_window, "-define", "png:exclude-chunks=date,time",
@@ -325,7 +326,7 @@ def solution_of(data):
     return solution, plain
 
 
-def check_player_shows(install, number, wine, reader, screenshots=None):
+def check_player_shows(install, number, wine, reader, screenshots=None, next_number=None):
     window = wait_for("the player's window", lambda: x_windows(PLAYER_TITLES))[0]
     wait_for("the player maximised", lambda: is_maximised(window))
     # The player finds which rebus the launcher copied, and says it in its title.
@@ -353,6 +354,16 @@ def check_player_shows(install, number, wine, reader, screenshots=None):
     if screenshots:
         run("import", "-window", window, "-define", "png:exclude-chunks=date,time",
             os.path.join(screenshots, "player-windows.png"))
+    if next_number is not None:
+        # PROSSIMO: the next rebus not yet solved, handed over and shown in the same window.
+        run("xdotool", "key", "F4")
+        wait_for("the next rebus's number in the title",
+                 lambda: x_windows("^Vozzalino - REBUS %04d$" % next_number) == [window])
+        with open(os.path.join(install, "vozzalino.txt"), "rb") as f:
+            assert f.read() == rebus_bytes(install, next_number), \
+                "the work file is not rebus %d" % next_number
+        wait_for("the next rebus's boxes, empty", lambda: (lambda t: "RISOLTO" not in t and t)(
+            shown_texts()))
     run("xdotool", "key", "ctrl+q")
     wait_for("the player to close", lambda: not x_windows(PLAYER_TITLES))
 
