@@ -193,6 +193,8 @@ void PlayerWindow::ShowOutcome() {
   SetWindowTextW(reading_, Widen(session_.screen().reading).c_str());
   LayOut();
   ShowParts();
+  // The buttons left change places and rows; drawn again whole, none keeps a stale picture.
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   boxes_->Refresh();
 }
 
