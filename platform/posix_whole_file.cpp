@@ -89,6 +89,12 @@ BoundedFile ReadFileUpTo(const std::string& path, std::uint64_t max_bytes) {
   });
 }
 
+std::optional<std::uint64_t> SizeOfFile(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
 std::optional<FileStamp> StampOf(const std::string& path) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) {

@@ -34,6 +34,10 @@ struct BoundedFile {
 // that cannot be opened or read, is kUnreadable; nothing there at all is kMissing.
 BoundedFile ReadFileUpTo(const std::string& path, std::uint64_t max_bytes);
 
+// The size of the file at path, told without opening it; nothing when no file is there, or
+// something that is not a file. Never raises: a search over many files only skips them.
+std::optional<std::uint64_t> SizeOfFile(const std::string& path);
+
 // The stamp of the file at path; nothing when no file is there. Raises as ReadFileIfAny.
 std::optional<FileStamp> StampOf(const std::string& path);
 

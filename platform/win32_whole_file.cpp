@@ -87,6 +87,15 @@ BoundedFile ReadFileUpTo(const std::string& path, std::uint64_t max_bytes) {
   });
 }
 
+std::optional<std::uint64_t> SizeOfFile(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA info{};
+  if (!GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return std::nullopt;
+  }
+  return static_cast<std::uint64_t>(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
+}
+
 std::optional<FileStamp> StampOf(const std::string& path) {
   const Opening opening = OpenToRead(path, FILE_READ_ATTRIBUTES);
   if (opening.state == Opening::State::kMissing) return std::nullopt;

@@ -13,6 +13,15 @@
 namespace player::look {
 
 inline constexpr char kWindowTitle[] = "Vozzalino - rebus";
+// The rebus's number once the player knows it: "REBUS 0012" in the top left corner, in the
+// grade's size and the tally's colour, and in the title after the program's name.
+inline constexpr char kTitleLead[] = "Vozzalino - ";
+inline std::string NumberCaption(int number) {
+  std::string digits = std::to_string(number);
+  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  return "REBUS " + digits;
+}
+inline std::string WindowTitle(int number) { return kTitleLead + NumberCaption(number); }
 inline constexpr char kHelpCaption[] = "AIUTO";
 inline constexpr char kShowSolutionCaption[] = "MOSTRA SOLUZIONE";
 // What assistive technology says for the buttons and the boxes.
@@ -28,6 +37,10 @@ inline constexpr char kReadingHelpName[] = "Come si legge";
 inline constexpr char kReadingHelpDescription[] = "Mostra come si legge un rebus";
 inline constexpr char kReadingHelpTextDescription[] =
     "Le regole per leggere un rebus, ognuna con un esempio. Esc o F3 per chiudere";
+// PROSSIMO, in the row of buttons after the help on reading.
+inline constexpr char kNextCaption[] = "PROSSIMO";
+inline constexpr char kNextName[] = "Prossimo";
+inline constexpr char kNextDescription[] = "Apre il prossimo rebus non ancora risolto";
 inline constexpr char kCloseCaption[] = "CHIUDI";
 inline constexpr char kCloseName[] = "Chiudi";
 inline constexpr char kCloseDescription[] = "Torna al rebus";

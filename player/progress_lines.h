@@ -7,6 +7,7 @@
 
 #include "player/progress_file.h"
 #include "player/progress_record.h"
+#include "rebus/installation_names.h"
 
 // What the record file's reader, writer and rewrite share of its lines.
 namespace player::progress_lines {
@@ -17,6 +18,8 @@ inline constexpr std::string_view kEnd = "end ";
 inline constexpr std::size_t kMostBoxes = kMostKeptBoxes;
 inline constexpr char kEmptyBox = '_';
 inline constexpr std::int64_t kMostAids = kMostBoxes;
+// A rebus file's number, as the data folder names them.
+inline constexpr std::int64_t kLastNumber = rebus::kLastRebusNumber;
 
 // A box's letter: any character but the blanks, the controls, the empty mark and the
 // separators of the line; the game itself judges whether it is a letter.

@@ -158,7 +158,7 @@ bool ReadGiven(LineCursor& line, std::size_t boxes, std::vector<int>& given) {
   return true;
 }
 
-enum Field { kOpened, kUpdated, kSolved, kAids, kShown, kBoxes, kGiven, kNoField };
+enum Field { kOpened, kUpdated, kSolved, kAids, kShown, kBoxes, kGiven, kNumber, kNoField };
 
 // The field whose name and equals sign the text starts with; told by the first letter and
 // then checked whole, rather than found by looking for the equals sign.
@@ -177,13 +177,15 @@ Field FieldAt(std::string_view text) {
       return is("boxes=") ? kBoxes : kNoField;
     case 'g':
       return is("given=") ? kGiven : kNoField;
+    case 'n':
+      return is("number=") ? kNumber : kNoField;
     default:
       return kNoField;
   }
 }
 
 // The length of each field's name with its equals sign.
-constexpr std::size_t kNameLength[] = {7, 8, 7, 5, 6, 6, 6};
+constexpr std::size_t kNameLength[] = {7, 8, 7, 5, 6, 6, 6, 7};
 
 // One rebus line: the key, then the fields in their order, each at most once, one blank
 // before each. padded tells of a number written with a 0 in front.
@@ -224,6 +226,12 @@ bool ParseRebus(std::string_view text, RebusKey& key, RebusProgress& rebus, bool
       case kGiven:
         read = ReadGiven(line, rebus.boxes.letters.size(), rebus.boxes.given);
         break;
+      case kNumber: {
+        std::int64_t number = 0;
+        read = ReadField(line, number) && number <= kLastNumber;
+        rebus.number = static_cast<int>(number);
+        break;
+      }
       case kNoField:
         break;
     }

@@ -92,6 +92,8 @@ RebusProgress Merge(RebusProgress mine, RebusProgress theirs) {
   }
   const bool mine_later = mine.updated >= theirs.updated;
   merged.updated = std::max(mine.updated, theirs.updated);
+  merged.number = mine_later ? (mine.number != 0 ? mine.number : theirs.number)
+                             : (theirs.number != 0 ? theirs.number : mine.number);
   merged.boxes = mine_later ? WithHelpsOf(std::move(mine.boxes), theirs.boxes)
                             : WithHelpsOf(std::move(theirs.boxes), mine.boxes);
   return merged;

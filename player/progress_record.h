@@ -29,6 +29,7 @@ struct RebusProgress {
   std::int64_t shown = 0;    // the solution first shown in full
   std::int64_t solved = 0;   // first solved
   int aids = 0;              // the letters a help gave before that solve
+  int number = 0;            // the data folder's file it was last found a copy of; 0: none
 
   bool operator==(const RebusProgress&) const = default;
 };
@@ -45,7 +46,8 @@ using ProgressRecord = FlatMap<RebusKey, RebusProgress>;
 
 // Two accounts of one rebus made one: the earliest first opening, solve and showing (the
 // showing sticks, so a solve after it stays shown), the aids of the earliest solve; the boxes
-// of the later update (mine on a tie), with every box either gave a help for.
+// of the later update (mine on a tie), with every box either gave a help for; the number of
+// that same account when it knows one, else the other's.
 // Both taken by value: a caller done with them moves them in, and nothing is copied.
 RebusProgress Merge(RebusProgress mine, RebusProgress theirs);
 // Every rebus of both records, those of both merged.

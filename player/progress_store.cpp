@@ -128,9 +128,13 @@ void ProgressStore::Say(bool& said, const char* status) {
   statuses_.emplace_back(status);
 }
 
-RebusProgress& ProgressStore::At(RebusKey key) {
+void ProgressStore::NoteChanged(RebusKey key) {
   // Keystrokes come in runs on one rebus: it is noted once for the run.
   if (changed_.empty() || changed_.back() != key) changed_.push_back(key);
+}
+
+RebusProgress& ProgressStore::At(RebusKey key) {
+  NoteChanged(key);
   RebusProgress& rebus = record_[key];
   if (rebus.opened == 0) rebus.opened = clock_();
   return rebus;
@@ -155,6 +159,13 @@ void ProgressStore::Solved(RebusKey key, int aids) {
 void ProgressStore::Shown(RebusKey key) {
   RebusProgress& rebus = At(key);
   if (rebus.shown == 0) rebus.shown = clock_();
+}
+
+void ProgressStore::Found(RebusKey key, int number) {
+  const auto at = record_.find(key);
+  if (at == record_.end() || at->second.number == number) return;
+  NoteChanged(key);
+  at->second.number = number;
 }
 
 void ProgressStore::Refresh() {

@@ -53,6 +53,9 @@ class ProgressStore {
   void Solved(RebusKey key, int aids);
   // The solution shown in full now.
   void Shown(RebusKey key);
+  // The rebus was found a copy of the data folder's file of that number. Noted only for a
+  // rebus the record holds already: an opening alone is not written.
+  void Found(RebusKey key, int number);
 
   // Reads the file again, when another player has written it since, and merges it in; nothing
   // is written.
@@ -70,6 +73,7 @@ class ProgressStore {
   // may raise platform::Failure).
   std::optional<ProgressRecord> ReadDisk(bool holding_lock);
   RebusProgress& At(RebusKey key);
+  void NoteChanged(RebusKey key);
   void Say(bool& said, const char* status);
 
   std::string folder_;

@@ -17,6 +17,12 @@ std::string AlreadySolvedText(const platform::LocalTime& day, int aids);
 // What a rebus whose solution was shown opens with: "SOLUZIONE MOSTRATA IL 16/12/2026".
 std::string AlreadyShownText(const platform::LocalTime& day);
 
+// The status line after PROSSIMO, when every other rebus of the data folder is solved or shown.
+inline constexpr char kNothingLeftText[] = "NESSUN ALTRO REBUS DA RISOLVERE";
+// The status line when PROSSIMO could not hand the next rebus over, before the failure's own
+// fixed message.
+inline constexpr char kNextFailedLead[] = "IMPOSSIBILE APRIRE IL PROSSIMO REBUS: ";
+
 // The status line after a first F2, which only asks.
 inline constexpr char kShowQuestion[] = "PREMI DI NUOVO F2 PER VEDERE LA SOLUZIONE";
 

@@ -44,11 +44,11 @@ class LineWriter {
 
 }  // namespace
 
-// The key, five numeric fields, every box four bytes, every help's box a number and a comma,
+// The key, six numeric fields, every box four bytes, every help's box a number and a comma,
 // the line ending.
 std::size_t LongestLine(const RebusProgress& rebus) {
   constexpr std::size_t kField = 1 + 8 + 1 + LineWriter::kLongestNumber;
-  return 16 + 5 * kField + 7 + 4 * rebus.boxes.letters.size() + 7 +
+  return 16 + 6 * kField + 7 + 4 * rebus.boxes.letters.size() + 7 +
          (LineWriter::kLongestNumber + 1) * rebus.boxes.given.size() + 1;
 }
 
@@ -84,6 +84,7 @@ char* PutRebus(char* at, RebusKey key, const RebusProgress& rebus) {
       line.Number(rebus.boxes.given[i]);
     }
   }
+  line.Field("number", rebus.number);
   line.Put('\n');
   return line.at();
 }
@@ -114,7 +115,7 @@ bool IsKeepable(const BoxesSnapshot& boxes) {
 bool IsKeepable(const RebusProgress& rebus) {
   return rebus.opened >= 0 && rebus.updated >= 0 && rebus.solved >= 0 && rebus.shown >= 0 &&
          rebus.aids >= 0 && rebus.aids <= kMostAids && (rebus.aids == 0 || rebus.solved != 0) &&
-         IsKeepable(rebus.boxes);
+         rebus.number >= 0 && rebus.number <= kLastNumber && IsKeepable(rebus.boxes);
 }
 
 std::string FormatProgress(const ProgressRecord& record) {

@@ -16,6 +16,8 @@ inline constexpr char kHelpKeyName[] = "F1";
 inline constexpr char kShowKeyName[] = "F2";
 // Opens, and closes again, the help that says how a rebus is read; Escape closes it too.
 inline constexpr char kReadingHelpKeyName[] = "F3";
+// PROSSIMO: the next rebus not yet done, in the same window.
+inline constexpr char kNextKeyName[] = "F4";
 inline constexpr char kCloseKeyName[] = "Esc";
 
 struct Box {

@@ -11,6 +11,7 @@ void RememberedGame::Open(const rebus::RebusFile& work_file, RebusScreen& screen
   key_.reset();
   opening_text_.clear();
   unsaved_ = false;
+  number_.reset();
   if (!screen.game) return;
   // Only looked up: a rebus opened and closed untouched leaves the record as it was.
   key_ = KeyOfRebus(work_file.rebus.puzzle, work_file.rebus.solution);
@@ -71,7 +72,25 @@ void RememberedGame::Closed(const RebusGame* game) {
 
 void RememberedGame::Refresh() { store_.Refresh(); }
 
+std::optional<int> RememberedGame::RememberedNumber() const {
+  const std::optional<RebusProgress> kept = key_ ? store_.Find(*key_) : std::nullopt;
+  if (!kept || kept->number == 0) return std::nullopt;
+  return kept->number;
+}
+
+bool RememberedGame::Done(RebusKey key) const {
+  const std::optional<RebusProgress> kept = store_.Find(key);
+  return kept && OutcomeOf(*kept) != Outcome::kUnfinished;
+}
+
+void RememberedGame::Found(int number) {
+  number_ = number;
+  if (key_) store_.Found(*key_, number);
+}
+
 void RememberedGame::Save() {
+  // A rebus first played since its number was found holds it only now.
+  if (key_ && number_) store_.Found(*key_, *number_);
   store_.Save();
   unsaved_ = false;
 }

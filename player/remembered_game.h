@@ -32,6 +32,14 @@ class RememberedGame {
   void Closed(const RebusGame* game);
   // What another player wrote meanwhile, read in for the tally.
   void Refresh();
+  // The rebus's number in the data folder: the one the record last knew, and the one found now,
+  // kept in the record with the rebus's next write.
+  std::optional<int> RememberedNumber() const;
+  // The rebus on screen, when it has a game; and whether the record holds a rebus solved or
+  // shown.
+  std::optional<RebusKey> key() const { return key_; }
+  bool Done(RebusKey key) const;
+  void Found(int number);
 
   // The sentence under the boxes: what the game says, or when the rebus was solved before,
   // "GIÀ RISOLTO IL ..." or "SOLUZIONE MOSTRATA IL ...".
@@ -52,6 +60,7 @@ class RememberedGame {
   // The boxes as the record last took them, or as opened.
   BoxesSnapshot last_kept_;
   bool unsaved_ = false;
+  std::optional<int> number_;
 };
 
 }  // namespace player

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "player/number_search.h"
 #include "player/progress_store.h"
 #include "player/rebus_game.h"
 #include "player/rebus_screen.h"
@@ -15,10 +17,12 @@ namespace player {
 // and then draws what the session says, so every front end plays in the same order.
 class Session {
  public:
-  // Opens the work file, bringing back what the record holds of it.
-  Session(const rebus::RebusFile& work_file, ProgressStore progress);
+  // Opens the work file, bringing back what the record holds of it. install_dir, ending in
+  // the path separator, holds the work file and the data folder it was copied from; empty:
+  // none, and the rebus has no number.
+  Session(const rebus::RebusFile& work_file, ProgressStore progress, std::string install_dir = {});
   // With the record in the user's data folder.
-  static Session ForUser(const rebus::RebusFile& work_file);
+  static Session ForUser(const rebus::RebusFile& work_file, std::string install_dir);
 
   Session(Session&&) = default;
   Session& operator=(Session&&) = default;
@@ -27,6 +31,17 @@ class Session {
 
   // Another rebus in place of this one, which is closed first.
   void Open(const rebus::RebusFile& work_file);
+
+  // The number of the data folder's file the work file is a copy of, once known. The number
+  // the record gives is tried on opening; otherwise FindNumber looks for it.
+  std::optional<int> Number() const { return number_; }
+  // One short step of the search for the number; true while there is more to look at. The
+  // window calls it when idle, after its first frame, until it returns false.
+  bool FindNumber();
+  bool SearchingNumber() const { return search_.has_value(); }
+  // "REBUS 0012", or nothing while the number is unknown; and the window's title.
+  std::string NumberText() const;
+  std::string Title() const;
 
   const RebusScreen& screen() const { return screen_; }
   // The game the answer's boxes type into; null when the rebus has nothing to guess.
@@ -54,6 +69,17 @@ class Session {
   // Any other key: the question is dropped. False when none was asked.
   bool CancelQuestion();
   bool Asking() const { return asking_; }
+  // PROSSIMO: the next rebus after this one's number that is neither solved nor shown, copied
+  // over the work file as the launcher copies it and opened in place of this one, its number
+  // known at once; true then. With none left, the sentence under the boxes says so. A failed
+  // copy raises platform::Failure, and this rebus stays.
+  bool OpenNext();
+  // The sentence under the boxes says why PROSSIMO failed, until the next action.
+  void SayNextFailed(const std::string& failure);
+  // PROSSIMO as the window's key or button runs it, where the toolkit calls in: the one place
+  // a failed copy is caught, and said. True when another rebus opened, so that the window makes
+  // its controls anew; otherwise it only shows the sentence again.
+  bool PressNext();
   // The window is in front again: what another player wrote meanwhile is read in, so that the
   // tally is fresh.
   void Refresh();
@@ -66,10 +92,20 @@ class Session {
   std::string ProgressText();
 
  private:
+  // What the number is looked for with: the work file's bytes against the data folder's.
+  void OpenKnowing(const rebus::RebusFile& work_file, std::optional<int> number);
+  void StartNumberSearch(std::optional<int> known);
+  void SetNumber(int number);
+
   RebusScreen screen_;
   RememberedGame remembered_;
+  std::string install_dir_;
+  std::optional<int> number_;
+  std::optional<NumberSearch> search_;
   bool open_ = false;
   bool asking_ = false;
+  // What PROSSIMO has to say instead of the game's sentence, until the next action.
+  std::string notice_;
 };
 
 }  // namespace player

@@ -48,7 +48,10 @@ int HelpRowWidth(std::span<const int> widths, HelpGaps gaps) {
 std::size_t PairsOnFirstRow(std::span<const int> widths, HelpGaps gaps, int room) {
   const std::size_t pairs = widths.size() / 2;
   if (pairs <= 1 || HelpRowWidth(widths, gaps) <= room) return pairs;
-  return pairs - 1;
+  // As many as fit, the first always, and never all: the rest make the second row.
+  std::size_t fit = 1;
+  while (fit + 1 < pairs && HelpRowWidth(widths.first(2 * (fit + 1)), gaps) <= room) ++fit;
+  return fit;
 }
 
 std::vector<int> HelpRowLefts(std::span<const int> widths, HelpGaps gaps, int left, int room) {

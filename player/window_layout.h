@@ -34,8 +34,8 @@ struct HelpGaps {
 
 int HelpRowWidth(std::span<const int> widths, HelpGaps gaps);
 
-// How many pairs go on the first row: all when they fit in room; otherwise all but the last,
-// which goes alone on a second row under it.
+// How many pairs go on the first row: all when they fit in room; otherwise as many of the first
+// as fit, at least one, and the rest go on a second row under it.
 std::size_t PairsOnFirstRow(std::span<const int> widths, HelpGaps gaps, int room);
 
 // The left edge of each piece of a row centred in [left, left + room).

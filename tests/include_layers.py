@@ -22,7 +22,7 @@ ALLOWED = {
     "store": {"platform", "rebus"},
     "commands": {"store", "platform"},
     "app": {"commands", "store", "platform", "dist"},
-    "player": {"rebus", "platform", "dist"},
+    "player": {"store", "rebus", "platform", "dist"},
     "generator": {"rebus", "platform"},
 }
 LEAVES = {"tests", "bench", "fuzz"}

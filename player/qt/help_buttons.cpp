@@ -56,7 +56,8 @@ HelpButtons::HelpButtons(QWidget* parent)
   reading_help_ =
       AddHelpButton(first_row_, this, look::kReadingHelpCaption, kReadingHelpKeyName, "ReadingHelp",
                     look::kReadingHelpName, look::kReadingHelpDescription);
-  reading_help_pair_ = first_row_->itemAt(first_row_->count() - 1)->layout();
+  next_ = AddHelpButton(first_row_, this, look::kNextCaption, kNextKeyName, "Next", look::kNextName,
+                        look::kNextDescription);
   first_row_->addStretch();
   second_row_->addStretch();
   second_row_->addStretch();
@@ -71,20 +72,32 @@ void HelpButtons::ShowGameHelps(bool shown) {
 
 void HelpButtons::Wrap(int room) {
   std::vector<int> widths;
-  for (QPushButton* button : {help_, show_solution_, reading_help_}) {
+  std::vector<QLayout*> pairs;
+  // Each pair is the layout holding the button; the first row holds every pair at first.
+  for (QPushButton* button : {help_, show_solution_, reading_help_, next_}) {
+    for (QHBoxLayout* row : {first_row_, second_row_}) {
+      for (int i = 0; i < row->count(); ++i) {
+        QLayout* pair = row->itemAt(i)->layout();
+        if (pair != nullptr && pair->indexOf(button) >= 0) pairs.push_back(pair);
+      }
+    }
     if (button->isHidden()) continue;
     widths.push_back(button->sizeHint().width());
     widths.push_back(KeyOf(button)->sizeHint().width());
   }
-  const std::size_t pairs = widths.size() / 2;
-  const bool wrap = PairsOnFirstRow(widths, {look::kKeyGap, first_row_->spacing()}, room) < pairs;
-  if (wrap == (second_row_->indexOf(reading_help_pair_) >= 0)) return;
-  QHBoxLayout* from = wrap ? first_row_ : second_row_;
-  QHBoxLayout* to = wrap ? second_row_ : first_row_;
-  from->removeItem(reading_help_pair_);
-  reading_help_pair_->setParent(nullptr);
-  // Between the stretches that centre the row.
-  to->insertLayout(to->count() - 1, reading_help_pair_);
+  // The hidden pairs go first: the visible ones after the first row's share go second.
+  const std::size_t hidden = pairs.size() - widths.size() / 2;
+  const std::size_t first =
+      hidden + PairsOnFirstRow(widths, {look::kKeyGap, first_row_->spacing()}, room);
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    QHBoxLayout* to = i < first ? first_row_ : second_row_;
+    if (to->indexOf(pairs[i]) >= 0) continue;
+    QHBoxLayout* from = to == first_row_ ? second_row_ : first_row_;
+    from->removeItem(pairs[i]);
+    pairs[i]->setParent(nullptr);
+    // Between the stretches that centre the row, after the pairs before it.
+    to->insertLayout(to->count() - 1, pairs[i]);
+  }
 }
 
 void HelpButtons::FitSpacing(double scale) {

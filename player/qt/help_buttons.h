@@ -16,8 +16,8 @@ QPushButton* AddHelpButton(QHBoxLayout* row, QWidget* parent, const char* captio
 // The key cap that goes with a button.
 QLabel* KeyOf(const QPushButton* button);
 
-// The helps under the rebus: AIUTO and MOSTRA SOLUZIONE while the game goes on, and the help on
-// reading always, which goes to a second row when one row is too wide for the window.
+// The buttons under the rebus: AIUTO and MOSTRA SOLUZIONE while the game goes on, the help on
+// reading and PROSSIMO always; those that do not fit on one row go to a second.
 class HelpButtons : public QWidget {
  public:
   explicit HelpButtons(QWidget* parent);
@@ -25,6 +25,7 @@ class HelpButtons : public QWidget {
   QPushButton* help() const { return help_; }
   QPushButton* show_solution() const { return show_solution_; }
   QPushButton* reading_help() const { return reading_help_; }
+  QPushButton* next() const { return next_; }
 
   // F1 and F2 with their buttons.
   void ShowGameHelps(bool shown);
@@ -39,7 +40,7 @@ class HelpButtons : public QWidget {
   QPushButton* help_;
   QPushButton* show_solution_;
   QPushButton* reading_help_;
-  QLayout* reading_help_pair_;
+  QPushButton* next_;
 };
 
 }  // namespace player

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QString>
 
+#include <string>
+
+#include "platform/path.h"
 #include "player/qt/player_window.h"
 #include "player/show_state.h"
 #include "player/work_file.h"
@@ -14,11 +17,12 @@ int main(int argc, char* argv[]) {
 
   // The launcher starts the player without choosing its working folder, so the work file is
   // looked for beside the program.
-  const QString path = QDir(QCoreApplication::applicationDirPath())
-                           .filePath(QString::fromUtf8(player::kWorkFileName));
-  const rebus::RebusFile work_file = player::ReadWorkFile(path.toStdString());
+  const std::string install_dir =
+      QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString() +
+      platform::kPathSeparator;
+  const rebus::RebusFile work_file = player::ReadWorkFile(install_dir + player::kWorkFileName);
 
-  player::PlayerWindow window(player::Session::ForUser(work_file));
+  player::PlayerWindow window(player::Session::ForUser(work_file, install_dir));
   switch (player::ParseShowState(qgetenv(player::kShowStateVariable).toStdString())) {
     case player::ShowState::kNormal:
       window.show();

@@ -11,8 +11,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -39,11 +41,16 @@ PlayerWindow::PlayerWindow(Session session, QWidget* parent)
   }();
   static_cast<void>(accessible_installed);
   SetUpWindow();
+  Build();
+}
+
+void PlayerWindow::Build() {
   CreateControls(session_.screen());
   Wire();
   FitChrome();
   PlaceGrade();
   ShowProgress();
+  ShowNumber();
   // A rebus solved before opens solved.
   if (session_.State() != GameState::kPlaying) ShowOutcome();
   // The window opens ready to type.
@@ -87,6 +94,14 @@ void PlayerWindow::CreateControls(const RebusScreen& screen) {
     grade_->setAccessibleName(QString::fromStdString(look::GradeName(caption)));
     SetTextColour(grade_, look::GradeColour(*screen.grade));
   }
+
+  number_ = new QLabel(game_page_);
+  number_->setObjectName(QStringLiteral("NumberText"));
+  number_->setTextFormat(Qt::PlainText);
+  SetTextColour(number_, look::kProgressColour);
+  search_timer_ = new QTimer(this);
+  search_timer_->setInterval(0);
+  connect(search_timer_, &QTimer::timeout, this, &PlayerWindow::SearchNumber);
 
   if (RebusGame* game = session_.game()) {
     boxes_ = new AnswerBoxes(*game, game_page_);
@@ -148,12 +163,14 @@ void PlayerWindow::CreateControls(const RebusScreen& screen) {
 }
 
 void PlayerWindow::Wire() {
-  for (QPushButton* button : {helps_->help(), helps_->show_solution(), helps_->reading_help()}) {
+  for (QPushButton* button :
+       {helps_->help(), helps_->show_solution(), helps_->reading_help(), helps_->next()}) {
     button->installEventFilter(this);
   }
   connect(helps_->help(), &QPushButton::clicked, this, &PlayerWindow::RevealLetter);
   connect(helps_->show_solution(), &QPushButton::clicked, this, &PlayerWindow::RevealSolution);
   connect(helps_->reading_help(), &QPushButton::clicked, this, &PlayerWindow::ToggleReadingHelp);
+  connect(helps_->next(), &QPushButton::clicked, this, &PlayerWindow::NextRebus);
   reading_panel_->on_close = [this] { CloseReadingHelp(); };
   if (boxes_ != nullptr) {
     boxes_->on_check = [this] { CheckAnswer(); };
@@ -182,6 +199,9 @@ void PlayerWindow::Wire() {
     qApp->installEventFilter(key_watcher_);
   }
   shortcut(QKeySequence(QString::fromLatin1(kReadingHelpKeyName)), [this] { ToggleReadingHelp(); });
+  shortcut(QKeySequence(QString::fromLatin1(kNextKeyName)), [this] {
+    if (!ReadingHelpOpen()) NextRebus();
+  });
   // Alt+F4 is bound here too: without a window manager nobody else would honour it.
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
   shortcut(QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); });
@@ -324,8 +344,9 @@ void PlayerWindow::FitChrome() {
       font(), look::ChromePixels(look::kReadingPixelSize, scale, look::kMinResultPixelSize)));
   progress_->setFont(TextFont(
       font(), look::ChromePixels(look::kProgressPixelSize, scale, look::kMinResultPixelSize)));
-  if (grade_ != nullptr) {
-    grade_->setFont(TextFont(
+  for (QLabel* corner : {grade_, number_}) {
+    if (corner == nullptr) continue;
+    corner->setFont(TextFont(
         font(), look::ChromePixels(look::kGradePixelSize, scale, look::kMinGradePixelSize)));
   }
   const int side = look::ChromePixels(look::kMarginX, scale);
@@ -348,6 +369,13 @@ void PlayerWindow::PlaceGrade() {
     const GradeSpot spot = player::PlaceGrade(width(), side, top, text.width(), text.height());
     grade_->setGeometry(spot.left, spot.top, spot.width, spot.height);
     column_top = spot.column_top;
+  }
+  // The number on the other side of the same margin, placed as the grade is.
+  if (number_ != nullptr && !number_->text().isEmpty()) {
+    const QSize text = number_->sizeHint();
+    const GradeSpot spot = player::PlaceGrade(width(), side, top, text.width(), text.height());
+    number_->setGeometry(side, spot.top, spot.width, spot.height);
+    column_top = std::max(column_top, spot.column_top);
   }
   const QMargins margins = column_->contentsMargins();
   if (margins.top() != column_top) {

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 class QVBoxLayout;
 
 namespace player {
@@ -32,15 +33,21 @@ class PlayerWindow : public QWidget {
   // F2: asks first, and shows the solution when pressed again.
   void PressShowKey();
   void ToggleFullScreen();
+  // PROSSIMO: the next rebus not yet done, in this window.
+  void NextRebus();
   // Opens the panel on reading, or closes it and gives the keyboard back where it was.
   void ToggleReadingHelp();
   void CloseReadingHelp();
   bool ReadingHelpOpen() const;
+  // The search for the rebus's number is still going on, a step whenever the window is idle.
+  bool SearchingNumber() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The first frame comes first: only then does the search for the number start.
+  void showEvent(QShowEvent* event) override;
   // The game's buttons: letters typed on them go to the boxes, and Enter checks the answer
   // unless the user went to the button on purpose.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,12 +58,19 @@ class PlayerWindow : public QWidget {
   bool DropsQuestion(QObject* watched, QEvent* event) const;
   // The window's own title, icon, size and background.
   void SetUpWindow();
+  // Everything in the window for the session's rebus, and the keys that act on it.
+  void Build();
+  // The parts of the rebus before, gone for those of the session's new one.
+  void Rebuild();
   // Every control, with its name and look, and the pages they are laid out on.
   void CreateControls(const RebusScreen& screen);
   // What the buttons, the boxes and the keys do.
   void Wire();
   void ShowOutcome();
   void ShowProgress();
+  // The number in the top left corner and in the title, once known.
+  void ShowNumber();
+  void SearchNumber();
   // The help on reading goes to a second row when one row is too wide for the window.
   void WrapHelps();
   // Sizes margins, buttons and messages to the window.
@@ -67,6 +81,9 @@ class PlayerWindow : public QWidget {
   Session session_;
   // Only for a rebus with a grade.
   QLabel* grade_ = nullptr;
+  // "REBUS 0012", across the top margin from the grade; hidden while the number is unknown.
+  QLabel* number_ = nullptr;
+  QTimer* search_timer_ = nullptr;
   FitLabel* puzzle_ = nullptr;
   AnswerBoxes* boxes_ = nullptr;
   QLabel* result_ = nullptr;

@@ -27,7 +27,10 @@ void PlayerWindow::CreateHelps() {
                                 BS_OWNERDRAW | WS_TABSTOP | WS_VISIBLE, kReadingHelpId);
   reading_help_key_ = CreateControl(L"STATIC", Widen(kReadingHelpKeyName),
                                     SS_OWNERDRAW | WS_VISIBLE, kReadingHelpKeyId);
-  for (const HWND button : {help_, show_solution_, reading_help_}) {
+  next_ = CreateControl(L"BUTTON", Widen(look::kNextCaption),
+                        BS_OWNERDRAW | WS_TABSTOP | WS_VISIBLE, kNextId);
+  next_key_ = CreateControl(L"STATIC", Widen(kNextKeyName), SS_OWNERDRAW | WS_VISIBLE, kNextKeyId);
+  for (const HWND button : {help_, show_solution_, reading_help_, next_}) {
     platform::Subclass(button, ButtonProc, reinterpret_cast<LONG_PTR>(this));
   }
 }
@@ -124,11 +127,12 @@ int PlayerWindow::PlaceRow(std::span<const HWND> pairs, std::span<const SIZE> si
 }
 
 int PlayerWindow::LayOutHelps(int left, int bottom, int width) {
-  const std::array<HWND, 6> all = {
-      help_, help_key_, show_solution_, show_solution_key_, reading_help_, reading_help_key_};
-  // The game's helps only while it goes on; the help on reading always.
+  const std::array<HWND, 8> all = {
+      help_,         help_key_,         show_solution_, show_solution_key_,
+      reading_help_, reading_help_key_, next_,          next_key_};
+  // The game's helps only while it goes on; the help on reading and PROSSIMO always.
   const std::span<const HWND> pairs =
-      session_.HelpsShown() ? std::span<const HWND>(all) : std::span<const HWND>(all).last(2);
+      session_.HelpsShown() ? std::span<const HWND>(all) : std::span<const HWND>(all).last(4);
   // Each piece measured once, in its font, for the wrapping and the placing alike.
   const std::vector<SIZE> sizes = PieceSizes(pairs);
   std::vector<int> widths;

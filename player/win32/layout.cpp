@@ -73,15 +73,17 @@ void PlayerWindow::FitChrome(double scale) {
   ReplaceFont(progress_font_, Chrome(look::kProgressPixelSize, look::kMinResultPixelSize));
   ReplaceFont(grade_font_, Chrome(look::kGradePixelSize, look::kMinGradePixelSize));
   ReplaceFont(help_title_font_, Chrome(look::kHelpTitlePixelSize, look::kMinResultPixelSize));
-  for (const HWND key : {help_key_, show_solution_key_, reading_help_key_, reading_close_key_}) {
+  for (const HWND key :
+       {help_key_, show_solution_key_, reading_help_key_, next_key_, reading_close_key_}) {
     SendMessageW(key, WM_SETFONT, reinterpret_cast<WPARAM>(key_font_), FALSE);
   }
-  for (const HWND button : {help_, show_solution_, reading_help_, reading_close_}) {
+  for (const HWND button : {help_, show_solution_, reading_help_, next_, reading_close_}) {
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(button_font_), FALSE);
   }
   SendMessageW(result_, WM_SETFONT, reinterpret_cast<WPARAM>(result_font_), TRUE);
   SendMessageW(reading_, WM_SETFONT, reinterpret_cast<WPARAM>(reading_font_), TRUE);
   SendMessageW(progress_, WM_SETFONT, reinterpret_cast<WPARAM>(progress_font_), TRUE);
+  SendMessageW(number_, WM_SETFONT, reinterpret_cast<WPARAM>(grade_font_), TRUE);
   SendMessageW(reading_title_, WM_SETFONT, reinterpret_cast<WPARAM>(help_title_font_), TRUE);
   reading_view_->Fit(scale, dpi_);
 }
@@ -117,6 +119,13 @@ void PlayerWindow::LayOut() {
     const GradeSpot spot = PlaceGrade(client.right, left, top, text.cx, text.cy);
     MoveWindow(grade_, spot.left, spot.top, spot.width, spot.height, TRUE);
     column_top = spot.column_top;
+  }
+  // The number on the other side of the same margin, placed as the grade is.
+  if (session_.Number()) {
+    const SIZE text = TextSize(number_, grade_font_);
+    const GradeSpot spot = PlaceGrade(client.right, left, top, text.cx, text.cy);
+    MoveWindow(number_, left, spot.top, spot.width, spot.height, TRUE);
+    column_top = std::max(column_top, spot.column_top);
   }
 
   LayOutReadingHelp(client);

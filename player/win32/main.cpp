@@ -13,9 +13,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show_command) {
   try {
     // The launcher starts the player without choosing its working folder, so the work file is
     // looked for beside the program.
-    const std::u8string path = (player::win32::ProgramFolder() / player::kWorkFileName).u8string();
-    const rebus::RebusFile work_file = player::ReadWorkFile(std::string(path.begin(), path.end()));
-    player::win32::PlayerWindow window(player::Session::ForUser(work_file));
+    const std::u8string folder = (player::win32::ProgramFolder() / "").u8string();
+    const std::string install_dir(folder.begin(), folder.end());
+    const rebus::RebusFile work_file = player::ReadWorkFile(install_dir + player::kWorkFileName);
+    player::win32::PlayerWindow window(player::Session::ForUser(work_file, install_dir));
     // The launcher asks for a maximised window through the show command.
     window.Show(show_command);
     window.RunUntilClosed();

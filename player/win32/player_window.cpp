@@ -35,7 +35,6 @@ void RegisterPlayerClass(HINSTANCE instance, WNDPROC procedure) {
 }  // namespace
 
 PlayerWindow::PlayerWindow(Session session) : session_(std::move(session)), dpi_(ScreenDpi()) {
-  const RebusScreen& screen = session_.screen();
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterPlayerClass(instance, WindowProc);
   const SIZE size = OuterSize(Scaled(look::kWidth), Scaled(look::kHeight), kFramedStyle);
@@ -48,6 +47,11 @@ PlayerWindow::PlayerWindow(Session session) : session_(std::move(session)), dpi_
   }
   keys_ = CreateKeys();
 
+  CreateParts();
+}
+
+void PlayerWindow::CreateParts() {
+  const RebusScreen& screen = session_.screen();
   // Made before the puzzle: the boxes take their name from the control just before them.
   if (screen.grade) {
     const std::string caption = GradeCaption(screen);
@@ -55,6 +59,8 @@ PlayerWindow::PlayerWindow(Session session) : session_(std::move(session)), dpi_
     grade_ = CreateControl(L"STATIC", Widen(look::GradeName(caption)),
                            SS_OWNERDRAW | SS_NOPREFIX | WS_VISIBLE, kGradeId);
   }
+
+  number_ = CreateControl(L"STATIC", L"", SS_NOPREFIX, kNumberId);
 
   // Cut as in every player: no screen holds more, and laying it out would only be slow.
   puzzle_.text = ExpandTabs(Widen(ShortenForShow(screen.text)));
@@ -88,6 +94,7 @@ PlayerWindow::PlayerWindow(Session session) : session_(std::move(session)), dpi_
   progress_ = CreateControl(L"STATIC", L"", SS_CENTER | SS_NOPREFIX | WS_VISIBLE, kProgressId);
   CreateReadingHelp();
   ShowProgress();
+  ShowNumber();
   // A rebus solved before opens solved.
   if (session_.State() != GameState::kPlaying) ShowOutcome();
   LayOut();
@@ -116,6 +123,22 @@ void PlayerWindow::Show(int show_command) {
     SetFocus(boxes_->handle());
   }
   UpdateWindow(window_);
+  // After the first frame: a timer's tick waits for every other message.
+  if (session_.SearchingNumber()) SetTimer(window_, kNumberId, USER_TIMER_MINIMUM, nullptr);
+}
+
+void PlayerWindow::SearchNumber() {
+  if (session_.FindNumber()) return;
+  KillTimer(window_, kNumberId);
+  ShowNumber();
+}
+
+void PlayerWindow::ShowNumber() {
+  if (window_ == nullptr) return;
+  SetWindowTextW(number_, Widen(session_.NumberText()).c_str());
+  SetWindowTextW(window_, Widen(session_.Title()).c_str());
+  ShowParts();
+  LayOut();
 }
 
 // Once the window is gone, its session is closed and does nothing more.
@@ -170,6 +193,8 @@ void PlayerWindow::ShowOutcome() {
   SetWindowTextW(reading_, Widen(session_.screen().reading).c_str());
   LayOut();
   ShowParts();
+  // The buttons left change places and rows; drawn again whole, none keeps a stale picture.
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   boxes_->Refresh();
 }
 
@@ -179,6 +204,7 @@ void PlayerWindow::ShowParts() {
     if (control != nullptr) ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
   };
   show(grade_, rebus);
+  show(number_, rebus && session_.Number().has_value());
   show(puzzle_.control, rebus);
   show(boxes_ != nullptr ? boxes_->handle() : nullptr, rebus);
   show(result_, rebus && session_.HasGame());
@@ -188,7 +214,7 @@ void PlayerWindow::ShowParts() {
   for (const HWND help : {help_, help_key_, show_solution_, show_solution_key_}) {
     show(help, rebus && session_.HelpsShown());
   }
-  for (const HWND help : {reading_help_, reading_help_key_}) show(help, rebus);
+  for (const HWND help : {reading_help_, reading_help_key_, next_, next_key_}) show(help, rebus);
   for (const HWND part : {reading_title_, reading_text_, reading_close_, reading_close_key_}) {
     show(part, reading_help_open_);
   }

@@ -39,6 +39,11 @@ inline constexpr int kReadingHelpCloseKeyId = 115;
 inline constexpr int kProgressId = 116;
 // The grade's word, in the top margin; only for a rebus with a grade.
 inline constexpr int kGradeId = 117;
+// "REBUS 0012", across the top margin from the grade, once the number is known.
+inline constexpr int kNumberId = 118;
+// PROSSIMO, and its key cap, after the help on reading.
+inline constexpr int kNextId = 119;
+inline constexpr int kNextKeyId = 120;
 
 // Shows one rebus with the boxes of its answer, or why there is nothing to show. The answer
 // is typed into the boxes; two helps give one letter or the whole solution, and a third, in
@@ -70,10 +75,14 @@ class PlayerWindow {
   // F2: asks first, and shows the solution when pressed again.
   void PressShowKey();
   void ToggleFullScreen();
+  // PROSSIMO: the next rebus not yet done, in this window.
+  void NextRebus();
   // Opens the panel on reading, or closes it and gives the keyboard back where it was.
   void ToggleReadingHelp();
   void CloseReadingHelp();
   bool ReadingHelpOpen() const { return reading_help_open_; }
+  // The search for the rebus's number is still going on, a step at each tick of its timer.
+  bool SearchingNumber() const { return session_.SearchingNumber(); }
 
   // Passes one queued message of this thread on, the window's keys first; false when none
   // was queued.
@@ -106,12 +115,19 @@ class PlayerWindow {
                                                       LPARAM lparam);
   void Dispatch(MSG& message);
   HWND CreateControl(const wchar_t* kind, const std::wstring& text, DWORD style, int id);
+  // Every control for the session's rebus, in the order Tab and assistive tools follow.
+  void CreateParts();
+  // The controls of the rebus before, gone for those of the session's new one.
+  void Rebuild();
   // The buttons under the rebus with their key caps, in the order Tab follows.
   void CreateHelps();
   // The panel on reading: its title, its table and its close button, hidden.
   void CreateReadingHelp();
   void ShowOutcome();
   void ShowProgress();
+  // The number in the top left corner and in the title, once known.
+  void ShowNumber();
+  void SearchNumber();
   // Shows what the state calls for: the rebus's parts, or the panel on reading over them.
   void ShowParts();
   void LayOut();
@@ -145,8 +161,9 @@ class PlayerWindow {
   // A chrome size at the window's scale, in this screen's pixels.
   int Chrome(int pixels, int minimum = 0) const;
   bool IsButton(HWND control) const {
-    return control != nullptr && (control == help_ || control == show_solution_ ||
-                                  control == reading_help_ || control == reading_close_);
+    return control != nullptr &&
+           (control == help_ || control == show_solution_ || control == reading_help_ ||
+            control == next_ || control == reading_close_);
   }
   // A letter typed on one of the rebus's buttons goes to the boxes, and the keyboard with it;
   // false when the character stays with the button.
@@ -159,6 +176,7 @@ class PlayerWindow {
   // before the word.
   HWND grade_ = nullptr;
   std::wstring grade_word_;
+  HWND number_ = nullptr;
   TextArea puzzle_;
   TextArea solution_;
   std::unique_ptr<AnswerBoxes> boxes_;
@@ -169,6 +187,8 @@ class PlayerWindow {
   HWND show_solution_key_ = nullptr;
   HWND reading_help_ = nullptr;
   HWND reading_help_key_ = nullptr;
+  HWND next_ = nullptr;
+  HWND next_key_ = nullptr;
   HWND reading_ = nullptr;
   HWND progress_ = nullptr;
   HWND reading_title_ = nullptr;

@@ -19,13 +19,17 @@ constexpr WORD kFullScreenCommand = 202;
 // F2 and Escape, which do more than the buttons they share a key cap with.
 constexpr WORD kShowKeyCommand = 203;
 constexpr WORD kEscapeCommand = 204;
+// PROSSIMO, posted to the window: its controls are made anew, the button among them, so not
+// while the button's own message is still being handled.
+constexpr UINT kNextMessage = WM_APP + 1;
 
 // The keys act wherever the focus is inside the window, so they go through an accelerator
 // table rather than one control's key messages. Letters and the blank belong to the answer.
-constexpr std::array<ACCEL, 7> kKeys = {{
+constexpr std::array<ACCEL, 8> kKeys = {{
     {FVIRTKEY, VK_F1, kHelpId},
     {FVIRTKEY, VK_F2, kShowKeyCommand},
     {FVIRTKEY, VK_F3, kReadingHelpId},
+    {FVIRTKEY, VK_F4, kNextId},
     // Before the dialog keys, which would make Escape in the help's text close the window.
     {FVIRTKEY, VK_ESCAPE, kEscapeCommand},
     {FVIRTKEY | FCONTROL, 'Q', kCloseCommand},
@@ -33,7 +37,7 @@ constexpr std::array<ACCEL, 7> kKeys = {{
     {FVIRTKEY | FCONTROL, 'F', kFullScreenCommand},
 }};
 static_assert(kHelpKeyName[0] == 'F' && kHelpKeyName[1] == '1' && kShowKeyName[1] == '2' &&
-                  kReadingHelpKeyName[1] == '3',
+                  kReadingHelpKeyName[1] == '3' && kNextKeyName[1] == '4',
               "the accelerators follow the help keys' names");
 
 // A key that drops the question F2 asked: any but F2 itself and a modifier alone.
@@ -103,13 +107,14 @@ void PlayerWindow::Detach() {
   session_.Close();
   window_ = nullptr;
   progress_ = nullptr;
-  grade_ = nullptr;
+  grade_ = number_ = nullptr;
   puzzle_.control = nullptr;
   solution_.control = nullptr;
   result_ = nullptr;
   help_ = help_key_ = nullptr;
   show_solution_ = show_solution_key_ = nullptr;
   reading_help_ = reading_help_key_ = reading_ = nullptr;
+  next_ = next_key_ = nullptr;
   reading_title_ = reading_text_ = nullptr;
   reading_close_ = reading_close_key_ = nullptr;
 }
@@ -118,6 +123,12 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_SIZE:
       LayOut();
+      return 0;
+    case WM_TIMER:
+      if (wparam == kNumberId) SearchNumber();
+      return 0;
+    case kNextMessage:
+      NextRebus();
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wparam) == WA_INACTIVE) {
@@ -151,6 +162,7 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       SetBkColor(dc, Colour(look::kBackground));
       SetTextColor(dc, Colour(control == reading_         ? look::kReadingColour
                               : control == progress_      ? look::kProgressColour
+                              : control == number_        ? look::kProgressColour
                               : control == reading_title_ ? look::kHelpTitleColour
                               : session_.HasGame()        ? look::ResultColour(session_.State())
                                                           : look::kMessageColour));
@@ -163,7 +175,8 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       } else if (item.CtlID == kGradeId) {
         DrawGrade(item);
       } else if (item.CtlID == kHelpKeyId || item.CtlID == kShowSolutionKeyId ||
-                 item.CtlID == kReadingHelpKeyId || item.CtlID == kReadingHelpCloseKeyId) {
+                 item.CtlID == kReadingHelpKeyId || item.CtlID == kNextKeyId ||
+                 item.CtlID == kReadingHelpCloseKeyId) {
         DrawKey(item);
       } else {
         DrawArea(item);
@@ -184,6 +197,9 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
           return 0;
         case kReadingHelpId:
           ToggleReadingHelp();
+          return 0;
+        case kNextId:
+          if (!reading_help_open_) PostMessageW(window_, kNextMessage, 0, 0);
           return 0;
         case kEscapeCommand:
           // The panel on reading first; on the rebus, Escape leaves full screen.

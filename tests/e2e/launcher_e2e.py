@@ -201,6 +201,10 @@ def button2_caption():
     return launcher_buttons()[1].name
 
 
+# The player's title, before and after it knows its rebus's number.
+PLAYER_TITLES = "^Vozzalino - (rebus|REBUS [0-9]{4})$"
+
+
 def windows_named(name):
     result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
                             capture_output=True, text=True, timeout=TIMEOUT)
@@ -280,9 +284,21 @@ def button1_focused():
     return launcher_buttons()[0].getState().contains(pyatspi.STATE_FOCUSED)
 
 
-def check_player_shows(install, number, screenshot_path=None):
-    window = wait_for("the player's window", lambda: windows_named("^Vozzalino - rebus$"))[0]
+def next_unsolved(number, solved):
+    """The rebus PROSSIMO opens after number, with the rebuses of solved done (no wrap here:
+    the shipped data holds far more)."""
+    number += 1
+    while number in solved:
+        number += 1
+    return number
+
+
+def check_player_shows(install, number, screenshot_path=None, next_number=None):
+    window = wait_for("the player's window", lambda: windows_named(PLAYER_TITLES))[0]
     wait_for("the player maximised", lambda: is_maximised(window))
+    # The player finds which rebus the launcher copied, and says it in its title.
+    wait_for("the rebus's number in the title",
+             lambda: windows_named("^Vozzalino - REBUS %04d$" % number))
     rebus = rebus_bytes(install, number)
     with open(os.path.join(install, "vozzalino.txt"), "rb") as f:
         assert f.read() == rebus, "the work file is not rebus %d" % number
@@ -294,8 +310,19 @@ def check_player_shows(install, number, screenshot_path=None):
     solve_in_player(window, rebus)
     run("xdotool", "windowactivate", "--sync", window)
     wait_for("the player active", player_active)
+    if next_number is not None:
+        # PROSSIMO: the next rebus not yet solved, handed over and shown in the same window.
+        run("xdotool", "key", "F4")
+        wait_for("the next rebus's number in the title",
+                 lambda: windows_named("^Vozzalino - REBUS %04d$" % next_number) == [window])
+        following = rebus_bytes(install, next_number)
+        with open(os.path.join(install, "vozzalino.txt"), "rb") as f:
+            assert f.read() == following, "the work file is not rebus %d" % next_number
+        expected = first_line(following.decode("utf-8"))
+        wait_for("the next rebus in the player",
+                 lambda: first_line(player_puzzle() or "") == expected)
     run("xdotool", "key", "ctrl+q")
-    wait_for("the player to close", lambda: not windows_named("^Vozzalino - rebus$"))
+    wait_for("the player to close", lambda: not windows_named(PLAYER_TITLES))
 
 
 def report_desktop(folder):
@@ -365,7 +392,7 @@ def drive(args, folder, processes):
     click_in(window, 100, 224)
     wait_for("0012 on Button2", lambda: button2_caption() == "0012")
     player_shot = os.path.join(args.screenshots, "player.png") if args.screenshots else None
-    check_player_shows(install, 12, player_shot)
+    check_player_shows(install, 12, player_shot, next_unsolved(12, {drawn, 12}))
     if args.screenshots:
         run("xdotool", "windowactivate", "--sync", window)
         screenshot(window, os.path.join(args.screenshots, "window.png"))

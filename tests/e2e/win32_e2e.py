@@ -21,7 +21,9 @@ import zipfile
 TIMEOUT = 30.0
 SCREEN = (1024, 768)
 LAUNCHER_TITLE = "Vozzalini 1.0  -  "
-PLAYER_TITLE = "Vozzalino - rebus"
+# The player's title starts so, before and after it knows its rebus's number.
+PLAYER_TITLE = "Vozzalino - "
+PLAYER_TITLES = "^Vozzalino - (rebus|REBUS [0-9]{4})$"
 
 
 def wait_for(what, condition, timeout=TIMEOUT):
@@ -258,7 +260,7 @@ def main():
             run("xdotool", "key", "Return")
             # The draw may be the last rebus, whose number reads as the count: the player's
             # window tells that the command has run, and the caption was set before it.
-            wait_for("the player's window", lambda: x_windows("^%s$" % PLAYER_TITLE))
+            wait_for("the player's window", lambda: x_windows(PLAYER_TITLES))
             drawn = int(button2())
             assert 1 <= drawn <= count, drawn
             check_player_shows(install, drawn, wine, args.reader)
@@ -274,7 +276,8 @@ def main():
             wait_for("0012 on Button2", lambda: button2() == "0012")
             edits = read().controls(launcher_window(), "Edit")
             assert [e["text"] for e in edits] == ["0", "0", "1", "2"], edits
-            check_player_shows(install, 12, wine, args.reader, args.screenshots)
+            following = 13 if drawn != 13 else 14
+            check_player_shows(install, 12, wine, args.reader, args.screenshots, following)
             if args.screenshots:
                 run("xdotool", "windowactivate", "--sync", x_window)
                 run("import", "-window", x_window, "-define", "png:exclude-chunks=date,time",
@@ -323,9 +326,12 @@ def solution_of(data):
     return solution, plain
 
 
-def check_player_shows(install, number, wine, reader, screenshots=None):
-    window = wait_for("the player's window", lambda: x_windows("^%s$" % PLAYER_TITLE))[0]
+def check_player_shows(install, number, wine, reader, screenshots=None, next_number=None):
+    window = wait_for("the player's window", lambda: x_windows(PLAYER_TITLES))[0]
     wait_for("the player maximised", lambda: is_maximised(window))
+    # The player finds which rebus the launcher copied, and says it in its title.
+    wait_for("the rebus's number in the title",
+             lambda: x_windows("^Vozzalino - REBUS %04d$" % number))
     with open(os.path.join(install, "vozzalino.txt"), "rb") as f:
         assert f.read() == rebus_bytes(install, number), "the work file is not rebus %d" % number
     run("xdotool", "windowactivate", "--sync", window)
@@ -348,8 +354,18 @@ def check_player_shows(install, number, wine, reader, screenshots=None):
     if screenshots:
         run("import", "-window", window, "-define", "png:exclude-chunks=date,time",
             os.path.join(screenshots, "player-windows.png"))
+    if next_number is not None:
+        # PROSSIMO: the next rebus not yet solved, handed over and shown in the same window.
+        run("xdotool", "key", "F4")
+        wait_for("the next rebus's number in the title",
+                 lambda: x_windows("^Vozzalino - REBUS %04d$" % next_number) == [window])
+        with open(os.path.join(install, "vozzalino.txt"), "rb") as f:
+            assert f.read() == rebus_bytes(install, next_number), \
+                "the work file is not rebus %d" % next_number
+        wait_for("the next rebus's boxes, empty", lambda: (lambda t: "RISOLTO" not in t and t)(
+            shown_texts()))
     run("xdotool", "key", "ctrl+q")
-    wait_for("the player to close", lambda: not x_windows("^%s$" % PLAYER_TITLE))
+    wait_for("the player to close", lambda: not x_windows(PLAYER_TITLES))
 
 
 if __name__ == "__main__":

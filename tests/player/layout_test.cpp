@@ -176,6 +176,16 @@ INSTANTIATE_TEST_SUITE_P(
         HelpRowCase{"OneRow", {30, 6, 30, 6}, 100, 2, {5, 39, 55, 89}},
         HelpRowCase{"JustFits", {30, 6, 30, 6}, 90, 2, {0, 34, 50, 84}},
         HelpRowCase{"LastPairWraps", {30, 6, 30, 6, 30, 6}, 100, 2, {0, 34, 50, 84, 100, 134}},
+        HelpRowCase{"TwoPairsWrap",
+                    {30, 6, 30, 6, 30, 6, 30, 6},
+                    90,
+                    2,
+                    {0, 34, 50, 84, 100, 134, 150, 184}},
+        HelpRowCase{"AllButTheFirstWrap",
+                    {30, 6, 30, 6, 30, 6, 30, 6},
+                    40,
+                    1,
+                    {0, 34, 50, 84, 100, 134, 150, 184}},
         HelpRowCase{"OnePairNeverWraps", {30, 6}, 20, 1, {0, 34}}),
     [](const testing::TestParamInfo<HelpRowCase>& info) { return info.param.name; });
 

@@ -19,6 +19,7 @@
 #include "player/qt/player_window.h"
 #include "rebus/rebus_file.h"
 #include "tests/support/player_game_scenarios.h"
+#include "tests/support/player_number_scenarios.h"
 #include "tests/support/player_progress_scenarios.h"
 #include "tests/support/player_round_scenarios.h"
 #include "tests/support/player_typing_scenarios.h"
@@ -142,4 +143,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Qt, ProgressScenarios, QtPlayer);
 // A round with one rebus: F2 asked twice, Escape, a fresh tally, nothing written unasked.
 namespace testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, RoundScenarios, QtPlayer);
+
+// The rebus's number: found, shown, remembered, and none for a work file found nowhere.
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, NumberScenarios, QtPlayer);
 }  // namespace testing_support

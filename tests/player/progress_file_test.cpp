@@ -42,11 +42,23 @@ TEST(ProgressFile, ReadsBackWhatItWrites) {
           .boxes = {U"\0ÈZ\U0001F600\0"s, {0, 2, 4}},
           .shown = 3,
           .solved = 4,
-          .aids = 4096};
+          .aids = 4096,
+          .number = 9999};
   record[0];  // opened with no moment known
   const ReadProgress read = player::ParseProgress(player::FormatProgress(record));
   EXPECT_EQ(read.status, Status::kRead);
   EXPECT_EQ(read.record, record);
+}
+
+// The rebus's number came after the first records: a line with it is read by this program, and
+// a record written before it reads as it did.
+TEST(ProgressFile, TheNumberIsTheLastFieldAndMayBeMissing) {
+  player::ProgressRecord record = Sample();
+  record[0xff].number = 12;
+  const std::string text = player::FormatProgress(record);
+  EXPECT_NE(text.find(" given=1 number=12\n"), std::string::npos) << text;
+  EXPECT_EQ(player::ParseProgress(text).record, record);
+  EXPECT_EQ(player::ParseProgress(kSampleText).record.find(0xff)->second.number, 0);
 }
 
 TEST(ProgressFile, WindowsLineEndingsReadTheSame) {
@@ -110,6 +122,8 @@ TEST(ProgressFile, AnythingElseIsDamagedAndReadsAsNothing) {
       head + "00000000000000ff opened=5 opened=6\nend 1\n",
       head + "00000000000000ff solved=5 opened=6\nend 1\n",  // out of order
       head + "00000000000000ff colour=5\nend 1\n",
+      head + "00000000000000ff number=10000\nend 1\n",  // past the last rebus file
+      head + "00000000000000ff number=12 boxes=AB\nend 1\n",
       head + "00000000000000ff opened\nend 1\n",
       head + "00000000000000ff solved=9 aids=4097\nend 1\n",
       head + "00000000000000ff aids=2\nend 1\n",  // aids without a solve

@@ -102,6 +102,20 @@ TEST(MergeRebus, BoxesOfTheLaterUpdateWithTheHelpsOfBoth) {
   }
 }
 
+// The number goes with the later account, which may not have found one.
+TEST(MergeRebus, TheNumberOfTheLaterUpdateOrElseTheOther) {
+  const auto numbered = [](int number, std::int64_t updated) {
+    RebusProgress rebus;
+    rebus.updated = updated;
+    rebus.number = number;
+    return rebus;
+  };
+  EXPECT_EQ(player::Merge(numbered(5, 20), numbered(7, 10)).number, 5);
+  EXPECT_EQ(player::Merge(numbered(5, 10), numbered(7, 20)).number, 7);
+  EXPECT_EQ(player::Merge(numbered(0, 20), numbered(7, 10)).number, 7);
+  EXPECT_EQ(player::Merge(numbered(5, 10), numbered(0, 20)).number, 5);
+}
+
 TEST(MergeRecord, EveryRebusOfEitherAndThoseOfBothMerged) {
   const player::ProgressRecord mine{{1, Moments(10, 20, 0, 0)}, {2, Moments(30, 0, 0, 0)}};
   const player::ProgressRecord theirs{{2, Moments(25, 40, 1, 0)}, {3, Moments(5, 0, 0, 9)}};

@@ -17,6 +17,7 @@
 #include "rebus/rebus_file.h"
 #include "tests/support/player_game_scenarios.h"
 #include "tests/support/player_lines_scenarios.h"
+#include "tests/support/player_number_scenarios.h"
 #include "tests/support/player_progress_scenarios.h"
 #include "tests/support/player_round_scenarios.h"
 #include "tests/support/player_screen_scenarios.h"
@@ -608,4 +609,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Win32, ProgressScenarios, Win32Player);
 // A round with one rebus: F2 asked twice, Escape, a fresh tally, nothing written unasked.
 namespace testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, RoundScenarios, Win32Player);
+
+// The rebus's number: found, shown, remembered, and none for a work file found nowhere.
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, NumberScenarios, Win32Player);
 }  // namespace testing_support

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "player/progress_store.h"
+#include "player/session.h"
+#include "player/work_file.h"
 #include "rebus/rebus_file.h"
 
 // What the scenarios shared by both players need of a player window: a small driver over the
@@ -28,14 +31,18 @@ enum class PlayerPart {
   kPuzzle,
   kHelpKey,  // the key cap beside AIUTO
   kShowSolutionKey,
-  kGrade,     // FACILE, MEDIO or DIFFICILE, for a rebus the player can read
-  kProgress,  // the tally, and the status of the progress record
+  kGrade,       // FACILE, MEDIO or DIFFICILE, for a rebus the player can read
+  kProgress,    // the tally, and the status of the progress record
+  kNumber,      // "REBUS 0012", once the player knows which file of the data folder it shows
+  kNextButton,  // PROSSIMO
+  kNextKey,
 };
 
 enum class PlayerKey {
   kF1,
   kF2,
   kF3,
+  kF4,
   kEscape,
   kEnter,
   kKeypadEnter,
@@ -99,6 +106,13 @@ class PlayerDriver {
   // The same, with the user's progress kept in data_folder (ending in the path separator), as
   // the player keeps it in the user's data folder.
   virtual void OpenKeeping(const rebus::RebusFile& work_file, const std::string& data_folder) = 0;
+  // The same, as the launcher leaves the player: on the work file in install_dir (ending in the
+  // path separator), beside the data folder it was copied from.
+  virtual void OpenInstalled(const std::string& install_dir, const std::string& data_folder) = 0;
+  // Whether the window is still looking for its rebus's number, and the window left idle until
+  // it is done.
+  virtual bool SearchingNumber() = 0;
+  virtual void FinishNumberSearch() = 0;
   // Makes the window the active one, with the keyboard where it last was in it.
   virtual void Activate() = 0;
   // A key pressed and released where the keyboard is.
@@ -169,6 +183,14 @@ inline std::string Upper(std::string text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return text;
+}
+
+// A session as the player starts one: on the work file of install_dir, beside its data folder,
+// with the record in data_folder.
+inline player::Session InstalledSession(const std::string& install_dir,
+                                        const std::string& data_folder) {
+  return player::Session(player::ReadWorkFile(install_dir + player::kWorkFileName),
+                         player::ProgressStore(data_folder), install_dir);
 }
 
 inline rebus::RebusFile MakeRebus(const std::string& puzzle, const std::string& solution) {

@@ -229,6 +229,8 @@ inline void KeyboardAloneReachesTheButtonsAndBack(PlayerDriver& player) {
   player.Press(PlayerKey::kTab);
   EXPECT_TRUE(player.Focused(PlayerPart::kReadingHelpButton));
   player.Press(PlayerKey::kTab);
+  EXPECT_TRUE(player.Focused(PlayerPart::kNextButton));
+  player.Press(PlayerKey::kTab);
   EXPECT_TRUE(player.Focused(PlayerPart::kBoxes));
   player.Type("L");
   EXPECT_EQ(player.Read(PlayerPart::kBoxes), "QUAL____ _____");

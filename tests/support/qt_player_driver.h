@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/path.h"
@@ -49,9 +50,25 @@ class QtPlayer : public PlayerDriver {
   }
 
   void OpenKeeping(const rebus::RebusFile& work_file, const std::string& data_folder) override {
+    ShowWindow(player::Session(work_file, player::ProgressStore(data_folder)));
+  }
+
+  void OpenInstalled(const std::string& install_dir, const std::string& data_folder) override {
+    ShowWindow(InstalledSession(install_dir, data_folder));
+  }
+
+  bool SearchingNumber() override { return window_->SearchingNumber(); }
+
+  void FinishNumberSearch() override {
+    for (int step = 0; step < 100000 && window_->SearchingNumber(); ++step) {
+      QApplication::processEvents();
+    }
+    ASSERT_FALSE(window_->SearchingNumber());
+  }
+
+  void ShowWindow(player::Session session) {
     window_.reset();
-    window_ = std::make_unique<player::PlayerWindow>(
-        player::Session(work_file, player::ProgressStore(data_folder)));
+    window_ = std::make_unique<player::PlayerWindow>(std::move(session));
     window_->show();
     // Shortcuts act only in the active window.
     window_->activateWindow();
@@ -74,6 +91,7 @@ class QtPlayer : public PlayerDriver {
         {PlayerKey::kF1, {Qt::Key_F1, Qt::NoModifier}},
         {PlayerKey::kF2, {Qt::Key_F2, Qt::NoModifier}},
         {PlayerKey::kF3, {Qt::Key_F3, Qt::NoModifier}},
+        {PlayerKey::kF4, {Qt::Key_F4, Qt::NoModifier}},
         {PlayerKey::kEscape, {Qt::Key_Escape, Qt::NoModifier}},
         {PlayerKey::kEnter, {Qt::Key_Return, Qt::NoModifier}},
         {PlayerKey::kKeypadEnter, {Qt::Key_Enter, Qt::KeypadModifier}},
@@ -335,6 +353,9 @@ class QtPlayer : public PlayerDriver {
         {PlayerPart::kPuzzle, "rebus::RebusText"},
         {PlayerPart::kHelpKey, "HelpKey"},
         {PlayerPart::kShowSolutionKey, "ShowSolutionKey"},
+        {PlayerPart::kNumber, "NumberText"},
+        {PlayerPart::kNextButton, "Next"},
+        {PlayerPart::kNextKey, "NextKey"},
         {PlayerPart::kProgress, "ProgressText"},
         {PlayerPart::kGrade, "GradeText"},
     };

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/path.h"
@@ -68,9 +69,27 @@ class Win32Player : public PlayerDriver {
   }
 
   void OpenKeeping(const rebus::RebusFile& work_file, const std::string& data_folder) override {
+    ShowWindow(player::Session(work_file, player::ProgressStore(data_folder)));
+  }
+
+  void OpenInstalled(const std::string& install_dir, const std::string& data_folder) override {
+    ShowWindow(InstalledSession(install_dir, data_folder));
+  }
+
+  bool SearchingNumber() override { return window_->SearchingNumber(); }
+
+  // The search steps at the ticks of a timer, which come only while the queue is otherwise empty.
+  void FinishNumberSearch() override {
+    for (int tick = 0; tick < 20000 && window_->SearchingNumber(); ++tick) {
+      Pump();
+      Sleep(1);
+    }
+    ASSERT_FALSE(window_->SearchingNumber());
+  }
+
+  void ShowWindow(player::Session session) {
     window_.reset();
-    window_ = std::make_unique<player::win32::PlayerWindow>(
-        player::Session(work_file, player::ProgressStore(data_folder)));
+    window_ = std::make_unique<player::win32::PlayerWindow>(std::move(session));
     window_->Show(SW_SHOWNORMAL);
     Pump();
   }
@@ -90,6 +109,7 @@ class Win32Player : public PlayerDriver {
         {PlayerKey::kF1, {VK_F1, 0, false}},
         {PlayerKey::kF2, {VK_F2, 0, false}},
         {PlayerKey::kF3, {VK_F3, 0, false}},
+        {PlayerKey::kF4, {VK_F4, 0, false}},
         {PlayerKey::kEscape, {VK_ESCAPE, 0, false}},
         {PlayerKey::kEnter, {VK_RETURN, 0, false}},
         {PlayerKey::kKeypadEnter, {VK_RETURN, 0, true}},
@@ -395,6 +415,9 @@ class Win32Player : public PlayerDriver {
         {PlayerPart::kPuzzle, player::win32::kPuzzleId},
         {PlayerPart::kHelpKey, player::win32::kHelpKeyId},
         {PlayerPart::kShowSolutionKey, player::win32::kShowSolutionKeyId},
+        {PlayerPart::kNumber, player::win32::kNumberId},
+        {PlayerPart::kNextButton, player::win32::kNextId},
+        {PlayerPart::kNextKey, player::win32::kNextKeyId},
     };
     return GetDlgItem(window_->handle(), ids.at(part));
   }
