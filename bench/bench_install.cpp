@@ -43,7 +43,7 @@ std::string ProgressRecordText(int rebuses) {
   std::vector<unsigned long long> keys(static_cast<std::size_t>(rebuses));
   for (unsigned long long& key : keys) key = draw();
   std::sort(keys.begin(), keys.end());
-  std::string text = "vozzalini-progress 1\n";
+  std::string text = "vozzalini-progress 2\n";
   for (int n = 0; n < rebuses; ++n) {
     char line[160];
     const long long opened = 1797000000LL + n * 600LL;

@@ -8,8 +8,10 @@
 
 namespace player {
 
-// The version this program writes and reads; docs/progress-format.md describes it.
-inline constexpr int kProgressFormatVersion = 1;
+// The version this program writes; docs/progress-format.md describes it. Version 2 added each
+// rebus's number: a player of version 1, which would take that field for damage, sees a newer
+// record and leaves it alone. This program reads both.
+inline constexpr int kProgressFormatVersion = 2;
 // More boxes than any rebus has, and so more aids than any rebus takes.
 inline constexpr int kMostKeptBoxes = 4096;
 

@@ -277,7 +277,9 @@ ReadProgress ParseProgress(std::string_view text) {
   const auto version = ParseNumber<int>(heading.substr(kHeading.size()));
   if (!version || *version == 0) return Damaged();
   if (*version > kProgressFormatVersion) return {ReadProgress::Status::kNewer, {}, false};
-  if (heading.size() != kHeading.size() + 1) as_written = false;  // "01"
+  // "01", or version 1, which the next save writes as this version.
+  if (heading.size() != kHeading.size() + 1 || *version != kProgressFormatVersion)
+    as_written = false;
   std::vector<ProgressRecord::value_type> rebuses;
   rebuses.reserve(LineCount(text));
   for (;;) {

@@ -24,14 +24,14 @@ player::ProgressRecord Sample() {
 }
 
 constexpr char kSampleText[] =
-    "vozzalini-progress 1\n"
+    "vozzalini-progress 2\n"
     "00000000000000ff opened=1797400000 updated=1797400300 boxes=CA_À given=1\n"
     "0123456789abcdef opened=1797300000 solved=1797300500 aids=2\n"
     "end 2\n";
 
 TEST(ProgressFile, WritesTheDocumentedForm) {
   EXPECT_EQ(player::FormatProgress(Sample()), kSampleText);
-  EXPECT_EQ(player::FormatProgress({}), "vozzalini-progress 1\nend 0\n");
+  EXPECT_EQ(player::FormatProgress({}), "vozzalini-progress 2\nend 0\n");
 }
 
 TEST(ProgressFile, ReadsBackWhatItWrites) {
@@ -74,7 +74,7 @@ TEST(ProgressFile, WindowsLineEndingsReadTheSame) {
 
 TEST(ProgressFile, ARebusListedTwiceIsMerged) {
   const ReadProgress read = player::ParseProgress(
-      "vozzalini-progress 1\n"
+      "vozzalini-progress 2\n"
       "00000000000000ff opened=50 solved=90 aids=1\n"
       "00000000000000ff opened=40 shown=95\n"
       "end 2\n");
@@ -85,8 +85,20 @@ TEST(ProgressFile, ARebusListedTwiceIsMerged) {
                 .opened = 40, .updated = 0, .boxes = {}, .shown = 95, .solved = 90, .aids = 1}));
 }
 
+// A record of version 1, before the rebuses' numbers, reads as it did; the next save writes it
+// as this version, which a player of version 1 leaves alone rather than take for damage.
+TEST(ProgressFile, AnEarlierVersionIsReadAndWrittenAsThisOne) {
+  std::string text = kSampleText;
+  text.replace(text.find(" 2\n"), 3, " 1\n");
+  const ReadProgress read = player::ParseProgress(text);
+  EXPECT_EQ(read.status, Status::kRead);
+  EXPECT_EQ(read.record, Sample());
+  EXPECT_FALSE(read.as_written);
+  EXPECT_EQ(player::FormatProgress(read.record), kSampleText);
+}
+
 TEST(ProgressFile, ALaterVersionIsToldApart) {
-  for (const char* text : {"vozzalini-progress 2\n", "vozzalini-progress 17\nanything\n"}) {
+  for (const char* text : {"vozzalini-progress 3\n", "vozzalini-progress 27\nanything\n"}) {
     const ReadProgress read = player::ParseProgress(text);
     EXPECT_EQ(read.status, Status::kNewer) << text;
     EXPECT_TRUE(read.record.empty());
@@ -94,18 +106,18 @@ TEST(ProgressFile, ALaterVersionIsToldApart) {
 }
 
 TEST(ProgressFile, AnythingElseIsDamagedAndReadsAsNothing) {
-  const std::string head = "vozzalini-progress 1\n";
+  const std::string head = "vozzalini-progress 2\n";
   const std::string line = "00000000000000ff opened=5";
   const std::string cases[] = {
       "",
       "\n",
-      "vozzalini-progress 1",
-      "vozzalini-progress 1\n",  // cut short: no end
+      "vozzalini-progress 2",
+      "vozzalini-progress 2\n",  // cut short: no end
       "vozzalini-progress 0\nend 0\n",
       "vozzalini-progress x\nend 0\n",
-      "VOZZALINI-PROGRESS 1\nend 0\n",
-      "vozzalini-progress 1\nend 0",    // no last line ending
-      "vozzalini-progress 1\nend 1\n",  // a line missing
+      "VOZZALINI-PROGRESS 2\nend 0\n",
+      "vozzalini-progress 2\nend 0",    // no last line ending
+      "vozzalini-progress 2\nend 1\n",  // a line missing
       head + line + "\nend 0\n",
       head + line + "\nend 2\n",
       head + line + "\nend 1\ngarbage\n",
@@ -142,8 +154,8 @@ TEST(ProgressFile, AnythingElseIsDamagedAndReadsAsNothing) {
       head + "00000000000000ff boxes=AB given=\nend 1\n",
       head + "00000000000000ff boxes=AB given=0,\nend 1\n",
       head + "00000000000000ff given=0 boxes=AB\nend 1\n",
-      "\xef\xbb\xbfvozzalini-progress 1\nend 0\n",
-      "vozzalini-progress 1\n\0end 0\n"s,
+      "\xef\xbb\xbfvozzalini-progress 2\nend 0\n",
+      "vozzalini-progress 2\n\0end 0\n"s,
   };
   for (const std::string& text : cases) {
     const ReadProgress read = player::ParseProgress(text);

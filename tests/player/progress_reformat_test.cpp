@@ -72,7 +72,7 @@ TEST(ReformatProgress, AnUnchangedRecordIsWrittenAsBefore) {
 
 // Only a text exactly as FormatProgress makes it can be changed line by line.
 TEST(ParseProgress, TellsATextWrittenAsThisProgramWritesIt) {
-  const std::string head = "vozzalini-progress 1\n";
+  const std::string head = "vozzalini-progress 2\n";
   struct Case {
     std::string text;
     bool as_written;
@@ -82,8 +82,9 @@ TEST(ParseProgress, TellsATextWrittenAsThisProgramWritesIt) {
       {head + "00000000000000ff opened=5 boxes=A_ given=0,1\n0000000000000100 opened=7\nend 2\n",
        true},
       {head + "00000000000000ff opened=5\r\nend 1\n", false},
-      {"vozzalini-progress 1\r\nend 0\n", false},
+      {"vozzalini-progress 2\r\nend 0\n", false},
       {"vozzalini-progress 01\nend 0\n", false},
+      {"vozzalini-progress 1\nend 0\n", false},  // an older version: written anew
       {head + "end 00\n", false},
       {head + "00000000000000ff opened=05\nend 1\n", false},
       {head + "00000000000000ff solved=5 aids=01\nend 1\n", false},

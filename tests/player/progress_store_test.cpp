@@ -111,7 +111,7 @@ TEST_F(ProgressStoreTest, BoxesTheFileCannotHoldAreNotKept) {
 
 TEST_F(ProgressStoreTest, ADamagedRecordIsMovedAsideKeptAndReportedOnce) {
   std::filesystem::create_directories(testing_support::FsPath(Folder()));
-  const std::string damaged = "vozzalini-progress 1\n00000000000000ff opened=";
+  const std::string damaged = "vozzalini-progress 2\n00000000000000ff opened=";
   WriteFile(RecordFile(), damaged);
   ProgressStore store = Open();
   EXPECT_TRUE(store.record().empty());
@@ -184,7 +184,7 @@ TEST_F(ProgressStoreTest, NoFolderAtAllKeepsNothingAndSaysSo) {
 
 TEST_F(ProgressStoreTest, ARecordOfALaterVersionIsLeftAlone) {
   std::filesystem::create_directories(testing_support::FsPath(Folder()));
-  const std::string later = "vozzalini-progress 2\nwhatever it holds\n";
+  const std::string later = "vozzalini-progress 3\nwhatever it holds\n";
   WriteFile(RecordFile(), later);
   ProgressStore store = Open();
   EXPECT_EQ(store.TakeStatus(), player::kCannotKeepStatus);
@@ -198,7 +198,7 @@ TEST_F(ProgressStoreTest, ARecordOfALaterVersionIsLeftAlone) {
 // Damaged on opening, then unable to write: the window is told both, in the order they came.
 TEST_F(ProgressStoreTest, TwoStatusesBeforeTheWindowTakesOneAreBothKept) {
   std::filesystem::create_directories(testing_support::FsPath(Folder()));
-  WriteFile(RecordFile(), "vozzalini-progress 1\n00000000000000ff opened=");
+  WriteFile(RecordFile(), "vozzalini-progress 2\n00000000000000ff opened=");
   ProgressStore store = Open();
   // A folder in place of the lock: no lock can be taken, whoever runs the test.
   const auto lock = testing_support::FsPath(Folder() + player::kProgressLockName);

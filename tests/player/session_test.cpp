@@ -219,7 +219,7 @@ TEST_F(SessionTest, AScreenWithNothingToGuessTakesNoActionsButShowsTheTally) {
 // Damaged on opening, then unable to write at the first check: both are said, in that order.
 TEST_F(SessionTest, EveryStatusOfTheRecordStaysUnderTheTally) {
   std::filesystem::create_directories(testing_support::FsPath(Folder()));
-  testing_support::WriteFile(Folder() + player::kProgressFileName, "vozzalini-progress 1\nx");
+  testing_support::WriteFile(Folder() + player::kProgressFileName, "vozzalini-progress 2\nx");
   Session session = Open(SampleTwelve());
   // A folder in place of the lock: no lock can be taken, whoever runs the test.
   const auto lock = testing_support::FsPath(Folder() + player::kProgressLockName);
