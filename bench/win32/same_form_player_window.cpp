@@ -118,21 +118,9 @@ HWND Child(HWND window, const wchar_t* kind, const std::wstring& text, DWORD sty
   return child;
 }
 
-SIZE Extent(HDC dc, HFONT font, const std::wstring& text) {
-  SelectObject(dc, font);
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  if (text.empty()) {
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    size.cy = metrics.tmHeight;
-  }
-  return size;
-}
-
 // A button or a key cap with its padding, in its font.
 SIZE Piece(HDC dc, const std::wstring& caption, bool key) {
-  SIZE size = Extent(dc, key ? drawn.key_font : drawn.button_font, caption);
+  SIZE size = TextExtent(dc, key ? drawn.key_font : drawn.button_font, caption);
   const int edge = key ? Scaled(look::kKeyBorder) : 0;
   size.cx += 2 * (key ? Chrome(look::kKeyPaddingX, look::kMinKeyPaddingX) + edge
                       : Chrome(look::kButtonPaddingX, look::kMinButtonPaddingX));
@@ -242,14 +230,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
   const DWORD game_shown = play.game ? WS_VISIBLE : 0;
   const HDC screen = GetDC(nullptr);
 
-  const SIZE grade = Extent(screen, drawn.grade_font, drawn.grade_word);
+  const SIZE grade = TextExtent(screen, drawn.grade_font, drawn.grade_word);
   const GradeSpot spot = PlaceGrade(client_width, left, top, grade.cx, grade.cy);
   Child(window, L"STATIC", Widen(look::GradeName("MEDIO")), SS_OWNERDRAW | SS_NOPREFIX | WS_VISIBLE,
         kGradeId, {spot.left, spot.top, spot.left + spot.width, spot.top + spot.height});
 
   // The foot: the tally, and above it the helps.
   const std::wstring tally = L"RISOLTI " + std::to_wstring(kept);
-  const int tally_height = Extent(screen, progress_font, tally).cy;
+  const int tally_height = TextExtent(screen, progress_font, tally).cy;
   drawn.progress =
       Child(window, L"STATIC", tally, SS_CENTER | SS_NOPREFIX | WS_VISIBLE, kProgressId,
             {left, bottom - tally_height, left + width, bottom}, progress_font);
@@ -263,7 +251,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
                             bottom - tally_height - spacing, width);
 
   // The column: puzzle, boxes and the result, sharing what the foot leaves.
-  const int result_height = Extent(screen, result_font, L"").cy;
+  const int result_height = TextExtent(screen, result_font, L"").cy;
   std::vector<ColumnPart> parts = {{look::kPuzzleStretch, 0}};
   if (play.game) {
     parts.push_back({look::kBoxesStretch, 0});
@@ -294,7 +282,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
       Child(window, L"STATIC", L"", SS_CENTER | SS_NOPREFIX, kReadingId, {}, reading_font);
 
   // The panel on reading, hidden: its title, its table and its close button.
-  const int title_height = Extent(screen, title_font, Widen(rebus::kHelpTitle)).cy;
+  const int title_height = TextExtent(screen, title_font, Widen(rebus::kHelpTitle)).cy;
   drawn.title =
       Child(window, L"STATIC", Widen(rebus::kHelpTitle), SS_CENTER | SS_NOPREFIX,
             kReadingHelpTitleId, {left, top, left + width, top + title_height}, title_font);

@@ -13,6 +13,19 @@ HBRUSH BackgroundBrush() {
   return brush;
 }
 
+SIZE TextExtent(HDC dc, HFONT font, const std::wstring& text) {
+  const HGDIOBJ previous = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  if (text.empty()) {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    size.cy = metrics.tmHeight;
+  }
+  SelectObject(dc, previous);
+  return size;
+}
+
 std::wstring WindowText(HWND control) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
   text.resize(static_cast<std::size_t>(

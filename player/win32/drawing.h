@@ -12,6 +12,8 @@ namespace player::win32 {
 HBRUSH BackgroundBrush();
 // A control's own text.
 std::wstring WindowText(HWND control);
+// A text's size in a font on that device context; an empty text is as high as the font.
+SIZE TextExtent(HDC dc, HFONT font, const std::wstring& text);
 // A control's own text on one line, centred in its box.
 void DrawCaption(const DRAWITEMSTRUCT& item, HFONT font, std::uint32_t colour);
 // A rounded rectangle filled with one colour and, when border is not 0, edged in another.

@@ -47,15 +47,7 @@ SIZE PlayerWindow::TextSize(HWND control, HFONT font) const {
 
 SIZE PlayerWindow::TextSize(HWND control, HFONT font, const std::wstring& text) const {
   HDC dc = GetDC(control);
-  const HGDIOBJ previous = SelectObject(dc, font);
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  if (text.empty()) {
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    size.cy = metrics.tmHeight;
-  }
-  SelectObject(dc, previous);
+  const SIZE size = TextExtent(dc, font, text);
   ReleaseDC(control, dc);
   return size;
 }
