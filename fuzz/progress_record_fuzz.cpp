@@ -2,7 +2,8 @@
 // leaves. It never fails: a record it does not take reads as empty. Whatever it takes is a
 // record the file can hold, written back the same way and read back equal; merged with
 // itself or with nothing it stays as it is, and merging two records in either order tallies
-// the same and writes the same whether written whole or as changes to an earlier text.
+// the same and writes the same whether written whole or as changes to an earlier text. Its
+// quick look at a file, before the first frame, tells what the whole reading tells.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +24,16 @@ void Check(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const player::ReadProgress read = player::ParseProgress(text);
+  const player::ScannedProgress scan = player::ScanProgress(text);
+  Check(scan.status == read.status);
+  if (scan.in_order) {
+    Check(scan.as_written == read.as_written);
+    Check(scan.tally == player::CountTally(read.record));
+    for (const auto& [key, rebus] : read.record) Check(player::FindInProgress(text, key) == rebus);
+    // A key beside one there: found only when the record holds it too.
+    const player::RebusKey near = read.record.empty() ? 1 : read.record.begin()->first ^ 1;
+    Check(player::FindInProgress(text, near).has_value() == read.record.contains(near));
+  }
   if (read.status != player::ReadProgress::Status::kRead) {
     Check(read.record.empty());
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,21 @@ struct ReadProgress {
 
 // Reads any content at all without failing; a rebus listed twice is merged.
 ReadProgress ParseProgress(std::string_view text);
+
+// What the first frame needs of a record file, taken without keeping its rebuses: whether it
+// reads, its tally, and whether its keys come each once and in order, so that one rebus's line
+// can be looked up in the text alone (FindInProgress). as_written as ParseProgress gives it.
+struct ScannedProgress {
+  ReadProgress::Status status = ReadProgress::Status::kRead;
+  Tally tally;
+  bool in_order = false;
+  bool as_written = false;
+};
+ScannedProgress ScanProgress(std::string_view text);
+
+// The rebus's progress in a text ScanProgress found read and in order, or nothing when the
+// record does not hold it.
+std::optional<RebusProgress> FindInProgress(std::string_view text, RebusKey key);
 
 // FormatProgress(record), made from written, the text of an earlier record written by
 // FormatProgress (or read with as_written), when the two records differ in the rebuses

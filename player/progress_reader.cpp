@@ -243,8 +243,6 @@ bool ParseRebus(std::string_view text, RebusKey& key, RebusProgress& rebus, bool
   return rebus.aids == 0 || rebus.solved != 0;
 }
 
-ReadProgress Damaged() { return {ReadProgress::Status::kDamaged, {}, false}; }
-
 // The line endings in text, found by the library's fast search rather than byte by byte.
 std::size_t LineCount(std::string_view text) {
   std::size_t count = 0;
@@ -255,13 +253,15 @@ std::size_t LineCount(std::string_view text) {
   return count;
 }
 
-}  // namespace
-
-ReadProgress ParseProgress(std::string_view text) {
+// Every rebus line of a record file's text, handed to on_rebus(key, rebus) in the order of the
+// lines, each read into the same rebus, which on_rebus may take. The status says whether the
+// whole file read; as_written is cleared by what FormatProgress would not have written.
+template <typename OnRebus>
+ReadProgress::Status ReadLines(std::string_view text, bool& as_written, OnRebus on_rebus) {
+  using Status = ReadProgress::Status;
   // Lines end in "\n", or "\r\n" after an editor's save; the last one too.
-  if (text.empty() || text.back() != '\n') return Damaged();
-  // Whether the text is exactly what FormatProgress makes of the record read.
-  bool as_written = true;
+  if (text.empty() || text.back() != '\n') return Status::kDamaged;
+  as_written = true;
   const auto next_line = [&text, &as_written] {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
@@ -273,33 +273,50 @@ ReadProgress ParseProgress(std::string_view text) {
     return line;
   };
   const std::string_view heading = next_line();
-  if (!heading.starts_with(kHeading)) return Damaged();
+  if (!heading.starts_with(kHeading)) return Status::kDamaged;
   const auto version = ParseNumber<int>(heading.substr(kHeading.size()));
-  if (!version || *version == 0) return Damaged();
-  if (*version > kProgressFormatVersion) return {ReadProgress::Status::kNewer, {}, false};
+  if (!version || *version == 0) return Status::kDamaged;
+  if (*version > kProgressFormatVersion) return Status::kNewer;
   // "01", or version 1, which the next save writes as this version.
   if (heading.size() != kHeading.size() + 1 || *version != kProgressFormatVersion)
     as_written = false;
-  std::vector<ProgressRecord::value_type> rebuses;
-  rebuses.reserve(LineCount(text));
+  std::size_t rebuses = 0;
+  RebusProgress rebus;
   for (;;) {
-    if (text.empty()) return Damaged();
+    if (text.empty()) return Status::kDamaged;
     const std::string_view line = next_line();
     if (line.starts_with(kEnd)) {
       // The count at the end tells a whole file from one cut short.
       const auto count = ParseNumber<std::size_t>(line.substr(kEnd.size()));
-      if (!text.empty() || !count || *count != rebuses.size()) return Damaged();
+      if (!text.empty() || !count || *count != rebuses) return Status::kDamaged;
       if (line.size() > kEnd.size() + 1 && line[kEnd.size()] == '0') as_written = false;
-      break;
+      return Status::kRead;
     }
-    // Made here and moved in: cheaper than a value-initialised entry made in place.
+    // Emptied, not made anew: a caller that only looks keeps the boxes' room for the next.
+    rebus.opened = rebus.updated = rebus.shown = rebus.solved = 0;
+    rebus.aids = rebus.number = 0;
+    rebus.boxes.letters.clear();
+    rebus.boxes.given.clear();
     RebusKey key = 0;
-    RebusProgress rebus;
     bool padded = false;
-    if (!ParseRebus(line, key, rebus, padded)) return Damaged();
+    if (!ParseRebus(line, key, rebus, padded)) return Status::kDamaged;
     if (padded) as_written = false;
-    rebuses.emplace_back(key, std::move(rebus));
+    on_rebus(key, rebus);
+    ++rebuses;
   }
+}
+
+}  // namespace
+
+ReadProgress ParseProgress(std::string_view text) {
+  bool as_written = true;
+  std::vector<ProgressRecord::value_type> rebuses;
+  rebuses.reserve(LineCount(text));
+  const ReadProgress::Status status =
+      ReadLines(text, as_written, [&rebuses](RebusKey key, RebusProgress& rebus) {
+        rebuses.emplace_back(key, std::move(rebus));
+      });
+  if (status != ReadProgress::Status::kRead) return {status, {}, false};
   // The program writes the keys in order; lines put together otherwise are sorted, and a
   // rebus listed twice is merged in the order of its lines.
   const auto key_less = [](const auto& a, const auto& b) { return a.first < b.first; };
@@ -322,6 +339,37 @@ ReadProgress ParseProgress(std::string_view text) {
   }
   rebuses.erase(rebuses.begin() + static_cast<std::ptrdiff_t>(kept), rebuses.end());
   return {ReadProgress::Status::kRead, ProgressRecord(std::move(rebuses)), false};
+}
+
+ScannedProgress ScanProgress(std::string_view text) {
+  ScannedProgress scan;
+  bool in_order = true;
+  std::optional<RebusKey> last;
+  scan.status = ReadLines(text, scan.as_written, [&](RebusKey key, const RebusProgress& rebus) {
+    in_order = in_order && (!last || *last < key);
+    last = key;
+    CountIn(scan.tally, rebus);
+  });
+  scan.in_order = scan.status == ReadProgress::Status::kRead && in_order;
+  if (!scan.in_order) scan.as_written = false;
+  return scan;
+}
+
+std::optional<RebusProgress> FindInProgress(std::string_view text, RebusKey key) {
+  // A key stands at the start of its line, after the line before's end.
+  char line_start[17];
+  line_start[0] = '\n';
+  for (int i = 16; i >= 1; --i, key >>= 4) line_start[i] = "0123456789abcdef"[key & 0xF];
+  const std::size_t at = text.find(std::string_view(line_start, sizeof line_start));
+  if (at == std::string_view::npos) return std::nullopt;
+  std::string_view line = text.substr(at + 1);
+  line = line.substr(0, line.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  RebusKey found = 0;
+  RebusProgress rebus;
+  bool padded = false;
+  if (!ParseRebus(line, found, rebus, padded)) return std::nullopt;
+  return rebus;
 }
 
 }  // namespace player

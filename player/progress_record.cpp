@@ -119,21 +119,23 @@ ProgressRecord Merge(ProgressRecord mine, ProgressRecord theirs) {
   return ProgressRecord(std::move(merged));
 }
 
+void CountIn(Tally& tally, const RebusProgress& rebus) {
+  switch (OutcomeOf(rebus)) {
+    case Outcome::kSolved:
+      ++tally.solved;
+      if (rebus.aids > 0) ++tally.solved_with_aids;
+      break;
+    case Outcome::kShown:
+      ++tally.shown;
+      break;
+    case Outcome::kUnfinished:
+      break;
+  }
+}
+
 Tally CountTally(const ProgressRecord& record) {
   Tally tally;
-  for (const auto& [key, rebus] : record) {
-    switch (OutcomeOf(rebus)) {
-      case Outcome::kSolved:
-        ++tally.solved;
-        if (rebus.aids > 0) ++tally.solved_with_aids;
-        break;
-      case Outcome::kShown:
-        ++tally.shown;
-        break;
-      case Outcome::kUnfinished:
-        break;
-    }
-  }
+  for (const auto& [key, rebus] : record) CountIn(tally, rebus);
   return tally;
 }
 

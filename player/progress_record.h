@@ -60,6 +60,8 @@ struct Tally {
 
   bool operator==(const Tally&) const = default;
 };
+// One rebus more in the tally.
+void CountIn(Tally& tally, const RebusProgress& rebus);
 Tally CountTally(const ProgressRecord& record);
 
 }  // namespace player

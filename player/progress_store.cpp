@@ -38,7 +38,7 @@ ProgressStore::ProgressStore(std::string folder, Clock clock)
     return;
   }
   try {
-    record_ = ReadDisk(false).value_or(ProgressRecord());
+    record_ = ReadDisk(false, true).value_or(ProgressRecord());
     // Whether the folder takes files is known now, not at the first save.
     platform::MakeFolders(folder_);
     const platform::FileLock lock(folder_ + kProgressLockName);
@@ -58,7 +58,7 @@ ProgressStore ProgressStore::ForUser() {
   return ProgressStore(std::move(folder));
 }
 
-std::optional<ProgressRecord> ProgressStore::ReadDisk(bool holding_lock) {
+std::optional<ProgressRecord> ProgressStore::ReadDisk(bool holding_lock, bool may_defer) {
   const std::string path = folder_ + kProgressFileName;
   std::optional<std::string> text;
   platform::FileStamp stamp;
@@ -67,6 +67,8 @@ std::optional<ProgressRecord> ProgressStore::ReadDisk(bool holding_lock) {
     // new file in place by a rename, so another player's save is another file.
     if (synced_text_ && synced_stamp_ && platform::StampOf(path) == synced_stamp_)
       return std::nullopt;
+    // The text kept is about to give way to the file's.
+    Settle();
     text = platform::ReadFileIfAny(path, &stamp);
   } catch (const platform::Failure&) {
     // Not damaged, only out of reach for now: left as it is, and this record with it.
@@ -76,6 +78,17 @@ std::optional<ProgressRecord> ProgressStore::ReadDisk(bool holding_lock) {
   }
   unreadable_on_disk_ = false;
   if (!text) return ProgressRecord();
+  if (may_defer) {
+    const ScannedProgress scan = ScanProgress(*text);
+    if (scan.in_order) {
+      synced_text_ = std::move(text);
+      synced_stamp_ = stamp;
+      synced_as_written_ = scan.as_written;
+      unparsed_ = true;
+      unparsed_tally_ = scan.tally;
+      return ProgressRecord();
+    }
+  }
   ReadProgress read = ParseProgress(*text);
   newer_on_disk_ = read.status == ReadProgress::Status::kNewer;
   if (newer_on_disk_) Say(said_cannot_keep_, kCannotKeepStatus);
@@ -95,13 +108,27 @@ std::optional<ProgressRecord> ProgressStore::ReadDisk(bool holding_lock) {
   return ProgressRecord();
 }
 
+void ProgressStore::Settle() {
+  if (!unparsed_) return;
+  unparsed_ = false;
+  record_ = ParseProgress(*synced_text_).record;
+}
+
+const ProgressRecord& ProgressStore::record() {
+  Settle();
+  return record_;
+}
+
 std::optional<RebusProgress> ProgressStore::Find(RebusKey key) const {
+  if (unparsed_) return FindInProgress(*synced_text_, key);
   const auto at = record_.find(key);
   if (at == record_.end()) return std::nullopt;
   return at->second;
 }
 
-std::string ProgressStore::TallyText() const { return player::TallyText(CountTally(record_)); }
+std::string ProgressStore::TallyText() const {
+  return player::TallyText(unparsed_ ? unparsed_tally_ : CountTally(record_));
+}
 
 std::string ProgressStore::OpeningText(const RebusProgress& rebus) {
   switch (OutcomeOf(rebus)) {
@@ -134,6 +161,7 @@ void ProgressStore::NoteChanged(RebusKey key) {
 }
 
 RebusProgress& ProgressStore::At(RebusKey key) {
+  Settle();
   NoteChanged(key);
   RebusProgress& rebus = record_[key];
   if (rebus.opened == 0) rebus.opened = clock_();
@@ -162,6 +190,10 @@ void ProgressStore::Shown(RebusKey key) {
 }
 
 void ProgressStore::Found(RebusKey key, int number) {
+  // The number the record gives, found again on opening, changes nothing: the text waits.
+  const std::optional<RebusProgress> kept = Find(key);
+  if (!kept || kept->number == number) return;
+  Settle();
   const auto at = record_.find(key);
   if (at == record_.end() || at->second.number == number) return;
   NoteChanged(key);
@@ -187,6 +219,7 @@ bool ProgressStore::Save() {
     Say(said_cannot_keep_, kCannotKeepStatus);
     return false;
   }
+  Settle();
   try {
     platform::MakeFolders(folder_);
     const platform::FileLock lock(folder_ + kProgressLockName);

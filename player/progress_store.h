@@ -34,7 +34,8 @@ class ProgressStore {
   static ProgressStore ForUser();
 
   const std::string& folder() const { return folder_; }
-  const ProgressRecord& record() const { return record_; }
+  // The whole record, read in full from the file's text first if it has not been yet.
+  const ProgressRecord& record();
   // The rebus's progress as it is now, or nothing when it was never opened.
   std::optional<RebusProgress> Find(RebusKey key) const;
   // "RISOLTI N" and the rest, as the record stands.
@@ -71,7 +72,11 @@ class ProgressStore {
   // cannot be read at all; a
   // damaged file is moved aside under the lock, taken here unless the caller holds it (which
   // may raise platform::Failure).
-  std::optional<ProgressRecord> ReadDisk(bool holding_lock);
+  // With may_defer, a file that reads, its keys in order, is only scanned: its rebuses wait
+  // in its text until Settle.
+  std::optional<ProgressRecord> ReadDisk(bool holding_lock, bool may_defer = false);
+  // The record read from the file's text, where it was left waiting.
+  void Settle();
   RebusProgress& At(RebusKey key);
   void NoteChanged(RebusKey key);
   void Say(bool& said, const char* status);
@@ -79,6 +84,10 @@ class ProgressStore {
   std::string folder_;
   Clock clock_;
   ProgressRecord record_;
+  // The record is still the text of its file, which was scanned but not read into record_: the
+  // first frame needs only the tally and the rebus it shows, each found in the text.
+  bool unparsed_ = false;
+  Tally unparsed_tally_;
   // The file's text as this store last read or wrote it, and which file that was.
   std::optional<std::string> synced_text_;
   std::optional<platform::FileStamp> synced_stamp_;

@@ -66,12 +66,80 @@ TEST_F(ProgressStoreTest, AFreshFolderStartsEmptyAndKeepsWhatIsSaved) {
   first.Opened(7);
   first.Keep(7, {U"C\0S\0"s, {2}});
   ASSERT_TRUE(first.Save());
-  const ProgressStore second = Open();
-  EXPECT_EQ(second.record(), first.record());
+  ProgressStore second = Open();
   ASSERT_TRUE(second.Find(7));
   EXPECT_EQ(second.Find(7)->boxes, (player::BoxesSnapshot{U"C\0S\0"s, {2}}));
   EXPECT_FALSE(second.Find(8));
+  EXPECT_EQ(second.record(), first.record());
   EXPECT_EQ(player::ParseProgress(ReadFile(RecordFile())).record, first.record());
+}
+
+// A record opened is looked at before it is read in full: the rebus on screen and the tally
+// come straight from the file's text. Whatever the file's form, they are what the whole
+// record read gives, and so is everything after.
+TEST_F(ProgressStoreTest, WhatAnOpenedRecordTellsIsWhatTheWholeRecordHolds) {
+  const std::string a = "00000000000000a1";
+  const std::string b = "00000000000000b2";
+  const std::string c = "0c00000000000000";
+  const std::string a_line = a + " opened=5 updated=6 boxes=CA_A given=1\n";
+  const std::string b_line = b + " opened=5 updated=7 solved=8 aids=1 boxes=SOLE number=12\n";
+  const std::string c_line = c + " opened=2 updated=3 shown=4 boxes=MARE\n";
+  const struct {
+    const char* form;
+    std::string text;
+  } kRecords[] = {
+      {"as written", "vozzalini-progress 2\n" + a_line + b_line + c_line + "end 3\n"},
+      {"an editor's line endings",
+       "vozzalini-progress 2\r\n" + a + " opened=5 boxes=CASA\r\n" + c_line + "end 2\r\n"},
+      {"an earlier version", "vozzalini-progress 1\n" + a_line + c_line + "end 2\n"},
+      {"out of order", "vozzalini-progress 2\n" + c_line + a_line + b_line + "end 3\n"},
+      {"a rebus twice", "vozzalini-progress 2\n" + a_line + a + " opened=4 updated=9 boxes=CASA\n" +
+                            b_line + "end 3\n"},
+      {"one rebus", "vozzalini-progress 2\n" + b_line + "end 1\n"},
+      {"no rebus", "vozzalini-progress 2\nend 0\n"},
+  };
+  for (const auto& record : kRecords) {
+    SCOPED_TRACE(record.form);
+    std::filesystem::create_directories(testing_support::FsPath(Folder()));
+    WriteFile(RecordFile(), record.text);
+    const player::ReadProgress whole = player::ParseProgress(record.text);
+    ASSERT_EQ(whole.status, player::ReadProgress::Status::kRead);
+    ProgressStore store = Open();
+    for (const player::RebusKey key : {0xa1ull, 0xb2ull, 0x0c00000000000000ull, 0xa2ull, 0xcull}) {
+      const auto at = whole.record.find(key);
+      EXPECT_EQ(store.Find(key), at == whole.record.end()
+                                     ? std::nullopt
+                                     : std::optional<player::RebusProgress>(at->second))
+          << std::hex << key;
+    }
+    EXPECT_EQ(store.TallyText(), player::TallyText(player::CountTally(whole.record)));
+    EXPECT_EQ(store.TakeStatus(), "");
+    EXPECT_EQ(store.record(), whole.record);
+    store.Keep(0xd4, {U"DADO"s, {}});
+    ASSERT_TRUE(store.Save());
+    const player::ProgressRecord saved = player::ParseProgress(ReadFile(RecordFile())).record;
+    EXPECT_EQ(saved.size(), whole.record.size() + 1);
+    for (const auto& [key, rebus] : whole.record) EXPECT_EQ(saved.find(key)->second, rebus);
+  }
+}
+
+// Another player's save while this one's record still waits in its text: both are kept.
+TEST_F(ProgressStoreTest, ARecordStillInItsTextMergesWhatAnotherPlayerSaved) {
+  ProgressStore first = Open();
+  first.Keep(1, {U"UNO"s, {}});
+  first.Solved(2, 0);
+  ASSERT_TRUE(first.Save());
+  ProgressStore mine = Open();
+  ProgressStore theirs = Open();
+  theirs.Solved(3, 1);
+  ASSERT_TRUE(theirs.Save());
+  EXPECT_EQ(mine.TallyText(), "RISOLTI 1");
+  mine.Refresh();
+  EXPECT_EQ(mine.TallyText(), "RISOLTI 2 (1 CON AIUTI)");
+  EXPECT_EQ(mine.Find(1)->boxes.letters, U"UNO");
+  mine.Shown(4);
+  ASSERT_TRUE(mine.Save());
+  EXPECT_EQ(player::ParseProgress(ReadFile(RecordFile())).record.size(), 4u);
 }
 
 TEST_F(ProgressStoreTest, ARebusSolvedBeforeOpensWithItsDateAndAids) {
@@ -261,7 +329,7 @@ TEST_F(ProgressStoreTest, TwoStoresOpenAtOnceKeepBothSolves) {
 TEST_F(ProgressStoreTest, EverySaveWritesTheWholeRecord) {
   ProgressStore one = Open();
   ProgressStore two = Open();
-  const auto file_holds_record_of = [this](const ProgressStore& store) {
+  const auto file_holds_record_of = [this](ProgressStore& store) {
     const std::string text = ReadFile(RecordFile());
     EXPECT_EQ(text, player::FormatProgress(store.record()));
     EXPECT_EQ(player::ParseProgress(text).record, store.record());
