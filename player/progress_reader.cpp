@@ -356,20 +356,30 @@ ScannedProgress ScanProgress(std::string_view text) {
 }
 
 std::optional<RebusProgress> FindInProgress(std::string_view text, RebusKey key) {
-  // A key stands at the start of its line, after the line before's end.
-  char line_start[17];
-  line_start[0] = '\n';
-  for (int i = 16; i >= 1; --i, key >>= 4) line_start[i] = "0123456789abcdef"[key & 0xF];
-  const std::size_t at = text.find(std::string_view(line_start, sizeof line_start));
-  if (at == std::string_view::npos) return std::nullopt;
-  std::string_view line = text.substr(at + 1);
-  line = line.substr(0, line.find('\n'));
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  RebusKey found = 0;
-  RebusProgress rebus;
-  bool padded = false;
-  if (!ParseRebus(line, found, rebus, padded)) return std::nullopt;
-  return rebus;
+  // The rebus lines lie between the heading and the end line, their keys ascending: halved
+  // until the key's line is found or no line is left, a few dozen lines read at most.
+  std::size_t low = text.find('\n') + 1;
+  std::size_t high = text.rfind('\n', text.size() - 2) + 1;
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    const std::size_t start = text.rfind('\n', middle - 1) + 1;
+    const std::size_t end = text.find('\n', start);
+    RebusKey at = 0;
+    if (end - start < 16 || !ReadKey(text.data() + start, at)) return std::nullopt;
+    if (at < key) {
+      low = end + 1;
+    } else if (key < at) {
+      high = start;
+    } else {
+      std::string_view line = text.substr(start, end - start);
+      if (line.back() == '\r') line.remove_suffix(1);
+      RebusProgress rebus;
+      bool padded = false;
+      if (!ParseRebus(line, at, rebus, padded)) return std::nullopt;
+      return rebus;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace player
