@@ -10,12 +10,33 @@
 #include "platform/win32_wide.h"
 
 namespace platform {
+namespace {
 
-std::string UserDataFolder() {
+// The roaming folder as the system names it in APPDATA for every program it starts: asking the
+// shell instead loads its whole store of known folders, a good part of the player's start-up
+// under wine. Only an absolute path is taken, on a drive or a network share.
+std::string RoamingFromEnvironment() {
+  wchar_t value[MAX_PATH + 1];
+  const DWORD length = GetEnvironmentVariableW(L"APPDATA", value, MAX_PATH + 1);
+  if (length < 3 || length > MAX_PATH) return {};
+  const bool on_drive = value[1] == L':' && (value[2] == L'\\' || value[2] == L'/');
+  const bool on_share = value[0] == L'\\' && value[1] == L'\\';
+  return on_drive || on_share ? Utf8(value) : std::string();
+}
+
+std::string RoamingFromShell() {
   PWSTR roaming = nullptr;
   const HRESULT found = SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming);
   std::string folder = SUCCEEDED(found) && roaming != nullptr ? Utf8(roaming) : std::string();
   CoTaskMemFree(roaming);
+  return folder;
+}
+
+}  // namespace
+
+std::string UserDataFolder() {
+  std::string folder = RoamingFromEnvironment();
+  if (folder.empty()) folder = RoamingFromShell();
   if (folder.empty()) throw NoUserDataFolder();
   if (folder.back() != '\\') folder += '\\';
   return folder + "Vozzalini\\";
