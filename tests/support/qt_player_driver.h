@@ -333,12 +333,24 @@ class QtPlayer : public PlayerDriver {
     return with != without;
   }
 
+  // Not drawn yet by this front end.
+  bool ReadingList() override { return Unmade(); }
+  void FinishListReading() override { Unmade(); }
+  std::vector<std::string> ListRows() override { return Unmade(), std::vector<std::string>(); }
+  int ChosenRow() override { return Unmade(), -1; }
+  void DoubleClickRow(int) override { Unmade(); }
+
   bool TakesTextAsWritten(PlayerPart part) override {
     const auto* label = qobject_cast<QLabel*>(Part(part));
     return label != nullptr && label->textFormat() == Qt::PlainText;
   }
 
  private:
+  static bool Unmade() {
+    ADD_FAILURE() << "the Qt player has no list of rebuses yet";
+    return false;
+  }
+
   QWidget* Part(PlayerPart part) const {
     static const std::map<PlayerPart, const char*> names = {
         {PlayerPart::kBoxes, "AnswerBoxes"},
