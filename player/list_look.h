@@ -20,7 +20,6 @@ inline constexpr char kListRowsName[] = "Elenco dei rebus";
 inline constexpr char kListRowsDescription[] =
     "Ogni rebus con la sua difficolt\u00e0 e il suo stato. Invio per aprirlo, Esc o F5 per "
     "chiudere";
-inline constexpr char kListCountsName[] = "Risolti per difficolt\u00e0";
 
 // A row: the number's four digits, the grade's word, the state; read by assistive tools as one
 // text, its cells apart by kListCellJoin.
