@@ -33,6 +33,10 @@ inline constexpr int kListRowPadding = 4;
 inline constexpr std::uint32_t kListNumberColour = kPuzzleColour;
 inline constexpr std::uint32_t kListChosenFill = 0x2b4c73;
 inline constexpr std::uint32_t kListCountsColour = kProgressColour;
+// The list's scroll bar: a handle in the key caps' border colour on the window's background,
+// kListScrollWidth across at the chrome's scale, without arrows.
+inline constexpr std::uint32_t kListScrollColour = kKeyBorderColour;
+inline constexpr int kListScrollWidth = 12;
 
 // The state's colour: a solve green, a showing in the solution's colour, the rest quieter.
 inline std::uint32_t ListStateColour(ListedState state) {

@@ -87,6 +87,19 @@ void RebusListPanel::Fit(double scale, int side, int top, int spacing) {
   const int padding = look::ChromePixels(look::kListRowPadding, scale, 1);
   view_->verticalHeader()->setDefaultSectionSize(QFontMetrics(view_->font()).height() +
                                                  2 * padding);
+  const int scroll = look::ChromePixels(look::kListScrollWidth, scale, 6);
+  view_->setStyleSheet(
+      QStringLiteral("QScrollBar:vertical { background: %1; width: %2px; margin: 0; }"
+                     "QScrollBar::handle:vertical { background: %3; border-radius: %4px;"
+                     " min-height: %5px; }"
+                     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {"
+                     " background: none; }")
+          .arg(Css(look::kBackground))
+          .arg(scroll)
+          .arg(Css(look::kListScrollColour))
+          .arg(scroll / 2)
+          .arg(2 * scroll));
   view_->setColumnWidth(0, look::kListNumberColumnEms * pixels);
   view_->setColumnWidth(1, look::kListGradeColumnEms * pixels);
 }

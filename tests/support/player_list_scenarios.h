@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "player/progress_store.h"
 #include "player/progress_texts.h"
 #include "tests/support/files.h"
+#include "tests/support/fs_path.h"
 #include "tests/support/player_driver.h"
 #include "tests/support/player_number_scenarios.h"
 #include "tests/support/player_progress_scenarios.h"
@@ -106,6 +108,24 @@ inline void TheChosenRebusOpens(PlayerDriver& player) {
     player.Type("ca");
     EXPECT_EQ(player.Read(PlayerPart::kBoxes), "CA__");
   }
+}
+
+// A rebus that cannot be handed over (the work file became a folder) is said under the boxes as
+// PROSSIMO says it, the panel closed and this rebus still on screen.
+inline void AFailedOpeningIsSaid(PlayerDriver& player) {
+  const TempDir dir;
+  const std::string install_dir = OpenedList(player, dir, 6, 2);
+  std::filesystem::remove(FsPath(install_dir + "vozzalino.txt"));
+  std::filesystem::create_directory(FsPath(install_dir + "vozzalino.txt"));
+  player.DoubleClickRow(4);
+  EXPECT_FALSE(player.Shown(PlayerPart::kList));
+  EXPECT_TRUE(player.Shown(PlayerPart::kResult));
+  const std::string lead = player::OpenFailedLead(5);
+  const std::string said = player.Read(PlayerPart::kResult);
+  EXPECT_EQ(said.rfind(lead, 0), 0u) << said;
+  EXPECT_GT(said.size(), lead.size());
+  ExpectNumber(player, 2);
+  EXPECT_EQ(player.Read(PlayerPart::kPuzzle), "rebus 2\nCAS + A\u00e8");
 }
 
 // Escape, F5 again and CHIUDI each close the panel: the rebus is back as it was, the keyboard
@@ -209,6 +229,10 @@ TYPED_TEST_P(ListScenarios, TheChosenRebusOpens) {
   testing_support::TheChosenRebusOpens(this->player_);
 }
 
+TYPED_TEST_P(ListScenarios, AFailedOpeningIsSaid) {
+  testing_support::AFailedOpeningIsSaid(this->player_);
+}
+
 TYPED_TEST_P(ListScenarios, TheListCloses) { testing_support::TheListCloses(this->player_); }
 
 TYPED_TEST_P(ListScenarios, EscapeClosesOnlyThePanel) {
@@ -218,6 +242,7 @@ TYPED_TEST_P(ListScenarios, EscapeClosesOnlyThePanel) {
 TYPED_TEST_P(ListScenarios, TheButtonsRows) { testing_support::TheButtonsRows(this->player_); }
 
 REGISTER_TYPED_TEST_SUITE_P(ListScenarios, TheListShowsEveryRebusWithItsState, TheChosenRebusOpens,
-                            TheListCloses, EscapeClosesOnlyThePanel, TheButtonsRows);
+                            AFailedOpeningIsSaid, TheListCloses, EscapeClosesOnlyThePanel,
+                            TheButtonsRows);
 
 }  // namespace testing_support
