@@ -12,15 +12,11 @@ std::string TallyText(const Tally& tally) {
   return text;
 }
 
-namespace {
-
 std::string DateText(const platform::LocalTime& day) {
   char date[32];
   std::snprintf(date, sizeof date, "%02d/%02d/%04d", day.day, day.month, day.year);
   return date;
 }
-
-}  // namespace
 
 std::string AlreadySolvedText(const platform::LocalTime& day, int aids) {
   std::string text = "GIÀ RISOLTO IL " + DateText(day);

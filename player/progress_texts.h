@@ -11,6 +11,9 @@ namespace player {
 // are among the solved.
 std::string TallyText(const Tally& tally);
 
+// "16/12/2026".
+std::string DateText(const platform::LocalTime& day);
+
 // What a rebus solved in an earlier round opens with: "GIÀ RISOLTO IL 16/12/2026", then
 // " CON 2 AIUTI" (" CON 1 AIUTO") where a help gave letters.
 std::string AlreadySolvedText(const platform::LocalTime& day, int aids);

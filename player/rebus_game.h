@@ -18,6 +18,8 @@ inline constexpr char kShowKeyName[] = "F2";
 inline constexpr char kReadingHelpKeyName[] = "F3";
 // PROSSIMO: the next rebus not yet done, in the same window.
 inline constexpr char kNextKeyName[] = "F4";
+// I MIEI REBUS: the list of every rebus of the data folder, over the rebus, and closed again.
+inline constexpr char kListKeyName[] = "F5";
 inline constexpr char kCloseKeyName[] = "Esc";
 
 struct Box {

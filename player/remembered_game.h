@@ -40,6 +40,8 @@ class RememberedGame {
   std::optional<RebusKey> key() const { return key_; }
   bool Done(RebusKey key) const;
   void Found(int number);
+  // The record as it stands, for what is shown of other rebuses.
+  const ProgressStore& store() const { return store_; }
 
   // The sentence under the boxes: what the game says, or when the rebus was solved before,
   // "GIÀ RISOLTO IL ..." or "SOLUZIONE MOSTRATA IL ...".

@@ -14,7 +14,7 @@
 namespace player {
 
 Session::Session(const rebus::RebusFile& work_file, ProgressStore progress, std::string install_dir)
-    : remembered_(std::move(progress)), install_dir_(std::move(install_dir)) {
+    : remembered_(std::move(progress)), install_dir_(std::move(install_dir)), list_(install_dir_) {
   Open(work_file);
 }
 
@@ -48,10 +48,16 @@ bool Session::OpenNext() {
     notice_ = kNothingLeftText;
     return false;
   }
-  const std::string work = store::WorkFilePath(install_dir_);
-  store::CopyFileStreamed(*store::RebusFilePathFromNumber(install_dir_, *next), work);
-  OpenKnowing(ReadWorkFile(work), *next);
+  OpenRebus(*next);
   return true;
+}
+
+void Session::OpenRebus(int number) {
+  const std::string work = store::WorkFilePath(install_dir_);
+  const std::optional<std::string> from = store::RebusFilePathFromNumber(install_dir_, number);
+  if (install_dir_.empty() || !from) throw platform::Failure("No such rebus");
+  store::CopyFileStreamed(*from, work);
+  OpenKnowing(ReadWorkFile(work), number);
 }
 
 void Session::SayNextFailed(const std::string& failure) { notice_ = kNextFailedLead + failure; }
@@ -61,6 +67,40 @@ bool Session::PressNext() {
     return OpenNext();
   } catch (const platform::Failure& failure) {
     SayNextFailed(failure.what());
+    return false;
+  }
+}
+
+void Session::OpenList() {
+  asking_ = false;
+  list_.Open(number_);
+}
+
+void Session::CloseList() { list_.Close(); }
+
+bool Session::ReadList() { return list_.Read(); }
+
+void Session::ChooseListRow(std::size_t row) { list_.Choose(row); }
+
+void Session::MoveListChoice(int rows) { list_.MoveChoice(rows); }
+
+ListRowCells Session::ListRow(std::size_t row) const {
+  return RowCells(list_.rows().at(row), remembered_.store());
+}
+
+std::string Session::ListCounts() const {
+  return CountsText(CountByGrade(list_.rows(), remembered_.store()), list_.Reading());
+}
+
+bool Session::PressOpenChosen() {
+  const std::optional<int> chosen = list_.ChosenRebus();
+  if (!chosen) return false;
+  list_.Close();
+  try {
+    OpenRebus(*chosen);
+    return true;
+  } catch (const platform::Failure& failure) {
+    notice_ = OpenFailedLead(*chosen) + failure.what();
     return false;
   }
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "player/list_panel.h"
+#include "player/list_texts.h"
 #include "player/number_search.h"
 #include "player/progress_store.h"
 #include "player/rebus_game.h"
@@ -80,6 +82,33 @@ class Session {
   // a failed copy is caught, and said. True when another rebus opened, so that the window makes
   // its controls anew; otherwise it only shows the sentence again.
   bool PressNext();
+  // The data folder's rebus of that number copied over the work file, as the launcher copies
+  // it, and opened in place of this one, its number known at once: PROSSIMO and the list of the
+  // user's rebuses hand a rebus over so. A failed copy raises platform::Failure, and this rebus
+  // stays.
+  void OpenRebus(int number);
+
+  // I MIEI REBUS: a panel over the rebus listing every rebus of the data folder, read on a
+  // thread of its own from the first opening. While the panel is open the window takes the rows
+  // read so far every kListTakeMilliseconds (ReadList, which never waits for a file), until
+  // that returns false, and draws them; the keys and the mouse move the choice.
+  const ListPanel& list() const { return list_; }
+  bool ListOpen() const { return list_.IsOpen(); }
+  // The choice goes to this rebus's row.
+  void OpenList();
+  void CloseList();
+  bool ReadList();
+  void ChooseListRow(std::size_t row);
+  void MoveListChoice(int rows);
+  // A row as drawn, its state as the record stands; and the counts for each grade under them.
+  ListRowCells ListRow(std::size_t row) const;
+  std::string ListCounts() const;
+  // Enter or a double click on a row: its rebus opened as PROSSIMO opens one, and the panel
+  // closed; true then, so that the window makes its controls anew. A row with no rebus to open
+  // does nothing. A failed copy closes the panel and is said in the sentence under the boxes,
+  // as PROSSIMO says its own; this is the one place it is caught.
+  bool PressOpenChosen();
+
   // The window is in front again: what another player wrote meanwhile is read in, so that the
   // tally is fresh.
   void Refresh();
@@ -102,6 +131,7 @@ class Session {
   std::string install_dir_;
   std::optional<int> number_;
   std::optional<NumberSearch> search_;
+  ListPanel list_;
   bool open_ = false;
   bool asking_ = false;
   // What PROSSIMO has to say instead of the game's sentence, until the next action.

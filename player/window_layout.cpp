@@ -54,6 +54,26 @@ std::size_t PairsOnFirstRow(std::span<const int> widths, HelpGaps gaps, int room
   return fit;
 }
 
+std::vector<std::size_t> HelpRowPairs(std::span<const int> widths,
+                                      std::span<const std::size_t> groups, HelpGaps gaps,
+                                      int room) {
+  std::vector<std::size_t> rows;
+  std::size_t first = 0;
+  for (const std::size_t group : groups) {
+    std::size_t left = group;
+    while (left > 0) {
+      std::size_t fit = 1;
+      while (fit < left && HelpRowWidth(widths.subspan(2 * first, 2 * (fit + 1)), gaps) <= room) {
+        ++fit;
+      }
+      rows.push_back(fit);
+      first += fit;
+      left -= fit;
+    }
+  }
+  return rows;
+}
+
 std::vector<int> HelpRowLefts(std::span<const int> widths, HelpGaps gaps, int left, int room) {
   std::vector<int> lefts;
   int x = left + std::max(0, room - HelpRowWidth(widths, gaps)) / 2;

@@ -38,6 +38,14 @@ int HelpRowWidth(std::span<const int> widths, HelpGaps gaps);
 // as fit, at least one, and the rest go on a second row under it.
 std::size_t PairsOnFirstRow(std::span<const int> widths, HelpGaps gaps, int room);
 
+// The rows of buttons: the game's helps (AIUTO, MOSTRA SOLUZIONE) on a row of their own, and
+// the ways round the game (COME SI LEGGE, PROSSIMO, I MIEI REBUS) on a second, each row centred
+// (HelpRowLefts). groups: how many pairs each group has, in order, hidden ones left out; a group
+// of none takes no row. A group wider than room goes on as many rows as it needs, as many pairs
+// on each as fit, one at least. The answer: how many pairs each row holds, from the top.
+std::vector<std::size_t> HelpRowPairs(std::span<const int> widths,
+                                      std::span<const std::size_t> groups, HelpGaps gaps, int room);
+
 // The left edge of each piece of a row centred in [left, left + room).
 std::vector<int> HelpRowLefts(std::span<const int> widths, HelpGaps gaps, int left, int room);
 

@@ -189,6 +189,35 @@ INSTANTIATE_TEST_SUITE_P(
         HelpRowCase{"OnePairNeverWraps", {30, 6}, 20, 1, {0, 34}}),
     [](const testing::TestParamInfo<HelpRowCase>& info) { return info.param.name; });
 
+struct RowsCase {
+  const char* name;
+  std::vector<int> widths;
+  std::vector<std::size_t> groups;
+  int room;
+  std::vector<std::size_t> rows;
+};
+
+class HelpRowsTest : public testing::TestWithParam<RowsCase> {};
+
+// Each group on rows of its own, however wide the room; within a group, as many pairs as fit.
+TEST_P(HelpRowsTest, GroupsTakeRowsOfTheirOwn) {
+  const RowsCase& c = GetParam();
+  EXPECT_EQ(player::HelpRowPairs(c.widths, c.groups, {4, 10}, c.room), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HelpRowsTest,
+    testing::Values(
+        // Two helps and three ways round, each pair 40 across: 90 for two, 140 for three.
+        RowsCase{"TwoRowsInAWideWindow", {30, 6, 30, 6, 30, 6, 30, 6, 30, 6}, {2, 3}, 1000, {2, 3}},
+        RowsCase{"ThreeJustFit", {30, 6, 30, 6, 30, 6, 30, 6, 30, 6}, {2, 3}, 140, {2, 3}},
+        RowsCase{"TheWaysRoundWrap", {30, 6, 30, 6, 30, 6, 30, 6, 30, 6}, {2, 3}, 139, {2, 2, 1}},
+        RowsCase{"OnePairARow", {30, 6, 30, 6, 30, 6, 30, 6, 30, 6}, {2, 3}, 50, {1, 1, 1, 1, 1}},
+        RowsCase{"OnePairWiderThanTheRoom", {30, 6, 30, 6, 30, 6}, {0, 3}, 20, {1, 1, 1}},
+        RowsCase{"TheHelpsGone", {30, 6, 30, 6, 30, 6}, {0, 3}, 1000, {3}},
+        RowsCase{"Nothing", {}, {0, 0}, 1000, {}}),
+    [](const testing::TestParamInfo<RowsCase>& info) { return info.param.name; });
+
 struct GradeSpotCase {
   const char* name;
   int window_width;

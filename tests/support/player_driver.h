@@ -36,6 +36,12 @@ enum class PlayerPart {
   kNumber,      // "REBUS 0012", once the player knows which file of the data folder it shows
   kNextButton,  // PROSSIMO
   kNextKey,
+  kListButton,  // I MIEI REBUS
+  kListKey,
+  kList,        // the panel's list of rebuses, which takes the keyboard while the panel is open
+  kListTitle,   // I MIEI REBUS over the list
+  kListCounts,  // solved of all for each grade, under the list
+  kListClose,   // CHIUDI on the panel
 };
 
 enum class PlayerKey {
@@ -43,6 +49,7 @@ enum class PlayerKey {
   kF2,
   kF3,
   kF4,
+  kF5,
   kEscape,
   kEnter,
   kKeypadEnter,
@@ -52,6 +59,8 @@ enum class PlayerKey {
   kBackspace,
   kLeft,
   kRight,
+  kUp,
+  kDown,
   kCtrlLeft,
   kCtrlRight,
   kHome,
@@ -113,6 +122,16 @@ class PlayerDriver {
   // it is done.
   virtual bool SearchingNumber() = 0;
   virtual void FinishNumberSearch() = 0;
+  // I MIEI REBUS: whether the open panel is still reading the data folder, and the window left
+  // idle until it is done.
+  virtual bool ReadingList() = 0;
+  virtual void FinishListReading() = 0;
+  // The panel's rows as drawn, each as assistive tools read it (player::RowText: its cells
+  // apart by look::kListCellJoin), from the top; and the chosen one's index, -1 when none.
+  virtual std::vector<std::string> ListRows() = 0;
+  virtual int ChosenRow() = 0;
+  // A double click in the middle of a row of the panel, counted from 0, scrolled into view first.
+  virtual void DoubleClickRow(int row) = 0;
   // Makes the window the active one, with the keyboard where it last was in it.
   virtual void Activate() = 0;
   // A key pressed and released where the keyboard is.

@@ -393,12 +393,24 @@ class Win32Player : public PlayerDriver {
            thread.hwndCaret == Part(part);
   }
 
+  // Not drawn yet by this front end.
+  bool ReadingList() override { return Unmade(); }
+  void FinishListReading() override { Unmade(); }
+  std::vector<std::string> ListRows() override { return Unmade(), std::vector<std::string>(); }
+  int ChosenRow() override { return Unmade(), -1; }
+  void DoubleClickRow(int) override { Unmade(); }
+
   bool TakesTextAsWritten(PlayerPart part) override {
     const HWND control = Part(part);
     return control != nullptr && (GetWindowLongPtrW(control, GWL_STYLE) & SS_NOPREFIX) != 0;
   }
 
  private:
+  static bool Unmade() {
+    ADD_FAILURE() << "the Win32 player has no list of rebuses yet";
+    return false;
+  }
+
   HWND Part(PlayerPart part) const {
     static const std::map<PlayerPart, int> ids = {
         {PlayerPart::kBoxes, player::win32::kAnswerId},
