@@ -27,7 +27,7 @@ inline constexpr char kFacileRebus[] = "PARA D SO\n\n(8)\n---\nPARADISO\n";
 
 // The day of the record's only solve, or of its only showing, as the list writes it.
 inline std::string RecordedDay(const std::string& data_folder, bool shown) {
-  const player::ProgressStore store(data_folder);
+  player::ProgressStore store(data_folder);
   for (const auto& [key, rebus] : store.record()) {
     const std::int64_t moment = shown ? rebus.shown : rebus.solved;
     if (moment != 0) return player::DateText(platform::LocalTimeOf(moment));
