@@ -277,7 +277,7 @@ void PlayerWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     session_.Refresh();
     ShowProgress();
-    list_panel_->Restate();
+    if (list_panel_ != nullptr) list_panel_->Restate();
   }
   QWidget::changeEvent(event);
 }
@@ -324,7 +324,18 @@ void PlayerWindow::FitChrome() {
   column_->setSpacing(spacing);
   helps_->FitSpacing(scale);
   reading_panel_->Fit(scale, side, top, spacing);
-  list_panel_->Fit(scale, side, top, spacing);
+  FitListPanel(scale);
+}
+
+void PlayerWindow::FitListPanel(double scale) {
+  if (list_panel_ == nullptr) return;
+  for (QPushButton* button : list_panel_->findChildren<QPushButton*>()) {
+    button->setStyleSheet(ButtonStyle(scale));
+    KeyOf(button)->setStyleSheet(KeyStyle(scale));
+  }
+  list_panel_->Fit(scale, look::ChromePixels(look::kMarginX, scale),
+                   look::ChromePixels(look::kMarginY, scale),
+                   look::ChromePixels(look::kSpacing, scale));
 }
 
 void PlayerWindow::PlaceGrade() {

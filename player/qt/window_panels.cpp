@@ -22,8 +22,7 @@ void PlayerWindow::CreatePanels() {
   // The rebus's page, or a panel in its place; in this order for assistive tools.
   reading_panel_ = new ReadingHelpPanel(this);
   reading_panel_->hide();
-  list_panel_ = new RebusListPanel(session_, this);
-  list_panel_->hide();
+  // The list's panel is made when first asked for: a table the first frame has no use for.
   list_timer_ = new QTimer(this);
   list_timer_->setInterval(look::kListTakeMilliseconds);
   connect(list_timer_, &QTimer::timeout, this, &PlayerWindow::ReadList);
@@ -31,15 +30,22 @@ void PlayerWindow::CreatePanels() {
   pages->setContentsMargins(0, 0, 0, 0);
   pages->addWidget(game_page_);
   pages->addWidget(reading_panel_);
-  pages->addWidget(list_panel_);
+}
+
+void PlayerWindow::MakeListPanel() {
+  if (list_panel_ != nullptr) return;
+  list_panel_ = new RebusListPanel(session_, this);
+  list_panel_->hide();
+  layout()->addWidget(list_panel_);
+  list_panel_->on_close = [this] { CloseList(); };
+  list_panel_->on_open = [this] { OpenChosen(); };
+  FitListPanel(look::ChromeScale(width(), height()));
 }
 
 void PlayerWindow::WirePanels() {
   connect(helps_->reading_help(), &QPushButton::clicked, this, &PlayerWindow::ToggleReadingHelp);
   connect(helps_->list(), &QPushButton::clicked, this, &PlayerWindow::ToggleList);
   reading_panel_->on_close = [this] { CloseReadingHelp(); };
-  list_panel_->on_close = [this] { CloseList(); };
-  list_panel_->on_open = [this] { OpenChosen(); };
   connect(new QShortcut(QKeySequence(QString::fromLatin1(kReadingHelpKeyName)), this),
           &QShortcut::activated, this, &PlayerWindow::ToggleReadingHelp);
   connect(new QShortcut(QKeySequence(QString::fromLatin1(kListKeyName)), this),
@@ -48,11 +54,13 @@ void PlayerWindow::WirePanels() {
 
 bool PlayerWindow::ReadingHelpOpen() const { return !reading_panel_->isHidden(); }
 
-bool PlayerWindow::ListOpen() const { return !list_panel_->isHidden(); }
+bool PlayerWindow::ListOpen() const { return list_panel_ != nullptr && !list_panel_->isHidden(); }
 
 bool PlayerWindow::ReadingList() const { return list_timer_->isActive(); }
 
-int PlayerWindow::ListedRows() const { return list_panel_->rows()->model()->rowCount(); }
+int PlayerWindow::ListedRows() const {
+  return list_panel_ == nullptr ? 0 : list_panel_->rows()->model()->rowCount();
+}
 
 void PlayerWindow::ShowPanel(QWidget* panel, QWidget* focus) {
   if (!PanelOpen()) focus_before_help_ = QApplication::focusWidget();
@@ -66,14 +74,14 @@ void PlayerWindow::ShowPanel(QWidget* panel, QWidget* focus) {
   focus->setFocus(Qt::ShortcutFocusReason);
   for (QWidget* page :
        {game_page_, static_cast<QWidget*>(reading_panel_), static_cast<QWidget*>(list_panel_)}) {
-    if (page != panel) page->hide();
+    if (page != panel && page != nullptr) page->hide();
   }
 }
 
 void PlayerWindow::ShowGamePage() {
   game_page_->show();
   reading_panel_->hide();
-  list_panel_->hide();
+  if (list_panel_ != nullptr) list_panel_->hide();
   if (focus_before_help_ != nullptr && focus_before_help_->isVisible()) {
     focus_before_help_->setFocus(Qt::OtherFocusReason);
   } else if (boxes_ != nullptr) {
@@ -99,6 +107,7 @@ void PlayerWindow::ToggleList() {
     CloseList();
     return;
   }
+  MakeListPanel();
   session_.OpenList();
   list_panel_->Restate();
   ShowPanel(list_panel_, list_panel_->rows());
