@@ -16,12 +16,27 @@
 #include "player/session.h"
 
 namespace player {
+namespace {
+
+// A list, not a sheet: Home and End go to the first and the last rebus, not to a row's ends.
+class RowsView : public QTableView {
+ public:
+  using QTableView::QTableView;
+
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+    return QTableView::moveCursor(action, modifiers);
+  }
+};
+
+}  // namespace
 
 RebusListPanel::RebusListPanel(Session& session, QWidget* parent)
     : QWidget(parent),
       session_(session),
       title_(new QLabel(QString::fromUtf8(look::kListTitle), this)),
-      view_(new QTableView(this)),
+      view_(new RowsView(this)),
       model_(new ListRowsModel(session, view_)),
       counts_(new QLabel(this)) {
   setObjectName(QStringLiteral("ListPanel"));

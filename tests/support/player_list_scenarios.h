@@ -110,6 +110,25 @@ inline void TheChosenRebusOpens(PlayerDriver& player) {
   }
 }
 
+// The choice moves as in any list: a row at a time, and Home and End to the first and the last
+// rebus, stopping there.
+inline void TheKeysMoveTheChoice(PlayerDriver& player) {
+  const TempDir dir;
+  OpenedList(player, dir, 6, 2);
+  const struct {
+    PlayerKey key;
+    int chosen;
+  } kPresses[] = {
+      {PlayerKey::kDown, 2}, {PlayerKey::kEnd, 5},  {PlayerKey::kDown, 5},
+      {PlayerKey::kUp, 4},   {PlayerKey::kHome, 0}, {PlayerKey::kUp, 0},
+  };
+  for (const auto& press : kPresses) {
+    player.Press(press.key);
+    EXPECT_EQ(player.ChosenRow(), press.chosen);
+  }
+  EXPECT_TRUE(player.Shown(PlayerPart::kList));
+}
+
 // A rebus that cannot be handed over (the work file became a folder) is said under the boxes as
 // PROSSIMO says it, the panel closed and this rebus still on screen.
 inline void AFailedOpeningIsSaid(PlayerDriver& player) {
@@ -229,6 +248,10 @@ TYPED_TEST_P(ListScenarios, TheChosenRebusOpens) {
   testing_support::TheChosenRebusOpens(this->player_);
 }
 
+TYPED_TEST_P(ListScenarios, TheKeysMoveTheChoice) {
+  testing_support::TheKeysMoveTheChoice(this->player_);
+}
+
 TYPED_TEST_P(ListScenarios, AFailedOpeningIsSaid) {
   testing_support::AFailedOpeningIsSaid(this->player_);
 }
@@ -242,7 +265,7 @@ TYPED_TEST_P(ListScenarios, EscapeClosesOnlyThePanel) {
 TYPED_TEST_P(ListScenarios, TheButtonsRows) { testing_support::TheButtonsRows(this->player_); }
 
 REGISTER_TYPED_TEST_SUITE_P(ListScenarios, TheListShowsEveryRebusWithItsState, TheChosenRebusOpens,
-                            AFailedOpeningIsSaid, TheListCloses, EscapeClosesOnlyThePanel,
-                            TheButtonsRows);
+                            TheKeysMoveTheChoice, AFailedOpeningIsSaid, TheListCloses,
+                            EscapeClosesOnlyThePanel, TheButtonsRows);
 
 }  // namespace testing_support
