@@ -354,6 +354,15 @@ def check_player_shows(install, number, wine, reader, screenshots=None, next_num
     if screenshots:
         run("import", "-window", window, "-define", "png:exclude-chunks=date,time",
             os.path.join(screenshots, "player-windows.png"))
+        # I MIEI REBUS over the rebus, once the whole folder is counted.
+        run("xdotool", "key", "F5")
+        wait_for("the list of rebuses, counted", lambda: (lambda t: any(
+            x.startswith("FACILE ") for x in t) and t)(shown_texts()))
+        run("import", "-window", window, "-define", "png:exclude-chunks=date,time",
+            os.path.join(screenshots, "player-list-windows.png"))
+        run("xdotool", "key", "F5")
+        wait_for("the list closed", lambda: (lambda t: not any(
+            x.startswith("FACILE ") for x in t) and t)(shown_texts()))
     if next_number is not None:
         # PROSSIMO: the next rebus not yet solved, handed over and shown in the same window.
         run("xdotool", "key", "F4")

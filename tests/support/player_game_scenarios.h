@@ -15,7 +15,7 @@ namespace testing_support {
 
 inline constexpr PlayerPart kGameButtons[] = {
     PlayerPart::kHelpButton, PlayerPart::kShowSolutionButton, PlayerPart::kReadingHelpButton,
-    PlayerPart::kNextButton};
+    PlayerPart::kNextButton, PlayerPart::kListButton};
 
 // Only the focused button, if any, is drawn with the focus frame; the others keep their colour.
 inline void ExpectFrameOnlyOn(PlayerDriver& player, PlayerPart focused) {
@@ -38,7 +38,9 @@ inline void TabShowsWhereTheKeyboardIs(PlayerDriver& player) {
       {PlayerKey::kTab, PlayerPart::kShowSolutionButton},
       {PlayerKey::kTab, PlayerPart::kReadingHelpButton},
       {PlayerKey::kTab, PlayerPart::kNextButton},
+      {PlayerKey::kTab, PlayerPart::kListButton},
       {PlayerKey::kTab, PlayerPart::kBoxes},
+      {PlayerKey::kShiftTab, PlayerPart::kListButton},
       {PlayerKey::kShiftTab, PlayerPart::kNextButton},
       {PlayerKey::kShiftTab, PlayerPart::kReadingHelpButton},
       {PlayerKey::kShiftTab, PlayerPart::kShowSolutionButton},
@@ -64,8 +66,8 @@ inline void LettersTypedOnAButtonGoToTheBoxes(PlayerDriver& player) {
       {{PlayerKey::kTab}, PlayerPart::kHelpButton},
       {{PlayerKey::kTab, PlayerKey::kTab}, PlayerPart::kShowSolutionButton},
       {{PlayerKey::kTab, PlayerKey::kTab, PlayerKey::kTab}, PlayerPart::kReadingHelpButton},
-      {{PlayerKey::kShiftTab}, PlayerPart::kNextButton},
-      {{PlayerKey::kShiftTab, PlayerKey::kShiftTab}, PlayerPart::kReadingHelpButton},
+      {{PlayerKey::kShiftTab}, PlayerPart::kListButton},
+      {{PlayerKey::kShiftTab, PlayerKey::kShiftTab}, PlayerPart::kNextButton},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(testing::Message()

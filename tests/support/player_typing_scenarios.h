@@ -231,6 +231,8 @@ inline void KeyboardAloneReachesTheButtonsAndBack(PlayerDriver& player) {
   player.Press(PlayerKey::kTab);
   EXPECT_TRUE(player.Focused(PlayerPart::kNextButton));
   player.Press(PlayerKey::kTab);
+  EXPECT_TRUE(player.Focused(PlayerPart::kListButton));
+  player.Press(PlayerKey::kTab);
   EXPECT_TRUE(player.Focused(PlayerPart::kBoxes));
   player.Type("L");
   EXPECT_EQ(player.Read(PlayerPart::kBoxes), "QUAL____ _____");
