@@ -15,6 +15,7 @@ status=0
 "$dir/bench_pack" || status=1
 "$dir/bench_progress" || status=1
 "$dir/bench_next" || status=1
+"$dir/bench_list" || status=1
 if command -v xvfb-run >/dev/null; then
   # -noreset: a server that starts over when its last client leaves can drop one connecting.
   server="-screen 0 1280x1024x24 -noreset"

@@ -20,7 +20,6 @@ inline constexpr char kListRowsName[] = "Elenco dei rebus";
 inline constexpr char kListRowsDescription[] =
     "Ogni rebus con la sua difficolt\u00e0 e il suo stato. Invio per aprirlo, Esc o F5 per "
     "chiudere";
-inline constexpr char kListCountsName[] = "Risolti per difficolt\u00e0";
 
 // A row: the number's four digits, the grade's word, the state; read by assistive tools as one
 // text, its cells apart by kListCellJoin.
@@ -34,6 +33,10 @@ inline constexpr int kListRowPadding = 4;
 inline constexpr std::uint32_t kListNumberColour = kPuzzleColour;
 inline constexpr std::uint32_t kListChosenFill = 0x2b4c73;
 inline constexpr std::uint32_t kListCountsColour = kProgressColour;
+// The list's scroll bar: a handle in the key caps' border colour on the window's background,
+// kListScrollWidth across at the chrome's scale, without arrows.
+inline constexpr std::uint32_t kListScrollColour = kKeyBorderColour;
+inline constexpr int kListScrollWidth = 12;
 
 // The state's colour: a solve green, a showing in the solution's colour, the rest quieter.
 inline std::uint32_t ListStateColour(ListedState state) {

@@ -22,6 +22,7 @@ void PlayerWindow::NextRebus() {
 void PlayerWindow::Rebuild() {
   qApp->removeEventFilter(key_watcher_);
   search_timer_->stop();
+  list_timer_->stop();
   // The old parts go once the event that called here is over, since a button of them may be in
   // it; out of the window at once, so that nothing finds them there.
   // A copy: each part taken out changes the window's list of children.
@@ -33,7 +34,7 @@ void PlayerWindow::Rebuild() {
     } else if (auto* key = qobject_cast<QShortcut*>(old)) {
       key->setEnabled(false);
       key->setParent(nullptr);
-    } else if (old != key_watcher_ && old != search_timer_) {
+    } else if (old != key_watcher_ && old != search_timer_ && old != list_timer_) {
       continue;
     }
     old->deleteLater();
@@ -41,6 +42,9 @@ void PlayerWindow::Rebuild() {
   delete layout();
   key_watcher_ = nullptr;
   search_timer_ = nullptr;
+  list_timer_ = nullptr;
+  reading_panel_ = nullptr;
+  list_panel_ = nullptr;
   grade_ = nullptr;
   boxes_ = nullptr;
   chosen_button_ = nullptr;

@@ -28,6 +28,7 @@
 #include "player/qt/fit_label.h"
 #include "player/qt/help_buttons.h"
 #include "player/qt/reading_help_panel.h"
+#include "player/qt/rebus_list_panel.h"
 #include "player/qt/styles.h"
 #include "player/window_layout.h"
 
@@ -153,25 +154,18 @@ void PlayerWindow::CreateControls(const RebusScreen& screen) {
   column_->addWidget(helps_);
   column_->addWidget(progress_);
 
-  // The rebus's page, or the panel on reading in its place; in this order for assistive tools.
-  reading_panel_ = new ReadingHelpPanel(this);
-  reading_panel_->hide();
-  auto* pages = new QVBoxLayout(this);
-  pages->setContentsMargins(0, 0, 0, 0);
-  pages->addWidget(game_page_);
-  pages->addWidget(reading_panel_);
+  CreatePanels();
 }
 
 void PlayerWindow::Wire() {
-  for (QPushButton* button :
-       {helps_->help(), helps_->show_solution(), helps_->reading_help(), helps_->next()}) {
+  for (QPushButton* button : {helps_->help(), helps_->show_solution(), helps_->reading_help(),
+                              helps_->next(), helps_->list()}) {
     button->installEventFilter(this);
   }
   connect(helps_->help(), &QPushButton::clicked, this, &PlayerWindow::RevealLetter);
   connect(helps_->show_solution(), &QPushButton::clicked, this, &PlayerWindow::RevealSolution);
-  connect(helps_->reading_help(), &QPushButton::clicked, this, &PlayerWindow::ToggleReadingHelp);
   connect(helps_->next(), &QPushButton::clicked, this, &PlayerWindow::NextRebus);
-  reading_panel_->on_close = [this] { CloseReadingHelp(); };
+  WirePanels();
   if (boxes_ != nullptr) {
     boxes_->on_check = [this] { CheckAnswer(); };
     boxes_->on_changed = [this] {
@@ -182,15 +176,15 @@ void PlayerWindow::Wire() {
     connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
   };
   if (session_.HasGame()) {
-    // The game waits behind the panel on reading.
+    // The game waits behind the panels.
     shortcut(QKeySequence(QString::fromLatin1(kHelpKeyName)), [this] {
-      if (!ReadingHelpOpen()) RevealLetter();
+      if (!PanelOpen()) RevealLetter();
     });
     // Held down, F2 would answer its own question.
     auto* show_key = new QShortcut(QKeySequence(QString::fromLatin1(kShowKeyName)), this);
     show_key->setAutoRepeat(false);
     connect(show_key, &QShortcut::activated, this, [this] {
-      if (!ReadingHelpOpen()) PressShowKey();
+      if (!PanelOpen()) PressShowKey();
     });
     // Any other key drops the question F2 asked, wherever the keyboard is.
     key_watcher_ = new EventWatcher(this, [this](QObject* watched, QEvent* event) {
@@ -198,46 +192,19 @@ void PlayerWindow::Wire() {
     });
     qApp->installEventFilter(key_watcher_);
   }
-  shortcut(QKeySequence(QString::fromLatin1(kReadingHelpKeyName)), [this] { ToggleReadingHelp(); });
   shortcut(QKeySequence(QString::fromLatin1(kNextKeyName)), [this] {
-    if (!ReadingHelpOpen()) NextRebus();
+    if (!PanelOpen()) NextRebus();
   });
   // Alt+F4 is bound here too: without a window manager nobody else would honour it.
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
   shortcut(QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); });
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { ToggleFullScreen(); });
-  // On the rebus, Escape leaves full screen; the panel on reading has its own Escape.
+  // On the rebus, Escape leaves full screen; each panel has its own Escape.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), game_page_);
   escape->setContext(Qt::WidgetWithChildrenShortcut);
   connect(escape, &QShortcut::activated, this, [this] {
     if (isFullScreen()) ToggleFullScreen();
   });
-}
-
-bool PlayerWindow::ReadingHelpOpen() const { return !reading_panel_->isHidden(); }
-
-void PlayerWindow::ToggleReadingHelp() {
-  if (ReadingHelpOpen()) {
-    CloseReadingHelp();
-    return;
-  }
-  focus_before_help_ = QApplication::focusWidget();
-  // The keyboard moves before the page goes, so that it never lands anywhere else.
-  reading_panel_->show();
-  reading_panel_->text()->setFocus(Qt::ShortcutFocusReason);
-  game_page_->hide();
-}
-
-void PlayerWindow::CloseReadingHelp() {
-  if (!ReadingHelpOpen()) return;
-  game_page_->show();
-  reading_panel_->hide();
-  if (focus_before_help_ != nullptr && focus_before_help_->isVisible()) {
-    focus_before_help_->setFocus(Qt::OtherFocusReason);
-  } else if (boxes_ != nullptr) {
-    boxes_->setFocus(Qt::OtherFocusReason);
-  }
-  focus_before_help_ = nullptr;
 }
 
 bool PlayerWindow::DropsQuestion(QObject* watched, QEvent* event) const {
@@ -273,7 +240,7 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
-  if (event->type() != QEvent::KeyPress || boxes_ == nullptr || ReadingHelpOpen()) return false;
+  if (event->type() != QEvent::KeyPress || boxes_ == nullptr || PanelOpen()) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
     if (button == chosen_button_) return false;
@@ -310,6 +277,7 @@ void PlayerWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     session_.Refresh();
     ShowProgress();
+    list_panel_->Restate();
   }
   QWidget::changeEvent(event);
 }
@@ -356,6 +324,7 @@ void PlayerWindow::FitChrome() {
   column_->setSpacing(spacing);
   helps_->FitSpacing(scale);
   reading_panel_->Fit(scale, side, top, spacing);
+  list_panel_->Fit(scale, side, top, spacing);
 }
 
 void PlayerWindow::PlaceGrade() {

@@ -17,6 +17,7 @@ class AnswerBoxes;
 class FitLabel;
 class HelpButtons;
 class ReadingHelpPanel;
+class RebusListPanel;
 
 // Shows one rebus with the boxes of its answer, or why there is nothing to show. The answer
 // is typed into the boxes; two helps give one letter or the whole solution, and a third, in
@@ -39,6 +40,16 @@ class PlayerWindow : public QWidget {
   void ToggleReadingHelp();
   void CloseReadingHelp();
   bool ReadingHelpOpen() const;
+  // I MIEI REBUS: opens the panel of the user's rebuses, which reads the data folder a step
+  // whenever the window is idle, or closes it and gives the keyboard back.
+  void ToggleList();
+  void CloseList();
+  bool ListOpen() const;
+  bool ReadingList() const;
+  // The rows the list shows so far.
+  int ListedRows() const;
+  // Either panel is over the rebus.
+  bool PanelOpen() const { return ReadingHelpOpen() || ListOpen(); }
   // The search for the rebus's number is still going on, a step whenever the window is idle.
   bool SearchingNumber() const;
 
@@ -71,6 +82,16 @@ class PlayerWindow : public QWidget {
   // The number in the top left corner and in the title, once known.
   void ShowNumber();
   void SearchNumber();
+  // The panels over the rebus, with their keys.
+  void CreatePanels();
+  void WirePanels();
+  // A panel shown in the rebus's place, the keyboard in its part `focus`; the other one closed.
+  void ShowPanel(QWidget* panel, QWidget* focus);
+  // The rebus's page back, the keyboard where it was on it.
+  void ShowGamePage();
+  void ReadList();
+  // Enter or a double click on a row of the list.
+  void OpenChosen();
   // The help on reading goes to a second row when one row is too wide for the window.
   void WrapHelps();
   // Sizes margins, buttons and messages to the window.
@@ -92,10 +113,13 @@ class PlayerWindow : public QWidget {
   // The tally, and what the record's status owes the user.
   QLabel* progress_ = nullptr;
   HelpButtons* helps_ = nullptr;
-  // The rebus's page and the panel on reading, one at a time.
+  // The rebus's page, the panel on reading and the list, one at a time.
   QWidget* game_page_ = nullptr;
   QVBoxLayout* column_ = nullptr;
   ReadingHelpPanel* reading_panel_ = nullptr;
+  RebusListPanel* list_panel_ = nullptr;
+  // Reads the list a step at a time while its panel is open.
+  QTimer* list_timer_ = nullptr;
   QPointer<QWidget> focus_before_help_;
   // The button the user last took the keyboard to with Tab, Shift+Tab or a click: Enter
   // presses it. On any other button the keyboard got to by itself, Enter checks the answer.

@@ -1,11 +1,7 @@
 #include "player/qt/reading_help_panel.h"
 
-#include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
-#include <QPushButton>
-#include <QShortcut>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -45,21 +41,10 @@ ReadingHelpPanel::ReadingHelpPanel(QWidget* parent)
   palette.setColor(QPalette::Text, Qolour(look::kRuleColour));
   text_->setPalette(palette);
 
-  auto* close_row = new QHBoxLayout;
-  close_row->addStretch();
-  QPushButton* close = AddHelpButton(close_row, this, look::kCloseCaption, kCloseKeyName,
-                                     "ReadingHelpClose", look::kCloseName, look::kCloseDescription);
-  close_row->addStretch();
-  connect(close, &QPushButton::clicked, this, [this] { on_close(); });
-  // Escape belongs to the panel: elsewhere it means nothing.
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  escape->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(escape, &QShortcut::activated, this, [this] { on_close(); });
-
   auto* column = new QVBoxLayout(this);
   column->addWidget(title_);
   column->addWidget(text_, 1);
-  column->addLayout(close_row);
+  column->addLayout(CloseRow(this, "ReadingHelpClose", [this] { on_close(); }));
 }
 
 QWidget* ReadingHelpPanel::text() const { return text_; }

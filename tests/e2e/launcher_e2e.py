@@ -236,6 +236,14 @@ def player_says(text):
     return any(n.name == text for n in descendants(app) if n.getRoleName() == "label")
 
 
+def player_label_starting(lead):
+    """A label of the player's shown now whose name starts with lead."""
+    import pyatspi
+    app = accessible_app("vozzalino")
+    return any(n.getRoleName() == "label" and n.name.startswith(lead) and
+               n.getState().contains(pyatspi.STATE_SHOWING) for n in descendants(app))
+
+
 def player_answer():
     app = accessible_app("vozzalino")
     field = next(n for n in descendants(app) if n.name.startswith("Risposta ("))
@@ -310,6 +318,13 @@ def check_player_shows(install, number, screenshot_path=None, next_number=None):
     solve_in_player(window, rebus)
     run("xdotool", "windowactivate", "--sync", window)
     wait_for("the player active", player_active)
+    if screenshot_path:
+        # I MIEI REBUS, read to the end: its counts no longer say they are counting.
+        run("xdotool", "key", "F5")
+        wait_for("the list counted", lambda: player_label_starting("FACILE "))
+        screenshot(window, os.path.join(os.path.dirname(screenshot_path), "player-list.png"))
+        run("xdotool", "key", "F5")
+        wait_for("the list closed", lambda: not player_label_starting("FACILE "))
     if next_number is not None:
         # PROSSIMO: the next rebus not yet solved, handed over and shown in the same window.
         run("xdotool", "key", "F4")

@@ -19,6 +19,7 @@
 #include "player/qt/player_window.h"
 #include "rebus/rebus_file.h"
 #include "tests/support/player_game_scenarios.h"
+#include "tests/support/player_list_scenarios.h"
 #include "tests/support/player_number_scenarios.h"
 #include "tests/support/player_progress_scenarios.h"
 #include "tests/support/player_round_scenarios.h"
@@ -146,4 +147,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Qt, RoundScenarios, QtPlayer);
 
 // The rebus's number: found, shown, remembered, and none for a work file found nowhere.
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, NumberScenarios, QtPlayer);
+
+// I MIEI REBUS: the rows and their states, a rebus opened from them, and the panel closed.
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, ListScenarios, QtPlayer);
 }  // namespace testing_support

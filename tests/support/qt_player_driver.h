@@ -8,7 +8,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -92,6 +94,7 @@ class QtPlayer : public PlayerDriver {
         {PlayerKey::kF2, {Qt::Key_F2, Qt::NoModifier}},
         {PlayerKey::kF3, {Qt::Key_F3, Qt::NoModifier}},
         {PlayerKey::kF4, {Qt::Key_F4, Qt::NoModifier}},
+        {PlayerKey::kF5, {Qt::Key_F5, Qt::NoModifier}},
         {PlayerKey::kEscape, {Qt::Key_Escape, Qt::NoModifier}},
         {PlayerKey::kEnter, {Qt::Key_Return, Qt::NoModifier}},
         {PlayerKey::kKeypadEnter, {Qt::Key_Enter, Qt::KeypadModifier}},
@@ -101,6 +104,8 @@ class QtPlayer : public PlayerDriver {
         {PlayerKey::kBackspace, {Qt::Key_Backspace, Qt::NoModifier}},
         {PlayerKey::kLeft, {Qt::Key_Left, Qt::NoModifier}},
         {PlayerKey::kRight, {Qt::Key_Right, Qt::NoModifier}},
+        {PlayerKey::kUp, {Qt::Key_Up, Qt::NoModifier}},
+        {PlayerKey::kDown, {Qt::Key_Down, Qt::NoModifier}},
         {PlayerKey::kCtrlLeft, {Qt::Key_Left, Qt::ControlModifier}},
         {PlayerKey::kCtrlRight, {Qt::Key_Right, Qt::ControlModifier}},
         {PlayerKey::kHome, {Qt::Key_Home, Qt::NoModifier}},
@@ -333,12 +338,52 @@ class QtPlayer : public PlayerDriver {
     return with != without;
   }
 
-  // Not drawn yet by this front end.
-  bool ReadingList() override { return Unmade(); }
-  void FinishListReading() override { Unmade(); }
-  std::vector<std::string> ListRows() override { return Unmade(), std::vector<std::string>(); }
-  int ChosenRow() override { return Unmade(), -1; }
-  void DoubleClickRow(int) override { Unmade(); }
+  bool ReadingList() override { return window_->ReadingList(); }
+
+  void FinishListReading() override {
+    for (int step = 0; step < 100000 && window_->ReadingList(); ++step) {
+      QApplication::processEvents();
+    }
+    ASSERT_FALSE(window_->ReadingList());
+  }
+
+  // Each row as assistive tools hear it: the table's cell at its start names the whole row.
+  std::vector<std::string> ListRows() override {
+    std::vector<std::string> rows;
+    QTableView* view = ListView();
+    if (view == nullptr) return rows;
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(view)->tableInterface();
+    if (table == nullptr) return rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+      rows.push_back(table->cellAt(row, 0)->text(QAccessible::Name).toStdString());
+    }
+    return rows;
+  }
+
+  int ChosenRow() override {
+    QTableView* view = ListView();
+    if (view == nullptr) return -1;
+    const QModelIndexList chosen = view->selectionModel()->selectedRows();
+    return chosen.size() == 1 ? chosen.front().row() : -1;
+  }
+
+  void DoubleClickRow(int row) override {
+    QTableView* view = ListView();
+    ASSERT_NE(view, nullptr);
+    const QModelIndex cell = view->model()->index(row, 1);
+    view->scrollTo(cell);
+    const QRect rect = view->visualRect(cell);
+    ASSERT_FALSE(rect.isEmpty()) << row;
+    // As a mouse sends it: a click, then a second press that is the double click, and its
+    // release, which goes nowhere once the row's rebus has opened.
+    QPointer<QWidget> rows = view->viewport();
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, rect.center());
+    QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, rect.center());
+    if (rows != nullptr && rows->isVisible()) {
+      QTest::mouseRelease(rows, Qt::LeftButton, Qt::NoModifier, rect.center());
+    }
+  }
 
   bool TakesTextAsWritten(PlayerPart part) override {
     const auto* label = qobject_cast<QLabel*>(Part(part));
@@ -346,10 +391,7 @@ class QtPlayer : public PlayerDriver {
   }
 
  private:
-  static bool Unmade() {
-    ADD_FAILURE() << "the Qt player has no list of rebuses yet";
-    return false;
-  }
+  QTableView* ListView() const { return qobject_cast<QTableView*>(Part(PlayerPart::kList)); }
 
   QWidget* Part(PlayerPart part) const {
     static const std::map<PlayerPart, const char*> names = {
@@ -370,6 +412,12 @@ class QtPlayer : public PlayerDriver {
         {PlayerPart::kNextKey, "NextKey"},
         {PlayerPart::kProgress, "ProgressText"},
         {PlayerPart::kGrade, "GradeText"},
+        {PlayerPart::kListButton, "List"},
+        {PlayerPart::kListKey, "ListKey"},
+        {PlayerPart::kList, "ListRows"},
+        {PlayerPart::kListTitle, "ListTitle"},
+        {PlayerPart::kListCounts, "ListCounts"},
+        {PlayerPart::kListClose, "ListClose"},
     };
     return window_->findChild<QWidget*>(QString::fromLatin1(names.at(part)));
   }
