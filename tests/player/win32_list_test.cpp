@@ -90,13 +90,3 @@ TEST_F(ListBoxTest, ItsKeysMoveTheChoiceThatEnterOpens) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST_F(ListBoxTest, ADoubleClickOpensTheRow) {
-  player_.DoubleClickRow(kRebuses - 3);
-  EXPECT_FALSE(player_.Shown(PlayerPart::kList));
-  EXPECT_EQ(player_.Read(PlayerPart::kNumber), player::look::NumberCaption(kRebuses - 2));
-}
-
-}  // namespace

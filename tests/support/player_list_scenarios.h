@@ -185,7 +185,8 @@ inline void EscapeClosesOnlyThePanel(PlayerDriver& player) {
 // The game's helps on one row, the ways round it (COME SI LEGGE, PROSSIMO, I MIEI REBUS) on a
 // second under it, each row centred; Tab goes from PROSSIMO to I MIEI REBUS.
 inline void TheButtonsRows(PlayerDriver& player) {
-  for (const int width : {960, 1280}) {
+  // The designed width and a wider one, within the Windows tests' screen of 1024 by 768.
+  for (const int width : {960, 1000}) {
     SCOPED_TRACE(width);
     const TempDir dir;
     player.OpenInstalled(Installation(dir, 4, 3), DataFolder(dir));
