@@ -41,13 +41,14 @@ void PlayerWindow::ToggleList() {
   }
   focus_before_help_ = FocusBeforePanel();
   session_.OpenList();
-  // The rows' states are the record's as it stands now: the box is filled afresh.
+  // The rows' states are the record's as it stands now: the box is filled afresh, from the
+  // first tick on, so that the key that opened the panel only shows it.
   list_view_->Clear();
   filling_list_ = true;
-  FillList();
+  ShowListCounts();
   ShowParts();
   SetFocus(list_rows_);
-  if (filling_list_) SetTimer(window_, kListRowsId, USER_TIMER_MINIMUM, nullptr);
+  SetTimer(window_, kListRowsId, USER_TIMER_MINIMUM, nullptr);
 }
 
 void PlayerWindow::CloseList() {
@@ -86,6 +87,10 @@ void PlayerWindow::FillList() {
 
 void PlayerWindow::ShowListCounts() {
   SetWindowTextW(list_counts_, Widen(session_.ListCounts()).c_str());
+  // Laid out again only when the counts take another number of lines.
+  RECT counts;
+  GetClientRect(list_counts_, &counts);
+  if (WrappedHeight(list_counts_, list_counts_font_, counts.right) == counts.bottom) return;
   RECT client;
   GetClientRect(window_, &client);
   LayOutList(client);
