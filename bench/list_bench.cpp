@@ -4,7 +4,8 @@
 // longest stretch the window's thread spent in one pass of its event loop against the 100 ms
 // a window may stay busy without seeming frozen (goal: 1 or less), and the whole reading
 // against reading the same files' bytes bare, which says what the reader and the rows cost
-// beside the disk.
+// beside the disk. The folder is read on a thread of its own; the window's thread takes the
+// rows as they come, and passes of it are timed with a millisecond of idling between them.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/bench_install.h"
@@ -43,33 +45,47 @@ struct Installation {
   std::string data_dir;
 };
 
-// The hand-written rebuses, over and over: each file read and graded as a real one is.
-Installation& Prepared() {
-  static const std::unique_ptr<Installation> made = [] {
-    auto installation = std::make_unique<Installation>();
-    const std::string sep = platform::kPathSeparator;
-    installation->install_dir = installation->folder.path() + "gioco" + sep;
-    installation->data_dir = installation->folder.path() + "dati" + sep;
-    std::filesystem::create_directories(installation->install_dir + rebus::kDataFolderName);
-    std::filesystem::create_directories(installation->data_dir);
-    std::vector<std::string> samples;
-    for (const auto& entry : std::filesystem::directory_iterator(VOZZALINI_SAMPLES)) {
-      samples.push_back(*platform::ReadFileIfAny(entry.path().string()));
-    }
-    std::sort(samples.begin(), samples.end());
-    for (int number = 0; number < kFiles; ++number) {
-      bench::WriteWholeFile(
-          installation->install_dir + rebus::kDataFolderName + sep + rebus::RebusFileName(number),
-          samples[static_cast<std::size_t>(number) % samples.size()]);
-    }
-    bench::WriteWholeFile(installation->install_dir + rebus::kWorkFileName, samples[1]);
-    return installation;
-  }();
-  return *made;
+// The slowest rebus to grade found while this was written: sixteen words, each read in two
+// ways by its own, which the reader sifts until its own bound, about 50 ms.
+std::string SlowestRebus() {
+  std::string puzzle;
+  std::string solution;
+  for (int pair = 0; pair < 8; ++pair) {
+    puzzle += "DA S DA NA S NA ";
+    solution += "STRADA STRANA ";
+  }
+  return puzzle + "\n---\n" + solution + "\n";
+}
+
+// The hand-written rebuses, over and over, each file read and graded as a real one is; with
+// slow, one file in a hundred the slowest to grade instead.
+Installation& Prepared(bool slow) {
+  static std::unique_ptr<Installation> made[2];
+  std::unique_ptr<Installation>& installation = made[slow ? 1 : 0];
+  if (installation) return *installation;
+  installation = std::make_unique<Installation>();
+  const std::string sep = platform::kPathSeparator;
+  installation->install_dir = installation->folder.path() + "gioco" + sep;
+  installation->data_dir = installation->folder.path() + "dati" + sep;
+  std::filesystem::create_directories(installation->install_dir + rebus::kDataFolderName);
+  std::filesystem::create_directories(installation->data_dir);
+  std::vector<std::string> samples;
+  for (const auto& entry : std::filesystem::directory_iterator(VOZZALINI_SAMPLES)) {
+    samples.push_back(*platform::ReadFileIfAny(entry.path().string()));
+  }
+  std::sort(samples.begin(), samples.end());
+  for (int number = 0; number < kFiles; ++number) {
+    bench::WriteWholeFile(
+        installation->install_dir + rebus::kDataFolderName + sep + rebus::RebusFileName(number),
+        slow && number % 100 == 50 ? SlowestRebus()
+                                   : samples[static_cast<std::size_t>(number) % samples.size()]);
+  }
+  bench::WriteWholeFile(installation->install_dir + rebus::kWorkFileName, samples[1]);
+  return *installation;
 }
 
 void BM_ListPanel(benchmark::State& state) {
-  const Installation& installation = Prepared();
+  const Installation& installation = Prepared(state.range(0) != 0);
   using Clock = std::chrono::steady_clock;
   double longest = 0;
   bool listed = true;
@@ -86,6 +102,8 @@ void BM_ListPanel(benchmark::State& state) {
       const Clock::time_point start = Clock::now();
       QApplication::processEvents();
       longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
+      // Idle between passes, as a window waits for its events, outside the passes timed.
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     state.PauseTiming();
     listed = listed && window->ListOpen() && window->ListedRows() == kRebuses;
@@ -99,7 +117,7 @@ void BM_ListPanel(benchmark::State& state) {
 
 // The floor: the same files' bytes, read one after the other and nothing more done with them.
 void BM_BareBytes(benchmark::State& state) {
-  const Installation& installation = Prepared();
+  const Installation& installation = Prepared(false);
   const std::string folder =
       installation.install_dir + rebus::kDataFolderName + platform::kPathSeparator;
   std::size_t bytes = 0;
@@ -120,22 +138,29 @@ void Settings(benchmark::internal::Benchmark* b) {
       ->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_ListPanel)->Apply(Settings);
+BENCHMARK(BM_ListPanel)->Arg(0)->Arg(1)->Apply(Settings);
 BENCHMARK(BM_BareBytes)->Apply(Settings);
 
 bool held = true;
 
 void PrintRatios(const bench::RatioReport& report) {
-  const auto& listing = report.Seconds("BM_ListPanel");
+  const auto& listing = report.Seconds("BM_ListPanel/0");
   const auto& bare = report.Seconds("BM_BareBytes");
-  const auto& longest = report.Counter("BM_ListPanel", "longest_ms");
-  const double worst = *std::max_element(longest.begin(), longest.end());
   std::printf("I MIEI REBUS over a folder of %d files\n", kFiles);
   bench::PrintFigure("the whole folder listed", bench::Min(listing) * 1e3, "ms");
   bench::PrintFigure("the same files' bytes read bare", bench::Min(bare) * 1e3, "ms");
-  bench::PrintFigure("longest pass of the window's thread, worst run", worst, "ms");
-  held = bench::PrintRatio("longest pass/100 ms", worst / (kBoundSeconds * 1e3), 1.0,
-                           bench::Median(longest) / (kBoundSeconds * 1e3));
+  bench::PrintFigure("the folder with one slowest rebus in a hundred, listed",
+                     bench::Min(report.Seconds("BM_ListPanel/1")) * 1e3, "ms");
+  for (const char* run : {"BM_ListPanel/0", "BM_ListPanel/1"}) {
+    const auto& longest = report.Counter(run, "longest_ms");
+    const double worst = *std::max_element(longest.begin(), longest.end());
+    bench::PrintFigure(std::string("longest pass of the window's thread, worst run, ") + run, worst,
+                       "ms");
+    held =
+        bench::PrintRatio(std::string("longest pass/100 ms, ") + run, worst / (kBoundSeconds * 1e3),
+                          1.0, bench::Median(longest) / (kBoundSeconds * 1e3)) &&
+        held;
+  }
   // The reader's pass over each rebus and the rows drawn, beside the disk: about 2.2 when
   // measured first, held to 3.
   held = bench::PrintRatio("listed/bytes read bare", bench::Min(listing) / bench::Min(bare), 3.0,
@@ -148,7 +173,8 @@ void PrintRatios(const bench::RatioReport& report) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  Prepared();
+  Prepared(false);
+  Prepared(true);
   const int status = bench::RunAndPrintRatios(argc, argv, PrintRatios);
   return status != 0 ? status : held ? 0 : 1;
 }

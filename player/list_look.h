@@ -21,6 +21,9 @@ inline constexpr char kListRowsDescription[] =
     "Ogni rebus con la sua difficolt\u00e0 e il suo stato. Invio per aprirlo, Esc o F5 per "
     "chiudere";
 
+// How often the window takes the rows its list's thread has read, while the panel is open.
+inline constexpr int kListTakeMilliseconds = 16;
+
 // A row: the number's four digits, the grade's word, the state; read by assistive tools as one
 // text, its cells apart by kListCellJoin.
 inline constexpr char kListCellJoin[] = " \u00b7 ";

@@ -4,13 +4,18 @@
 #include <optional>
 #include <string>
 
+#include <memory>
+#include <vector>
+
+#include "player/list_reader.h"
 #include "player/rebus_list.h"
 
 namespace player {
 
-// I MIEI REBUS whatever window shows it: whether the panel is open, the data folder's list read
-// in steps while it is, and the row chosen in it. The list is read once for the window and kept
-// when the panel closes; the rows' states come from the record each time they are drawn.
+// I MIEI REBUS whatever window shows it: whether the panel is open, the data folder's list, and
+// the row chosen in it. The folder is read on a thread of its own (ListReader) from the first
+// opening, once for the window; the window's thread takes the rows read so far in short steps
+// while the panel is open. The rows' states come from the record each time they are drawn.
 class ListPanel {
  public:
   // install_dir as the session's; empty: no folder, and the list stays empty.
@@ -21,10 +26,13 @@ class ListPanel {
   void Open(std::optional<int> current);
   void Close();
 
-  // One step of the reading, while the panel is open; true while there is more to read.
-  bool Read(RebusList::Clock::duration budget = kListStepBudget);
-  bool Reading() const { return !list_.Done(); }
-  const RebusList& list() const { return list_; }
+  // The rows read since the last step added, while the panel is open; true while there is more
+  // to read. Never waits for a file.
+  bool Read();
+  bool Reading() const { return !done_; }
+  // The rows taken so far, in the order of their numbers from 0001.
+  const std::vector<ListedRebus>& rows() const { return rows_; }
+  std::optional<std::size_t> RowOf(int number) const;
 
   // The chosen row, none while nothing is read yet.
   std::optional<std::size_t> Chosen() const { return chosen_; }
@@ -37,7 +45,10 @@ class ListPanel {
  private:
   void ChooseWaited();
 
-  RebusList list_;
+  std::string install_dir_;
+  std::unique_ptr<ListReader> reader_;
+  std::vector<ListedRebus> rows_;
+  bool done_ = false;
   bool open_ = false;
   std::optional<std::size_t> chosen_;
   // The number the choice goes to once its row is read.

@@ -30,10 +30,10 @@ struct ListedRebus {
 enum class ListedState { kNew, kBegun, kShown, kSolved };
 ListedState StateOf(const ListedRebus& rebus, const ProgressStore& record);
 
-// The time one step may take before it stops: a file's bytes and the reader's pass over them
-// take a fraction of a millisecond, so a step is many files and far below a frame's worth
-// of the window's thread.
-inline constexpr std::chrono::milliseconds kListStepBudget{15};
+// How long a step reads before it stops: most rebuses take a few microseconds to read and
+// grade, but the reader may sift one for tens of milliseconds, so steps run on a thread of
+// their own (ListReader), which hands its rows over after each.
+inline constexpr std::chrono::milliseconds kListStepBudget{10};
 
 // The files of the data folder in install_dir (ending in the path separator), read in short
 // steps in the order of their numbers, up to the first number with no file.

@@ -85,11 +85,11 @@ void Session::ChooseListRow(std::size_t row) { list_.Choose(row); }
 void Session::MoveListChoice(int rows) { list_.MoveChoice(rows); }
 
 ListRowCells Session::ListRow(std::size_t row) const {
-  return RowCells(list_.list().rows().at(row), remembered_.store());
+  return RowCells(list_.rows().at(row), remembered_.store());
 }
 
 std::string Session::ListCounts() const {
-  return CountsText(CountByGrade(list_.list().rows(), remembered_.store()), list_.Reading());
+  return CountsText(CountByGrade(list_.rows(), remembered_.store()), list_.Reading());
 }
 
 bool Session::PressOpenChosen() {

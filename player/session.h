@@ -88,9 +88,10 @@ class Session {
   // stays.
   void OpenRebus(int number);
 
-  // I MIEI REBUS: a panel over the rebus listing every rebus of the data folder. While it is
-  // open the window reads the folder a step at a time when idle (ReadList), until that returns
-  // false, and draws the rows read so far; the keys and the mouse move the choice.
+  // I MIEI REBUS: a panel over the rebus listing every rebus of the data folder, read on a
+  // thread of its own from the first opening. While the panel is open the window takes the rows
+  // read so far every kListTakeMilliseconds (ReadList, which never waits for a file), until
+  // that returns false, and draws them; the keys and the mouse move the choice.
   const ListPanel& list() const { return list_; }
   bool ListOpen() const { return list_.IsOpen(); }
   // The choice goes to this rebus's row.

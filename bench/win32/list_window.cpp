@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
   const double bound_ratio = worst / kBoundMs;
   std::printf("  longest message/100 ms: %.2f (median %.2f), goal 1 or less: %s\n", bound_ratio,
               Median(longest) / kBoundMs, bound_ratio <= 1 ? "held" : "MISSED");
-  // About 1.6 when measured first, wine's file calls being most of both; held to 3, as in Qt.
+  // 1.5 to 1.9 when measured, wine's file calls being most of both; held to 3, as in Qt.
   const double bare_ratio = whole_min / bare_min;
   std::printf("  listed/bytes read bare: %.2f (median %.2f), goal 3 or less: %s\n", bare_ratio,
               Median(whole) / Median(bare), bare_ratio <= 3 ? "held" : "MISSED");

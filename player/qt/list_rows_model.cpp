@@ -43,7 +43,7 @@ QVariant ListRowsModel::data(const QModelIndex& index, int role) const {
 }
 
 void ListRowsModel::Grow() {
-  const int read = static_cast<int>(session_.list().list().rows().size());
+  const int read = static_cast<int>(session_.list().rows().size());
   if (read <= shown_) return;
   beginInsertRows({}, shown_, read - 1);
   shown_ = read;

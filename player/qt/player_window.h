@@ -40,8 +40,8 @@ class PlayerWindow : public QWidget {
   void ToggleReadingHelp();
   void CloseReadingHelp();
   bool ReadingHelpOpen() const;
-  // I MIEI REBUS: opens the panel of the user's rebuses, which reads the data folder a step
-  // whenever the window is idle, or closes it and gives the keyboard back.
+  // I MIEI REBUS: opens the panel of the user's rebuses, which shows the rows of the data folder
+  // as they are read, or closes it and gives the keyboard back.
   void ToggleList();
   void CloseList();
   bool ListOpen() const;
@@ -118,7 +118,7 @@ class PlayerWindow : public QWidget {
   QVBoxLayout* column_ = nullptr;
   ReadingHelpPanel* reading_panel_ = nullptr;
   RebusListPanel* list_panel_ = nullptr;
-  // Reads the list a step at a time while its panel is open.
+  // Takes the rows the list's thread has read, while its panel is open.
   QTimer* list_timer_ = nullptr;
   QPointer<QWidget> focus_before_help_;
   // The button the user last took the keyboard to with Tab, Shift+Tab or a click: Enter

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "player/list_look.h"
 #include "player/qt/answer_boxes.h"
 #include "player/qt/help_buttons.h"
 #include "player/qt/player_window.h"
@@ -24,7 +25,7 @@ void PlayerWindow::CreatePanels() {
   list_panel_ = new RebusListPanel(session_, this);
   list_panel_->hide();
   list_timer_ = new QTimer(this);
-  list_timer_->setInterval(0);
+  list_timer_->setInterval(look::kListTakeMilliseconds);
   connect(list_timer_, &QTimer::timeout, this, &PlayerWindow::ReadList);
   auto* pages = new QVBoxLayout(this);
   pages->setContentsMargins(0, 0, 0, 0);

@@ -10,12 +10,13 @@
 #include "player/win32/wide_text.h"
 
 // I MIEI REBUS in the Win32 player: the panel over the rebus that lists every rebus of the data
-// folder, read a step at a time at the ticks of a timer, as the number is searched for, so that
-// the window answers all along; Enter or a double click opens the chosen rebus.
+// folder. The session reads the folder on a thread of its own; at each tick of a timer the window
+// takes the rows read so far and puts them in its list box, so that it answers all along. Enter
+// or a double click opens the chosen rebus.
 namespace player::win32 {
 namespace {
 
-// The rows put in the list box at one tick, past those read at that tick: after the panel opens
+// The rows put in the list box at one tick, past those taken at that tick: after the panel opens
 // again on a list read before, the box is filled over a few ticks rather than in one.
 constexpr std::size_t kRowsPerTick = 500;
 
@@ -48,7 +49,7 @@ void PlayerWindow::ToggleList() {
   ShowListCounts();
   ShowParts();
   SetFocus(list_rows_);
-  SetTimer(window_, kListRowsId, USER_TIMER_MINIMUM, nullptr);
+  SetTimer(window_, kListRowsId, look::kListTakeMilliseconds, nullptr);
 }
 
 void PlayerWindow::CloseList() {
@@ -66,9 +67,9 @@ void PlayerWindow::FillList() {
     filling_list_ = false;
     return;
   }
-  const std::size_t before = session_.list().list().rows().size();
+  const std::size_t before = session_.list().rows().size();
   const bool reading = session_.ReadList();
-  const std::size_t read = session_.list().list().rows().size();
+  const std::size_t read = session_.list().rows().size();
   const std::size_t shown = list_view_->size();
   const std::size_t end = std::min(read, shown + kRowsPerTick + (read - before));
   if (end > shown) {

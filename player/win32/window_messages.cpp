@@ -196,7 +196,7 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
       if (item.CtlID == kListRowsId) {
-        if (item.itemID < session_.list().list().rows().size()) {
+        if (item.itemID < session_.list().rows().size()) {
           list_view_->Draw(item, session_.ListRow(item.itemID));
         } else {
           FillRect(item.hDC, &item.rcItem, BackgroundBrush());

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/calendar.h"
@@ -184,21 +185,21 @@ TEST_F(RebusListTest, NoFolderNoRows) {
 }
 
 // The choice waits for the rebus on screen's row; it moves within the rows, and only a row with
-// a rebus gives one to open; reading goes on only while the panel is open.
+// a rebus gives one to open; rows are taken only while the panel is open.
 TEST_F(RebusListTest, ThePanelsChoice) {
   MakeFolder();
   player::ListPanel panel(Install());
-  EXPECT_TRUE(panel.Read(std::chrono::seconds(0)));
-  EXPECT_TRUE(panel.list().rows().empty()) << "read while closed";
+  EXPECT_TRUE(panel.Read());
+  EXPECT_TRUE(panel.rows().empty()) << "read while closed";
   panel.Open(5);
-  EXPECT_EQ(panel.Chosen(), std::nullopt);
-  panel.Read(std::chrono::seconds(0));
-  EXPECT_EQ(panel.Chosen(), std::nullopt) << "the first row, while the fifth is awaited";
-  while (panel.Read(std::chrono::seconds(0))) {
-    if (panel.list().rows().size() >= 5) {
-      EXPECT_EQ(panel.Chosen(), 4u);
-    }
+  while (panel.Read()) {
+    // Never the first row while the fifth is awaited.
+    EXPECT_EQ(panel.Chosen(),
+              panel.rows().size() >= 5 ? std::optional<std::size_t>(4) : std::nullopt);
+    std::this_thread::yield();
   }
+  EXPECT_EQ(panel.rows().size(), 7u);
+  EXPECT_EQ(panel.Chosen(), 4u);
   EXPECT_EQ(panel.ChosenRebus(), 5);
   struct Move {
     int by;
@@ -220,9 +221,17 @@ TEST_F(RebusListTest, ThePanelsChoice) {
   EXPECT_EQ(panel.Chosen(), 6u);
   player::ListPanel elsewhere(Install());
   elsewhere.Open(40);
-  while (elsewhere.Read()) {
-  }
+  while (elsewhere.Read()) std::this_thread::yield();
   EXPECT_EQ(elsewhere.Chosen(), 0u);
+  // Closed before the reading is over, or never opened: the window goes without waiting long.
+  player::ListPanel dropped(Install());
+  dropped.Open(std::nullopt);
+  player::ListPanel unopened(Install());
+  EXPECT_TRUE(unopened.Reading());
+  player::ListPanel nowhere("");
+  nowhere.Open(std::nullopt);
+  EXPECT_FALSE(nowhere.Read());
+  EXPECT_TRUE(nowhere.rows().empty());
 }
 
 class SessionListTest : public RebusListTest {
@@ -232,8 +241,7 @@ class SessionListTest : public RebusListTest {
                            player::ProgressStore(Data()), Install());
   }
   static void ReadList(player::Session& session) {
-    while (session.ReadList()) {
-    }
+    while (session.ReadList()) std::this_thread::yield();
   }
 };
 

@@ -341,8 +341,9 @@ class QtPlayer : public PlayerDriver {
   bool ReadingList() override { return window_->ReadingList(); }
 
   void FinishListReading() override {
+    // The rows come from a thread of their own: the window waits for its timer each time.
     for (int step = 0; step < 100000 && window_->ReadingList(); ++step) {
-      QApplication::processEvents();
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     ASSERT_FALSE(window_->ReadingList());
   }
