@@ -182,6 +182,21 @@ inline void EscapeClosesOnlyThePanel(PlayerDriver& player) {
   EXPECT_FALSE(player.FullScreen());
 }
 
+// The list's rows come from a thread of their own: until the window has taken the last, the
+// counts say they are still counting; the window's thread never waits for them.
+inline void TheCountsSayTheyAreCountingUntilTheLastRow(PlayerDriver& player) {
+  const TempDir dir;
+  player.OpenInstalled(Installation(dir, kInstalledRebuses, 2), DataFolder(dir));
+  player.Press(PlayerKey::kF5);
+  EXPECT_TRUE(player.ReadingList());
+  const std::string counting = player::kListCountingText;
+  EXPECT_EQ(player.Read(PlayerPart::kListCounts).rfind(counting, 0), 0u);
+  player.FinishListReading();
+  EXPECT_EQ(player.ListRows().size(), std::size_t{kInstalledRebuses});
+  EXPECT_EQ(player.Read(PlayerPart::kListCounts),
+            "FACILE 0 di 0 \u00b7 MEDIO 0 di 0 \u00b7 DIFFICILE 0 di 0");
+}
+
 // The game's helps on one row, the ways round it (COME SI LEGGE, PROSSIMO, I MIEI REBUS) on a
 // second under it, each row centred; Tab goes from PROSSIMO to I MIEI REBUS.
 inline void TheButtonsRows(PlayerDriver& player) {
@@ -242,8 +257,12 @@ TYPED_TEST_P(ListScenarios, EscapeClosesOnlyThePanel) {
 
 TYPED_TEST_P(ListScenarios, TheButtonsRows) { testing_support::TheButtonsRows(this->player_); }
 
+TYPED_TEST_P(ListScenarios, TheCountsSayTheyAreCountingUntilTheLastRow) {
+  testing_support::TheCountsSayTheyAreCountingUntilTheLastRow(this->player_);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ListScenarios, TheListShowsEveryRebusWithItsState, TheChosenRebusOpens,
                             AFailedOpeningIsSaid, TheListCloses, EscapeClosesOnlyThePanel,
-                            TheButtonsRows);
+                            TheButtonsRows, TheCountsSayTheyAreCountingUntilTheLastRow);
 
 }  // namespace testing_support
