@@ -33,4 +33,17 @@ if [ -n "$windows_build" ] && [ -f "$windows_build/bench/win32/vozzalini.exe" ] 
 else
   echo "no Windows build with the Win32 start-up programs: scripts/bench makes it" >&2
 fi
+if [ -n "$windows_build" ] && [ -f "$windows_build/bench/win32/list_window.exe" ] &&
+  [ -x "$windows_build/run-wine" ]; then
+  # I MIEI REBUS in the Win32 window, in the Windows build's own wine prefix and display.
+  samples="Z:$(cd "$here/../sample/vozzalini" && pwd)"
+  if "$windows_build/run-wine" --start; then
+    "$windows_build/run-wine" "$windows_build/bench/win32/list_window.exe" "$samples" || status=1
+  else
+    status=1
+  fi
+  "$windows_build/run-wine" --end
+else
+  echo "no Windows build with the Win32 list benchmark: scripts/bench makes it" >&2
+fi
 exit $status

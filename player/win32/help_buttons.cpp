@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/win32_subclass.h"
+#include "player/list_look.h"
 #include "player/player_look.h"
 #include "player/win32/drawing.h"
 #include "player/win32/player_window.h"
@@ -30,13 +31,16 @@ void PlayerWindow::CreateHelps() {
   next_ = CreateControl(L"BUTTON", Widen(look::kNextCaption),
                         BS_OWNERDRAW | WS_TABSTOP | WS_VISIBLE, kNextId);
   next_key_ = CreateControl(L"STATIC", Widen(kNextKeyName), SS_OWNERDRAW | WS_VISIBLE, kNextKeyId);
-  for (const HWND button : {help_, show_solution_, reading_help_, next_}) {
+  list_ = CreateControl(L"BUTTON", Widen(look::kListCaption),
+                        BS_OWNERDRAW | WS_TABSTOP | WS_VISIBLE, kListId);
+  list_key_ = CreateControl(L"STATIC", Widen(kListKeyName), SS_OWNERDRAW | WS_VISIBLE, kListKeyId);
+  for (const HWND button : {help_, show_solution_, reading_help_, next_, list_}) {
     platform::Subclass(button, ButtonProc, reinterpret_cast<LONG_PTR>(this));
   }
 }
 
 bool PlayerWindow::TypeIntoBoxes(HWND button, wchar_t unit) {
-  if (boxes_ == nullptr || reading_help_open_ || button == reading_close_ ||
+  if (boxes_ == nullptr || PanelOpen() || button == reading_close_ || button == list_close_ ||
       !GoesToTheBoxes(unit)) {
     return false;
   }
@@ -127,22 +131,31 @@ int PlayerWindow::PlaceRow(std::span<const HWND> pairs, std::span<const SIZE> si
 }
 
 int PlayerWindow::LayOutHelps(int left, int bottom, int width) {
-  const std::array<HWND, 8> all = {
-      help_,         help_key_,         show_solution_, show_solution_key_,
-      reading_help_, reading_help_key_, next_,          next_key_};
-  // The game's helps only while it goes on; the help on reading and PROSSIMO always.
+  const std::array<HWND, 10> all = {
+      help_, help_key_, show_solution_, show_solution_key_, reading_help_, reading_help_key_,
+      next_, next_key_, list_,          list_key_};
+  // The game's helps on a row of their own while it goes on; the ways round it always.
+  const bool helps = session_.HelpsShown();
   const std::span<const HWND> pairs =
-      session_.HelpsShown() ? std::span<const HWND>(all) : std::span<const HWND>(all).last(4);
+      helps ? std::span<const HWND>(all) : std::span<const HWND>(all).last(6);
+  const std::array<std::size_t, 2> groups = {helps ? 2u : 0u, 3u};
   // Each piece measured once, in its font, for the wrapping and the placing alike.
   const std::vector<SIZE> sizes = PieceSizes(pairs);
   std::vector<int> widths;
   for (const SIZE& size : sizes) widths.push_back(size.cx);
-  const std::size_t first = 2 * PairsOnFirstRow(widths, Gaps(), width);
+  const std::vector<std::size_t> rows = HelpRowPairs(widths, groups, Gaps(), width);
   const std::span<const SIZE> measured(sizes);
-  if (first == pairs.size()) return PlaceRow(pairs, measured, left, bottom, width);
-  const int second = PlaceRow(pairs.subspan(first), measured.subspan(first), left, bottom, width);
-  return PlaceRow(pairs.first(first), measured.first(first), left,
-                  second - Chrome(look::kHelpRowGap, look::kMinHelpRowGap), width);
+  // From the last row up.
+  std::size_t end = pairs.size();
+  int top = bottom;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    const std::size_t first = end - 2 * *row;
+    if (row != rows.rbegin()) top -= Chrome(look::kHelpRowGap, look::kMinHelpRowGap);
+    top = PlaceRow(pairs.subspan(first, 2 * *row), measured.subspan(first, 2 * *row), left, top,
+                   width);
+    end = first;
+  }
+  return top;
 }
 
 }  // namespace player::win32

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "player/list_look.h"
 #include "player/player_look.h"
 #include "player/win32/drawing.h"
 #include "player/win32/player_window.h"
@@ -65,11 +66,13 @@ void PlayerWindow::FitChrome(double scale) {
   ReplaceFont(progress_font_, Chrome(look::kProgressPixelSize, look::kMinResultPixelSize));
   ReplaceFont(grade_font_, Chrome(look::kGradePixelSize, look::kMinGradePixelSize));
   ReplaceFont(help_title_font_, Chrome(look::kHelpTitlePixelSize, look::kMinResultPixelSize));
-  for (const HWND key :
-       {help_key_, show_solution_key_, reading_help_key_, next_key_, reading_close_key_}) {
+  ReplaceFont(list_counts_font_, Chrome(look::kListCountsPixelSize, look::kMinResultPixelSize));
+  for (const HWND key : {help_key_, show_solution_key_, reading_help_key_, next_key_,
+                         reading_close_key_, list_key_, list_close_key_}) {
     SendMessageW(key, WM_SETFONT, reinterpret_cast<WPARAM>(key_font_), FALSE);
   }
-  for (const HWND button : {help_, show_solution_, reading_help_, next_, reading_close_}) {
+  for (const HWND button :
+       {help_, show_solution_, reading_help_, next_, reading_close_, list_, list_close_}) {
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(button_font_), FALSE);
   }
   SendMessageW(result_, WM_SETFONT, reinterpret_cast<WPARAM>(result_font_), TRUE);
@@ -77,7 +80,10 @@ void PlayerWindow::FitChrome(double scale) {
   SendMessageW(progress_, WM_SETFONT, reinterpret_cast<WPARAM>(progress_font_), TRUE);
   SendMessageW(number_, WM_SETFONT, reinterpret_cast<WPARAM>(grade_font_), TRUE);
   SendMessageW(reading_title_, WM_SETFONT, reinterpret_cast<WPARAM>(help_title_font_), TRUE);
+  SendMessageW(list_title_, WM_SETFONT, reinterpret_cast<WPARAM>(help_title_font_), TRUE);
+  SendMessageW(list_counts_, WM_SETFONT, reinterpret_cast<WPARAM>(list_counts_font_), TRUE);
   reading_view_->Fit(scale, dpi_);
+  list_view_->Fit(scale, dpi_);
 }
 
 int PlayerWindow::WrappedHeight(HWND control, HFONT font, int width) const {
@@ -95,7 +101,7 @@ int PlayerWindow::WrappedHeight(HWND control, HFONT font, int width) const {
 
 void PlayerWindow::LayOut() {
   // Messages arrive while the window is being created, before its controls exist.
-  if (reading_close_key_ == nullptr) return;
+  if (list_close_key_ == nullptr) return;
   RECT client;
   GetClientRect(window_, &client);
   FitChrome(look::ChromeScale(MulDiv(client.right, USER_DEFAULT_SCREEN_DPI, dpi_),
@@ -121,6 +127,7 @@ void PlayerWindow::LayOut() {
   }
 
   LayOutReadingHelp(client);
+  LayOutList(client);
   // The tally at the foot, under the helps.
   const int progress_height = WrappedHeight(progress_, progress_font_, width);
   MoveWindow(progress_, left, bottom - progress_height, width, progress_height, TRUE);

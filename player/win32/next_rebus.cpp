@@ -16,6 +16,8 @@ void PlayerWindow::NextRebus() {
 
 void PlayerWindow::Rebuild() {
   KillTimer(window_, kNumberId);
+  KillTimer(window_, kListRowsId);
+  filling_list_ = false;
   // The windows first, while what they draw from is still there.
   for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr;
        child = GetWindow(window_, GW_CHILD)) {
@@ -23,6 +25,9 @@ void PlayerWindow::Rebuild() {
   }
   boxes_.reset();
   reading_view_.reset();
+  list_view_.reset();
+  list_ = list_key_ = list_title_ = list_rows_ = list_counts_ = nullptr;
+  list_close_ = list_close_key_ = nullptr;
   for (TextArea* area : {&puzzle_, &solution_}) {
     if (area->font != nullptr) DeleteObject(area->font);
     *area = TextArea{};

@@ -93,6 +93,7 @@ void PlayerWindow::CreateParts() {
   reading_ = CreateControl(L"STATIC", L"", SS_CENTER | SS_NOPREFIX, kReadingId);
   progress_ = CreateControl(L"STATIC", L"", SS_CENTER | SS_NOPREFIX | WS_VISIBLE, kProgressId);
   CreateReadingHelp();
+  CreateList();
   ShowProgress();
   ShowNumber();
   // A rebus solved before opens solved.
@@ -102,8 +103,9 @@ void PlayerWindow::CreateParts() {
 
 PlayerWindow::~PlayerWindow() {
   if (window_ != nullptr) DestroyWindow(window_);
-  for (const HFONT font : {puzzle_.font, solution_.font, button_font_, key_font_, result_font_,
-                           reading_font_, progress_font_, grade_font_, help_title_font_}) {
+  for (const HFONT font :
+       {puzzle_.font, solution_.font, button_font_, key_font_, result_font_, reading_font_,
+        progress_font_, grade_font_, help_title_font_, list_counts_font_}) {
     if (font != nullptr) DeleteObject(font);
   }
   if (keys_ != nullptr) DestroyAcceleratorTable(keys_);
@@ -199,7 +201,7 @@ void PlayerWindow::ShowOutcome() {
 }
 
 void PlayerWindow::ShowParts() {
-  const bool rebus = !reading_help_open_;
+  const bool rebus = !PanelOpen();
   const auto show = [](HWND control, bool shown) {
     if (control != nullptr) ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
   };
@@ -214,9 +216,14 @@ void PlayerWindow::ShowParts() {
   for (const HWND help : {help_, help_key_, show_solution_, show_solution_key_}) {
     show(help, rebus && session_.HelpsShown());
   }
-  for (const HWND help : {reading_help_, reading_help_key_, next_, next_key_}) show(help, rebus);
+  for (const HWND help : {reading_help_, reading_help_key_, next_, next_key_, list_, list_key_}) {
+    show(help, rebus);
+  }
   for (const HWND part : {reading_title_, reading_text_, reading_close_, reading_close_key_}) {
     show(part, reading_help_open_);
+  }
+  for (const HWND part : {list_title_, list_rows_, list_counts_, list_close_, list_close_key_}) {
+    show(part, session_.ListOpen());
   }
 }
 

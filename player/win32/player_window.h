@@ -11,6 +11,7 @@
 #include "player/session.h"
 #include "player/win32/answer_boxes.h"
 #include "player/win32/reading_help_view.h"
+#include "player/win32/rebus_list_view.h"
 #include "player/win32/text_fit.h"
 #include "player/win32/window_owner.h"
 #include "player/window_layout.h"
@@ -44,11 +45,21 @@ inline constexpr int kNumberId = 118;
 // PROSSIMO, and its key cap, after the help on reading.
 inline constexpr int kNextId = 119;
 inline constexpr int kNextKeyId = 120;
+// I MIEI REBUS and its key cap, after PROSSIMO; and its panel: the title, the list of rebuses,
+// the counts per grade under it and the close button.
+inline constexpr int kListId = 121;
+inline constexpr int kListKeyId = 122;
+inline constexpr int kListTitleId = 123;
+inline constexpr int kListRowsId = 124;
+inline constexpr int kListCountsId = 125;
+inline constexpr int kListCloseId = 126;
+inline constexpr int kListCloseKeyId = 127;
 
 // Shows one rebus with the boxes of its answer, or why there is nothing to show. The answer
 // is typed into the boxes; two helps give one letter or the whole solution, and a third, in
-// every state, opens a panel over the rebus that says how rebuses are read. The session plays
-// and remembers; the window passes it the user's actions and draws what it says.
+// every state, opens a panel over the rebus that says how rebuses are read; another lists every
+// rebus of the data folder. The session plays and remembers; the window passes it the user's
+// actions and draws what it says.
 class PlayerWindow {
  public:
   // The window starts hidden; Show() shows it.
@@ -67,6 +78,8 @@ class PlayerWindow {
   const AnswerBoxes* boxes() const { return boxes_.get(); }
   // The help on reading's table, as it is drawn.
   const ReadingHelpView& reading_help_view() const { return *reading_view_; }
+  // The list of rebuses as its panel shows it.
+  const RebusListView& list_view() const { return *list_view_; }
 
   void Show(int show_command);
   void CheckAnswer();
@@ -81,6 +94,16 @@ class PlayerWindow {
   void ToggleReadingHelp();
   void CloseReadingHelp();
   bool ReadingHelpOpen() const { return reading_help_open_; }
+  // Opens the list of rebuses, or closes it and gives the keyboard back where it was.
+  void ToggleList();
+  void CloseList();
+  bool ListOpen() const { return session_.ListOpen(); }
+  // The game waits behind either panel.
+  bool PanelOpen() const { return reading_help_open_ || session_.ListOpen(); }
+  // The rebus chosen in the list opened in this window, as PROSSIMO opens one.
+  void OpenChosen();
+  // The list is still being read, or put in its box, a step at each tick of its timer.
+  bool FillingList() const { return filling_list_; }
   // The search for the rebus's number is still going on, a step at each tick of its timer.
   bool SearchingNumber() const { return session_.SearchingNumber(); }
 
@@ -123,6 +146,14 @@ class PlayerWindow {
   void CreateHelps();
   // The panel on reading: its title, its table and its close button, hidden.
   void CreateReadingHelp();
+  // The list's panel: its title, the list, the counts and the close button, hidden.
+  void CreateList();
+  // Where the keyboard was before a panel opened over the rebus, in place of another one.
+  HWND FocusBeforePanel();
+  void GiveFocusBack();
+  // A step of the list's reading, and the rows read so far put in its box.
+  void FillList();
+  void ShowListCounts();
   void ShowOutcome();
   void ShowProgress();
   // The number in the top left corner and in the title, once known.
@@ -131,7 +162,11 @@ class PlayerWindow {
   // Shows what the state calls for: the rebus's parts, or the panel on reading over them.
   void ShowParts();
   void LayOut();
+  // A panel's title at the top and its close button with its key cap at the foot; returns the
+  // room between them.
+  RECT PlacePanelFrame(HWND title, HWND close, HWND close_key, const RECT& client);
   void LayOutReadingHelp(const RECT& client);
+  void LayOutList(const RECT& client);
   // Sizes the fonts of buttons, key caps and result to the window.
   void FitChrome(double scale);
   // Places the buttons with their key caps in a centred row ending at bottom, or two rows when
@@ -163,7 +198,8 @@ class PlayerWindow {
   bool IsButton(HWND control) const {
     return control != nullptr &&
            (control == help_ || control == show_solution_ || control == reading_help_ ||
-            control == next_ || control == reading_close_);
+            control == next_ || control == reading_close_ || control == list_ ||
+            control == list_close_);
   }
   // A letter typed on one of the rebus's buttons goes to the boxes, and the keyboard with it;
   // false when the character stays with the button.
@@ -197,6 +233,16 @@ class PlayerWindow {
   HWND reading_text_ = nullptr;
   HWND reading_close_ = nullptr;
   HWND reading_close_key_ = nullptr;
+  HWND list_ = nullptr;
+  HWND list_key_ = nullptr;
+  HWND list_title_ = nullptr;
+  std::unique_ptr<RebusListView> list_view_;
+  HWND list_rows_ = nullptr;
+  HWND list_counts_ = nullptr;
+  HWND list_close_ = nullptr;
+  HWND list_close_key_ = nullptr;
+  HFONT list_counts_font_ = nullptr;
+  bool filling_list_ = false;
   HFONT button_font_ = nullptr;
   HFONT key_font_ = nullptr;
   HFONT result_font_ = nullptr;
@@ -205,7 +251,7 @@ class PlayerWindow {
   HFONT grade_font_ = nullptr;
   HFONT help_title_font_ = nullptr;
   bool reading_help_open_ = false;
-  // Where the keyboard was when the panel on reading opened: it goes back there.
+  // Where the keyboard was when a panel opened over the rebus: it goes back there.
   HWND focus_before_help_ = nullptr;
   // The outcome of a finished game has been shown.
   bool outcome_shown_ = false;

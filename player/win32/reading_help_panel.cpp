@@ -33,8 +33,7 @@ void PlayerWindow::ToggleReadingHelp() {
     CloseReadingHelp();
     return;
   }
-  // A click on the button has already taken the keyboard to it.
-  focus_before_help_ = focus_before_click_ != nullptr ? focus_before_click_ : GetFocus();
+  focus_before_help_ = FocusBeforePanel();
   reading_help_open_ = true;
   ShowParts();
   reading_view_->ScrollHome();
@@ -45,6 +44,24 @@ void PlayerWindow::CloseReadingHelp() {
   if (window_ == nullptr || !reading_help_open_) return;
   reading_help_open_ = false;
   ShowParts();
+  GiveFocusBack();
+}
+
+HWND PlayerWindow::FocusBeforePanel() {
+  // Opened in place of the other panel, this one gives the keyboard back where that one would.
+  if (session_.ListOpen()) {
+    session_.CloseList();
+    return focus_before_help_;
+  }
+  if (reading_help_open_) {
+    reading_help_open_ = false;
+    return focus_before_help_;
+  }
+  // A click on the button has already taken the keyboard to it.
+  return focus_before_click_ != nullptr ? focus_before_click_ : GetFocus();
+}
+
+void PlayerWindow::GiveFocusBack() {
   const HWND back = std::exchange(focus_before_help_, nullptr);
   if (back != nullptr && IsWindow(back) && IsWindowVisible(back)) {
     SetFocus(back);
@@ -53,18 +70,23 @@ void PlayerWindow::CloseReadingHelp() {
   }
 }
 
-void PlayerWindow::LayOutReadingHelp(const RECT& client) {
+RECT PlayerWindow::PlacePanelFrame(HWND title, HWND close, HWND close_key, const RECT& client) {
   const int left = Chrome(look::kMarginX);
   const int width = std::max(0, static_cast<int>(client.right) - 2 * left);
   const int top = Chrome(look::kMarginY);
   const int spacing = Chrome(look::kSpacing);
-  const int title_height = static_cast<int>(TextSize(reading_title_, help_title_font_).cy);
-  MoveWindow(reading_title_, left, top, width, title_height, TRUE);
-  const std::array<HWND, 2> close = {reading_close_, reading_close_key_};
-  const int close_top = PlaceRow(close, PieceSizes(close), left,
+  const int title_height = static_cast<int>(TextSize(title, help_title_font_).cy);
+  MoveWindow(title, left, top, width, title_height, TRUE);
+  const std::array<HWND, 2> row = {close, close_key};
+  const int close_top = PlaceRow(row, PieceSizes(row), left,
                                  std::max(top, static_cast<int>(client.bottom) - top), width);
-  const int text_top = top + title_height + spacing;
-  MoveWindow(reading_text_, left, text_top, width, std::max(0, close_top - spacing - text_top),
+  const int room_top = top + title_height + spacing;
+  return {left, room_top, left + width, std::max(room_top, close_top - spacing)};
+}
+
+void PlayerWindow::LayOutReadingHelp(const RECT& client) {
+  const RECT room = PlacePanelFrame(reading_title_, reading_close_, reading_close_key_, client);
+  MoveWindow(reading_text_, room.left, room.top, room.right - room.left, room.bottom - room.top,
              TRUE);
 }
 

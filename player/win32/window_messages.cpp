@@ -1,7 +1,9 @@
 #include <array>
+#include <cstddef>
 #include <utility>
 
 #include "platform/win32_subclass.h"
+#include "player/list_look.h"
 #include "player/player_look.h"
 #include "player/win32/colour.h"
 #include "player/win32/drawing.h"
@@ -22,14 +24,17 @@ constexpr WORD kEscapeCommand = 204;
 // PROSSIMO, posted to the window: its controls are made anew, the button among them, so not
 // while the button's own message is still being handled.
 constexpr UINT kNextMessage = WM_APP + 1;
+// A rebus chosen in the list, opened likewise once the list's own message is done.
+constexpr UINT kOpenChosenMessage = WM_APP + 2;
 
 // The keys act wherever the focus is inside the window, so they go through an accelerator
 // table rather than one control's key messages. Letters and the blank belong to the answer.
-constexpr std::array<ACCEL, 8> kKeys = {{
+constexpr std::array<ACCEL, 9> kKeys = {{
     {FVIRTKEY, VK_F1, kHelpId},
     {FVIRTKEY, VK_F2, kShowKeyCommand},
     {FVIRTKEY, VK_F3, kReadingHelpId},
     {FVIRTKEY, VK_F4, kNextId},
+    {FVIRTKEY, VK_F5, kListId},
     // Before the dialog keys, which would make Escape in the help's text close the window.
     {FVIRTKEY, VK_ESCAPE, kEscapeCommand},
     {FVIRTKEY | FCONTROL, 'Q', kCloseCommand},
@@ -37,7 +42,7 @@ constexpr std::array<ACCEL, 8> kKeys = {{
     {FVIRTKEY | FCONTROL, 'F', kFullScreenCommand},
 }};
 static_assert(kHelpKeyName[0] == 'F' && kHelpKeyName[1] == '1' && kShowKeyName[1] == '2' &&
-                  kReadingHelpKeyName[1] == '3' && kNextKeyName[1] == '4',
+                  kReadingHelpKeyName[1] == '3' && kNextKeyName[1] == '4' && kListKeyName[1] == '5',
               "the accelerators follow the help keys' names");
 
 // A key that drops the question F2 asked: any but F2 itself and a modifier alone.
@@ -117,6 +122,8 @@ void PlayerWindow::Detach() {
   next_ = next_key_ = nullptr;
   reading_title_ = reading_text_ = nullptr;
   reading_close_ = reading_close_key_ = nullptr;
+  list_ = list_key_ = list_title_ = list_rows_ = list_counts_ = nullptr;
+  list_close_ = list_close_key_ = nullptr;
 }
 
 LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -126,9 +133,13 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_TIMER:
       if (wparam == kNumberId) SearchNumber();
+      if (wparam == kListRowsId) FillList();
       return 0;
     case kNextMessage:
       NextRebus();
+      return 0;
+    case kOpenChosenMessage:
+      OpenChosen();
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wparam) == WA_INACTIVE) {
@@ -138,12 +149,17 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         // Another player may have counted a rebus while this one was behind it.
         session_.Refresh();
         ShowProgress();
+        if (session_.ListOpen()) {
+          InvalidateRect(list_rows_, nullptr, FALSE);
+          ShowListCounts();
+        }
       }
       break;
     case WM_SETFOCUS: {
       // The keyboard goes back where it was, or to the boxes.
       HWND target = last_focus_ != nullptr && IsWindowVisible(last_focus_) ? last_focus_
                     : reading_help_open_                                   ? reading_text_
+                    : session_.ListOpen()                                  ? list_rows_
                     : boxes_ != nullptr                                    ? boxes_->handle()
                                                                            : nullptr;
       if (target != nullptr) SetFocus(target);
@@ -164,19 +180,35 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
                               : control == progress_      ? look::kProgressColour
                               : control == number_        ? look::kProgressColour
                               : control == reading_title_ ? look::kHelpTitleColour
+                              : control == list_title_    ? look::kHelpTitleColour
+                              : control == list_counts_   ? look::kListCountsColour
                               : session_.HasGame()        ? look::ResultColour(session_.State())
                                                           : look::kMessageColour));
       return reinterpret_cast<LRESULT>(BackgroundBrush());
     }
+    case WM_CTLCOLORLISTBOX:
+      // Under the last row.
+      return reinterpret_cast<LRESULT>(BackgroundBrush());
+    case WM_MEASUREITEM:
+      // The list's rows are sized with its font, once the window's scale is known.
+      reinterpret_cast<MEASUREITEMSTRUCT*>(lparam)->itemHeight = 1;
+      return TRUE;
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
-      if (item.CtlType == ODT_BUTTON) {
+      if (item.CtlID == kListRowsId) {
+        if (item.itemID < session_.list().rows().size()) {
+          list_view_->Draw(item, session_.ListRow(item.itemID));
+        } else {
+          FillRect(item.hDC, &item.rcItem, BackgroundBrush());
+        }
+      } else if (item.CtlType == ODT_BUTTON) {
         DrawButton(item);
       } else if (item.CtlID == kGradeId) {
         DrawGrade(item);
       } else if (item.CtlID == kHelpKeyId || item.CtlID == kShowSolutionKeyId ||
                  item.CtlID == kReadingHelpKeyId || item.CtlID == kNextKeyId ||
-                 item.CtlID == kReadingHelpCloseKeyId) {
+                 item.CtlID == kReadingHelpCloseKeyId || item.CtlID == kListKeyId ||
+                 item.CtlID == kListCloseKeyId) {
         DrawKey(item);
       } else {
         DrawArea(item);
@@ -185,26 +217,40 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_COMMAND:
       switch (LOWORD(wparam)) {
-        // The game waits behind the panel on reading.
+        // The game waits behind the panels.
         case kHelpId:
-          if (!reading_help_open_) RevealLetter();
+          if (!PanelOpen()) RevealLetter();
           return 0;
         case kShowSolutionId:
-          if (!reading_help_open_) RevealSolution();
+          if (!PanelOpen()) RevealSolution();
           return 0;
         case kShowKeyCommand:
-          if (!reading_help_open_) PressShowKey();
+          if (!PanelOpen()) PressShowKey();
           return 0;
         case kReadingHelpId:
           ToggleReadingHelp();
           return 0;
         case kNextId:
-          if (!reading_help_open_) PostMessageW(window_, kNextMessage, 0, 0);
+          if (!PanelOpen()) PostMessageW(window_, kNextMessage, 0, 0);
+          return 0;
+        case kListId:
+          ToggleList();
+          return 0;
+        case kListCloseId:
+          CloseList();
+          return 0;
+        case kListRowsId:
+          if (HIWORD(wparam) == LBN_DBLCLK) PostMessageW(window_, kOpenChosenMessage, 0, 0);
+          if (HIWORD(wparam) == LBN_SELCHANGE && list_view_->Chosen() >= 0) {
+            session_.ChooseListRow(static_cast<std::size_t>(list_view_->Chosen()));
+          }
           return 0;
         case kEscapeCommand:
-          // The panel on reading first; on the rebus, Escape leaves full screen.
+          // A panel first; on the rebus, Escape leaves full screen.
           if (reading_help_open_) {
             CloseReadingHelp();
+          } else if (session_.ListOpen()) {
+            CloseList();
           } else if (full_screen_) {
             ToggleFullScreen();
           }
@@ -216,8 +262,12 @@ LRESULT PlayerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
           // Enter on a button, as the dialog keys send it: the button presses only when the
           // user went to it on purpose; otherwise Enter checks the answer, as in the boxes.
           const HWND focus = GetFocus();
+          if (focus == list_rows_ && session_.ListOpen()) {
+            PostMessageW(window_, kOpenChosenMessage, 0, 0);
+            return 0;
+          }
           if (!IsButton(focus)) return 0;
-          if (focus != chosen_button_ && boxes_ != nullptr && !reading_help_open_) {
+          if (focus != chosen_button_ && boxes_ != nullptr && !PanelOpen()) {
             SetFocus(boxes_->handle());
             CheckAnswer();
           } else {

@@ -355,6 +355,22 @@ def check_player_shows(install, number, wine, reader, screenshots=None, next_num
         run("import", "-window", window, "-define", "png:exclude-chunks=date,time",
             os.path.join(screenshots, "player-windows.png"))
     if next_number is not None:
+        # I MIEI REBUS over the rebus, once the whole folder is counted: this rebus solved
+        # among the rest; F5 again closes it.
+        run("xdotool", "key", "F5")
+        texts = wait_for("the list of rebuses, counted", lambda: (lambda t: any(
+            x.startswith("FACILE ") for x in t) and t)(shown_texts()))
+        assert "I MIEI REBUS" in texts, texts
+        counts = [x for x in texts if x.startswith("FACILE ")][0]
+        solved = sum(int(part.split()[1]) for part in counts.split(" \u00b7 "))
+        assert solved >= 1, counts
+        if screenshots:
+            run("import", "-window", window, "-define", "png:exclude-chunks=date,time",
+                os.path.join(screenshots, "player-list-windows.png"))
+        run("xdotool", "key", "F5")
+        wait_for("the list closed", lambda: (lambda t: solution in t and not any(
+            x.startswith("FACILE ") for x in t) and t)(shown_texts()))
+    if next_number is not None:
         # PROSSIMO: the next rebus not yet solved, handed over and shown in the same window.
         run("xdotool", "key", "F4")
         wait_for("the next rebus's number in the title",

@@ -51,23 +51,6 @@ class GameWindowTest : public testing::Test {
   testing_support::QtPlayer player_;
 };
 
-// The list's rows come from a thread of their own: until the window has taken the last, the
-// counts say they are still counting; the window's thread never waits for them.
-TEST(ListWindowTest, TheCountsSayTheyAreCountingUntilTheLastRow) {
-  testing_support::QtPlayer player;
-  const testing_support::TempDir dir;
-  player.OpenInstalled(testing_support::Installation(dir, testing_support::kInstalledRebuses, 2),
-                       testing_support::DataFolder(dir));
-  player.Press(testing_support::PlayerKey::kF5);
-  EXPECT_TRUE(player.ReadingList());
-  const std::string counting = player::kListCountingText;
-  EXPECT_EQ(player.Read(testing_support::PlayerPart::kListCounts).rfind(counting, 0), 0u);
-  player.FinishListReading();
-  EXPECT_EQ(player.ListRows().size(), std::size_t{testing_support::kInstalledRebuses});
-  EXPECT_EQ(player.Read(testing_support::PlayerPart::kListCounts),
-            "FACILE 0 di 0 \u00b7 MEDIO 0 di 0 \u00b7 DIFFICILE 0 di 0");
-}
-
 // Assistive tools hear an editable text, which turns read-only once the rebus is solved.
 TEST_F(GameWindowTest, TheBoxesAreAnEditableTextUntilSolved) {
   QAccessibleInterface* boxes =

@@ -17,6 +17,7 @@
 #include "rebus/rebus_file.h"
 #include "tests/support/player_game_scenarios.h"
 #include "tests/support/player_lines_scenarios.h"
+#include "tests/support/player_list_scenarios.h"
 #include "tests/support/player_number_scenarios.h"
 #include "tests/support/player_progress_scenarios.h"
 #include "tests/support/player_round_scenarios.h"
@@ -612,4 +613,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Win32, RoundScenarios, Win32Player);
 
 // The rebus's number: found, shown, remembered, and none for a work file found nowhere.
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, NumberScenarios, Win32Player);
+
+// I MIEI REBUS: the rows and their states, opening from the list, closing it, the buttons' rows.
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, ListScenarios, Win32Player);
 }  // namespace testing_support

@@ -201,10 +201,26 @@ inline void EscapeClosesOnlyThePanel(PlayerDriver& player) {
   EXPECT_FALSE(player.FullScreen());
 }
 
+// The list's rows come from a thread of their own: until the window has taken the last, the
+// counts say they are still counting; the window's thread never waits for them.
+inline void TheCountsSayTheyAreCountingUntilTheLastRow(PlayerDriver& player) {
+  const TempDir dir;
+  player.OpenInstalled(Installation(dir, kInstalledRebuses, 2), DataFolder(dir));
+  player.Press(PlayerKey::kF5);
+  EXPECT_TRUE(player.ReadingList());
+  const std::string counting = player::kListCountingText;
+  EXPECT_EQ(player.Read(PlayerPart::kListCounts).rfind(counting, 0), 0u);
+  player.FinishListReading();
+  EXPECT_EQ(player.ListRows().size(), std::size_t{kInstalledRebuses});
+  EXPECT_EQ(player.Read(PlayerPart::kListCounts),
+            "FACILE 0 di 0 \u00b7 MEDIO 0 di 0 \u00b7 DIFFICILE 0 di 0");
+}
+
 // The game's helps on one row, the ways round it (COME SI LEGGE, PROSSIMO, I MIEI REBUS) on a
 // second under it, each row centred; Tab goes from PROSSIMO to I MIEI REBUS.
 inline void TheButtonsRows(PlayerDriver& player) {
-  for (const int width : {960, 1280}) {
+  // The designed width and a wider one, within the Windows tests' screen of 1024 by 768.
+  for (const int width : {960, 1000}) {
     SCOPED_TRACE(width);
     const TempDir dir;
     player.OpenInstalled(Installation(dir, 4, 3), DataFolder(dir));
@@ -264,8 +280,13 @@ TYPED_TEST_P(ListScenarios, EscapeClosesOnlyThePanel) {
 
 TYPED_TEST_P(ListScenarios, TheButtonsRows) { testing_support::TheButtonsRows(this->player_); }
 
+TYPED_TEST_P(ListScenarios, TheCountsSayTheyAreCountingUntilTheLastRow) {
+  testing_support::TheCountsSayTheyAreCountingUntilTheLastRow(this->player_);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ListScenarios, TheListShowsEveryRebusWithItsState, TheChosenRebusOpens,
                             TheKeysMoveTheChoice, AFailedOpeningIsSaid, TheListCloses,
-                            EscapeClosesOnlyThePanel, TheButtonsRows);
+                            EscapeClosesOnlyThePanel, TheButtonsRows,
+                            TheCountsSayTheyAreCountingUntilTheLastRow);
 
 }  // namespace testing_support

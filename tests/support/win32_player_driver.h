@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,11 +81,7 @@ class Win32Player : public PlayerDriver {
 
   // The search steps at the ticks of a timer, which come only while the queue is otherwise empty.
   void FinishNumberSearch() override {
-    for (int tick = 0; tick < 20000 && window_->SearchingNumber(); ++tick) {
-      Pump();
-      Sleep(1);
-    }
-    ASSERT_FALSE(window_->SearchingNumber());
+    PumpWhile([this] { return window_->SearchingNumber(); });
   }
 
   void ShowWindow(player::Session session) {
@@ -99,17 +96,19 @@ class Win32Player : public PlayerDriver {
     Pump();
   }
 
+  struct Chord {
+    UINT key;
+    BYTE modifier;  // 0 for none
+    bool extended;  // a key of the keypad's or the arrows' block
+  };
+
   void Press(PlayerKey key) override {
-    struct Chord {
-      UINT key;
-      BYTE modifier;  // 0 for none
-      bool extended;  // a key of the keypad's or the arrows' block
-    };
     static const std::map<PlayerKey, Chord> keys = {
         {PlayerKey::kF1, {VK_F1, 0, false}},
         {PlayerKey::kF2, {VK_F2, 0, false}},
         {PlayerKey::kF3, {VK_F3, 0, false}},
         {PlayerKey::kF4, {VK_F4, 0, false}},
+        {PlayerKey::kF5, {VK_F5, 0, false}},
         {PlayerKey::kEscape, {VK_ESCAPE, 0, false}},
         {PlayerKey::kEnter, {VK_RETURN, 0, false}},
         {PlayerKey::kKeypadEnter, {VK_RETURN, 0, true}},
@@ -119,6 +118,8 @@ class Win32Player : public PlayerDriver {
         {PlayerKey::kBackspace, {VK_BACK, 0, false}},
         {PlayerKey::kLeft, {VK_LEFT, 0, true}},
         {PlayerKey::kRight, {VK_RIGHT, 0, true}},
+        {PlayerKey::kUp, {VK_UP, 0, true}},
+        {PlayerKey::kDown, {VK_DOWN, 0, true}},
         {PlayerKey::kCtrlLeft, {VK_LEFT, VK_CONTROL, true}},
         {PlayerKey::kCtrlRight, {VK_RIGHT, VK_CONTROL, true}},
         {PlayerKey::kHome, {VK_HOME, 0, true}},
@@ -129,7 +130,11 @@ class Win32Player : public PlayerDriver {
         {PlayerKey::kLetterQ, {'Q', 0, false}},
         {PlayerKey::kLetterF, {'F', 0, false}},
     };
-    const Chord& chord = keys.at(key);
+    Press(keys.at(key));
+  }
+
+  // A key as its code and modifier, for the keys only this front end's controls have.
+  void Press(const Chord& chord) {
     // The modifier is held in the thread's key state, where the dialog keys, the accelerators
     // and the boxes look for it.
     std::array<BYTE, 256> saved{};
@@ -196,7 +201,8 @@ class Win32Player : public PlayerDriver {
   std::string Name(PlayerPart part) override {
     const HWND control = Part(part);
     if (control == nullptr) return {};
-    if (part == PlayerPart::kBoxes || part == PlayerPart::kReadingHelp) {
+    if (part == PlayerPart::kBoxes || part == PlayerPart::kReadingHelp ||
+        part == PlayerPart::kList) {
       return win32_driver::Read(GetWindow(control, GW_HWNDPREV));
     }
     return win32_driver::Read(control);
@@ -393,12 +399,45 @@ class Win32Player : public PlayerDriver {
            thread.hwndCaret == Part(part);
   }
 
-  // Not drawn yet by this front end.
-  bool ReadingList() override { return Unmade(); }
-  void FinishListReading() override { Unmade(); }
-  std::vector<std::string> ListRows() override { return Unmade(), std::vector<std::string>(); }
-  int ChosenRow() override { return Unmade(), -1; }
-  void DoubleClickRow(int) override { Unmade(); }
+  // The list is read in steps at the ticks of a timer, as the number is searched for.
+  bool ReadingList() override { return window_->FillingList(); }
+
+  void FinishListReading() override {
+    PumpWhile([this] { return window_->FillingList(); });
+  }
+
+  // The list box's rows, as assistive tools read them.
+  std::vector<std::string> ListRows() override {
+    std::vector<std::string> rows;
+    const HWND list = Part(PlayerPart::kList);
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT row = 0; row < count; ++row) {
+      std::wstring text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)) + 1,
+                        L'\0');
+      text.resize(static_cast<std::size_t>(
+          SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()))));
+      rows.push_back(win32_driver::Narrow(text));
+    }
+    return rows;
+  }
+
+  int ChosenRow() override {
+    const LRESULT chosen = SendMessageW(Part(PlayerPart::kList), LB_GETCURSEL, 0, 0);
+    return chosen == LB_ERR ? -1 : static_cast<int>(chosen);
+  }
+
+  void DoubleClickRow(int row) override {
+    const HWND list = Part(PlayerPart::kList);
+    SendMessageW(list, LB_SETTOPINDEX, row, 0);
+    RECT rect{};
+    ASSERT_NE(SendMessageW(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&rect)), LB_ERR);
+    const LPARAM where = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    PostMessageW(list, WM_LBUTTONUP, 0, where);
+    PostMessageW(list, WM_LBUTTONDBLCLK, MK_LBUTTON, where);
+    PostMessageW(list, WM_LBUTTONUP, 0, where);
+    Pump();
+  }
 
   bool TakesTextAsWritten(PlayerPart part) override {
     const HWND control = Part(part);
@@ -406,11 +445,6 @@ class Win32Player : public PlayerDriver {
   }
 
  private:
-  static bool Unmade() {
-    ADD_FAILURE() << "the Win32 player has no list of rebuses yet";
-    return false;
-  }
-
   HWND Part(PlayerPart part) const {
     static const std::map<PlayerPart, int> ids = {
         {PlayerPart::kBoxes, player::win32::kAnswerId},
@@ -430,6 +464,12 @@ class Win32Player : public PlayerDriver {
         {PlayerPart::kNumber, player::win32::kNumberId},
         {PlayerPart::kNextButton, player::win32::kNextId},
         {PlayerPart::kNextKey, player::win32::kNextKeyId},
+        {PlayerPart::kListButton, player::win32::kListId},
+        {PlayerPart::kListKey, player::win32::kListKeyId},
+        {PlayerPart::kList, player::win32::kListRowsId},
+        {PlayerPart::kListTitle, player::win32::kListTitleId},
+        {PlayerPart::kListCounts, player::win32::kListCountsId},
+        {PlayerPart::kListClose, player::win32::kListCloseId},
     };
     return GetDlgItem(window_->handle(), ids.at(part));
   }
@@ -442,6 +482,15 @@ class Win32Player : public PlayerDriver {
   void Pump() {
     while (window_->DispatchQueued()) {
     }
+  }
+
+  // Messages passed on, the queue left empty for the ticks, as long as busy says.
+  void PumpWhile(const std::function<bool()>& busy) {
+    for (int tick = 0; tick < 20000 && busy(); ++tick) {
+      Pump();
+      Sleep(1);
+    }
+    ASSERT_FALSE(busy());
   }
 
   TempDir data_{"vozzalini-progress"};
