@@ -1,9 +1,10 @@
 // I MIEI REBUS in the Win32 player over a data folder of 10,000 rebus files, run under wine: the
 // real window made, the panel opened with its key, and the window's thread left to its timer's
-// steps until the whole folder is listed. Two ratios, each against a floor of the same run: the
-// longest single message the thread spent on against the 100 ms a window may stay busy without
-// seeming frozen (goal: 1 or less), and the whole listing against reading the same files' bytes
-// bare, which says what the reader, the rows and the list box cost beside the disk.
+// steps until the whole folder is listed; then closed and opened again, all its rows waiting. Two
+// ratios, each against a floor of the same run: the longest single message the thread spent on
+// against the 100 ms a window may stay busy without seeming frozen (goal: 1 or less), and the whole
+// listing against reading the same files' bytes bare, which says what the reader, the rows and the
+// list box cost beside the disk.
 #include <windows.h>
 
 #include <algorithm>
@@ -52,7 +53,11 @@ struct Listing {
   bool complete = false;
 };
 
-// One window, its panel opened with F5 and read to the end, each message timed.
+void PressF5();
+void PassOn(player::win32::PlayerWindow& window, Listing& listing);
+
+// One window, its panel opened with F5 and read to the end, then closed and opened again on
+// the list read, each message timed.
 Listing ListOnce(const std::string& install_dir, const std::string& data_dir) {
   player::win32::PlayerWindow window(
       player::Session(player::ReadWorkFile(install_dir + rebus::kWorkFileName),
@@ -65,8 +70,29 @@ Listing ListOnce(const std::string& install_dir, const std::string& data_dir) {
   }
   Listing listing;
   const Clock::time_point start = Clock::now();
+  PressF5();
+  PassOn(window, listing);
+  listing.whole_ms = MsSince(start);
+  listing.complete = window.list_view().size() == static_cast<std::size_t>(kFiles - 1);
+  // Closed and opened again: every row waits at once to go in the list box.
+  PressF5();
+  while (window.ListOpen()) {
+    if (!window.DispatchQueued()) WaitMessage();
+  }
+  PressF5();
+  PassOn(window, listing);
+  listing.complete =
+      listing.complete && window.list_view().size() == static_cast<std::size_t>(kFiles - 1);
+  return listing;
+}
+
+void PressF5() {
   PostMessageW(GetFocus(), WM_KEYDOWN, VK_F5, 1);
   PostMessageW(GetFocus(), WM_KEYUP, VK_F5, 1 | static_cast<LPARAM>(0xC0000000));
+}
+
+// The window's messages passed on one at a time, each timed, until the open panel has every row.
+void PassOn(player::win32::PlayerWindow& window, Listing& listing) {
   bool opened = false;
   while (!opened || window.FillingList()) {
     MSG next{};
@@ -83,9 +109,6 @@ Listing ListOnce(const std::string& install_dir, const std::string& data_dir) {
     }
     opened = opened || window.ListOpen();
   }
-  listing.whole_ms = MsSince(start);
-  listing.complete = window.list_view().size() == static_cast<std::size_t>(kFiles - 1);
-  return listing;
 }
 
 // The floor: the same files' bytes, read one after the other and nothing more done with them.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -16,9 +17,10 @@
 namespace player::win32 {
 namespace {
 
-// The rows put in the list box at one tick, past those taken at that tick: after the panel opens
-// again on a list read before, the box is filled over a few ticks rather than in one.
-constexpr std::size_t kRowsPerTick = 500;
+// The time one tick may spend putting rows in the list box, one row at least: a row may cost a
+// millisecond where the system's calls are slow, and after the panel opens again on a list read
+// before, thousands wait at once.
+constexpr std::chrono::milliseconds kFillBudget{10};
 
 }  // namespace
 
@@ -67,16 +69,16 @@ void PlayerWindow::FillList() {
     filling_list_ = false;
     return;
   }
-  const std::size_t before = session_.list().rows().size();
+  const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
   const bool reading = session_.ReadList();
   const std::size_t read = session_.list().rows().size();
   const std::size_t shown = list_view_->size();
-  const std::size_t end = std::min(read, shown + kRowsPerTick + (read - before));
-  if (end > shown) {
+  std::size_t end = shown;
+  if (end < read) {
     list_view_->Hold(true);
-    for (std::size_t row = shown; row < end; ++row) {
-      list_view_->Add(RowText(session_.ListRow(row)));
-    }
+    do {
+      list_view_->Add(RowText(session_.ListRow(end++)));
+    } while (end < read && std::chrono::steady_clock::now() - start < kFillBudget);
     list_view_->Hold(false);
   }
   const std::optional<std::size_t> chosen = session_.list().Chosen();
