@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <algorithm>
+
 #include "platform/bounded_file.h"
 #include "platform/failure.h"
 #include "platform/whole_file.h"
@@ -51,20 +53,27 @@ Opening OpenToRead(const std::string& path, DWORD access = GENERIC_READ) {
 
 // Reads the open file to its end, or up to one byte past `limit`; closes it. False on a
 // read error.
-bool ReadToEnd(HANDLE file, std::uint64_t limit, std::string& content) {
-  char buffer[65536];
+bool ReadToEnd(HANDLE file, std::uint64_t size_hint, std::uint64_t limit, std::string& content) {
+  // Straight into the string, sized once: read in pieces and appended, a record of a megabyte
+  // took ten times its bare reading under wine. The size is only a hint: the file is read to its
+  // end. One byte more, so that a file of the size told ends in a read that finds the end rather
+  // than in a larger copy.
+  content.assign(static_cast<std::size_t>(std::min(size_hint, limit)) + 1, '\0');
+  std::size_t got = 0;
   bool read_all = true;
-  while (content.size() <= limit) {
-    DWORD got = 0;
-    if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
+  while (got <= limit) {
+    if (got == content.size()) content.resize(content.size() * 2);
+    const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(content.size() - got, 1u << 30));
+    DWORD read = 0;
+    if (!ReadFile(file, content.data() + got, wanted, &read, nullptr)) {
       read_all = false;
       break;
     }
-    if (got == 0) break;
-    content.append(buffer, got);
+    if (read == 0) break;
+    got += read;
   }
   CloseHandle(file);
-  if (!read_all) content.clear();
+  content.resize(read_all ? got : 0);
   return read_all;
 }
 
@@ -76,14 +85,15 @@ std::optional<std::string> ReadFileIfAny(const std::string& path, FileStamp* sta
   if (opening.state != Opening::State::kOpen) throw CannotOpenFile(path);
   if (stamp) *stamp = opening.stamp;
   std::string content;
-  if (!ReadToEnd(opening.file, UINT64_MAX - 1, content)) throw StreamReadError();
+  if (!ReadToEnd(opening.file, opening.stamp.size, UINT64_MAX - 1, content))
+    throw StreamReadError();
   return content;
 }
 
 BoundedFile ReadFileUpTo(const std::string& path, std::uint64_t max_bytes) {
   const Opening opening = OpenToRead(path);
   return ReadOpenedUpTo(opening, max_bytes, [&](std::uint64_t limit, std::string& bytes) {
-    return ReadToEnd(opening.file, limit, bytes);
+    return ReadToEnd(opening.file, opening.stamp.size, limit, bytes);
   });
 }
 

@@ -1,12 +1,12 @@
 // The same-form floor of the Win32 player's start-up: the player's window with its own controls
 // (the fitted rebus, the grade's word, the answer boxes, the result, the hidden solution and
 // reading, the game's helps and the ways round it on two rows with their key caps, the tally,
-// and the hidden panels on reading and of the user's rebuses), its title, icon, colours, fonts
-// and chrome at the window's size, made in straight-line code. It reads the work file beside it
-// and prepares the game, as the player must, and reads the bytes of the user's progress file
-// bare, counting its lines for the tally, as the launcher's floor counts its folder bare; it
-// reads the rebus under no convention, grades nothing, and parses and locks no record. What the
-// player spends beyond this is its own.
+// and the hidden panel on reading), its title, icon, colours, fonts and chrome at the window's
+// size, made in straight-line code. It reads the work file beside it and prepares the game, as
+// the player must, and reads the bytes of the user's progress file bare, counting its lines for
+// the tally, as the launcher's floor counts its folder bare; it reads the rebus under no
+// convention, grades nothing, and parses and locks no record. What the player spends beyond
+// this is its own.
 #include <windows.h>
 
 #include <algorithm>
@@ -27,7 +27,6 @@
 #include "player/win32/player_window.h"
 #include "player/win32/program_folder.h"
 #include "player/win32/reading_help_view.h"
-#include "player/win32/rebus_list_view.h"
 #include "player/win32/text_fit.h"
 #include "player/win32/wide_text.h"
 #include "player/window_layout.h"
@@ -305,14 +304,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show_command) {
   MoveWindow(view.handle(), left, text_top, width, std::max(0, close_top - spacing - text_top),
              FALSE);
 
-  // The panel of the user's rebuses, hidden: its title, its empty list, the counts and CHIUDI.
-  Child(window, L"STATIC", Widen(look::kListTitle), SS_CENTER | SS_NOPREFIX, kListTitleId,
-        {left, top, left + width, top + title_height}, title_font);
-  RebusListView list(window, kListRowsId);
-  list.Fit(drawn.scale, drawn.dpi);
-  Child(window, L"STATIC", L"", SS_CENTER | SS_NOPREFIX, kListCountsId, {}, progress_font);
-  const std::array<int, 2> list_close_ids = {kListCloseId, kListCloseKeyId};
-  Row(window, screen, close, list_close_ids, 0, left, bottom, width);
   ReleaseDC(nullptr, screen);
 
   // As the program was told, maximised when the launcher starts it, as the player does.

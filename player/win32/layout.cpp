@@ -80,10 +80,12 @@ void PlayerWindow::FitChrome(double scale) {
   SendMessageW(progress_, WM_SETFONT, reinterpret_cast<WPARAM>(progress_font_), TRUE);
   SendMessageW(number_, WM_SETFONT, reinterpret_cast<WPARAM>(grade_font_), TRUE);
   SendMessageW(reading_title_, WM_SETFONT, reinterpret_cast<WPARAM>(help_title_font_), TRUE);
-  SendMessageW(list_title_, WM_SETFONT, reinterpret_cast<WPARAM>(help_title_font_), TRUE);
-  SendMessageW(list_counts_, WM_SETFONT, reinterpret_cast<WPARAM>(list_counts_font_), TRUE);
   reading_view_->Fit(scale, dpi_);
-  list_view_->Fit(scale, dpi_);
+  if (list_view_ != nullptr) {
+    SendMessageW(list_title_, WM_SETFONT, reinterpret_cast<WPARAM>(help_title_font_), TRUE);
+    SendMessageW(list_counts_, WM_SETFONT, reinterpret_cast<WPARAM>(list_counts_font_), TRUE);
+    list_view_->Fit(scale, dpi_);
+  }
 }
 
 int PlayerWindow::WrappedHeight(HWND control, HFONT font, int width) const {
@@ -101,7 +103,7 @@ int PlayerWindow::WrappedHeight(HWND control, HFONT font, int width) const {
 
 void PlayerWindow::LayOut() {
   // Messages arrive while the window is being created, before its controls exist.
-  if (list_close_key_ == nullptr) return;
+  if (reading_close_key_ == nullptr) return;
   RECT client;
   GetClientRect(window_, &client);
   FitChrome(look::ChromeScale(MulDiv(client.right, USER_DEFAULT_SCREEN_DPI, dpi_),
@@ -127,7 +129,7 @@ void PlayerWindow::LayOut() {
   }
 
   LayOutReadingHelp(client);
-  LayOutList(client);
+  if (list_view_ != nullptr) LayOutList(client);
   // The tally at the foot, under the helps.
   const int progress_height = WrappedHeight(progress_, progress_font_, width);
   MoveWindow(progress_, left, bottom - progress_height, width, progress_height, TRUE);

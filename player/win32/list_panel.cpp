@@ -42,6 +42,12 @@ void PlayerWindow::ToggleList() {
     CloseList();
     return;
   }
+  if (list_view_ == nullptr) {
+    // Made the first time it opens, and fitted with the rest: the first frame has no use for it.
+    CreateList();
+    chrome_step_ = -1;
+    LayOut();
+  }
   focus_before_help_ = FocusBeforePanel();
   session_.OpenList();
   // The rows' states are the record's as it stands now: the box is filled afresh, from the

@@ -93,7 +93,6 @@ void PlayerWindow::CreateParts() {
   reading_ = CreateControl(L"STATIC", L"", SS_CENTER | SS_NOPREFIX, kReadingId);
   progress_ = CreateControl(L"STATIC", L"", SS_CENTER | SS_NOPREFIX | WS_VISIBLE, kProgressId);
   CreateReadingHelp();
-  CreateList();
   ShowProgress();
   ShowNumber();
   // A rebus solved before opens solved.
