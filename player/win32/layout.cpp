@@ -103,7 +103,7 @@ int PlayerWindow::WrappedHeight(HWND control, HFONT font, int width) const {
 
 void PlayerWindow::LayOut() {
   // Messages arrive while the window is being created, before its controls exist.
-  if (reading_close_key_ == nullptr) return;
+  if (!laying_out_) return;
   RECT client;
   GetClientRect(window_, &client);
   FitChrome(look::ChromeScale(MulDiv(client.right, USER_DEFAULT_SCREEN_DPI, dpi_),

@@ -18,6 +18,7 @@ void PlayerWindow::Rebuild() {
   KillTimer(window_, kNumberId);
   KillTimer(window_, kListRowsId);
   filling_list_ = false;
+  laying_out_ = false;
   // The windows first, while what they draw from is still there.
   for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr;
        child = GetWindow(window_, GW_CHILD)) {

@@ -51,6 +51,8 @@ PlayerWindow::PlayerWindow(Session session) : session_(std::move(session)), dpi_
 }
 
 void PlayerWindow::CreateParts() {
+  // Laid out once, at the end: each pass moves every control, a request to the system apiece.
+  laying_out_ = false;
   const RebusScreen& screen = session_.screen();
   // Made before the puzzle: the boxes take their name from the control just before them.
   if (screen.grade) {
@@ -97,6 +99,7 @@ void PlayerWindow::CreateParts() {
   ShowNumber();
   // A rebus solved before opens solved.
   if (session_.State() != GameState::kPlaying) ShowOutcome();
+  laying_out_ = true;
   LayOut();
 }
 

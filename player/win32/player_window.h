@@ -257,6 +257,8 @@ class PlayerWindow {
   bool outcome_shown_ = false;
   double scale_ = 1;
   int chrome_step_ = -1;
+  // The controls are all made, and placed as they change; until then, made and not placed.
+  bool laying_out_ = false;
   HWND hot_button_ = nullptr;
   // The button the user last took the keyboard to with Tab, Shift+Tab or a click: Enter presses
   // it. On any other button the keyboard got to by itself, Enter checks the answer.

@@ -110,6 +110,7 @@ LRESULT CALLBACK PlayerWindow::WindowProc(HWND window, UINT message, WPARAM wpar
 void PlayerWindow::Detach() {
   // The last moment the game is known to be over for this window.
   session_.Close();
+  laying_out_ = false;
   window_ = nullptr;
   progress_ = nullptr;
   grade_ = number_ = nullptr;
