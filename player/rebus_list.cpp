@@ -71,11 +71,6 @@ bool RebusList::Step(Clock::duration budget) {
   return !done_;
 }
 
-std::optional<std::size_t> RebusList::RowOf(int number) const {
-  if (number < 1 || static_cast<std::size_t>(number) > rows_.size()) return std::nullopt;
-  return static_cast<std::size_t>(number - 1);
-}
-
 std::vector<GradeCount> CountByGrade(const std::vector<ListedRebus>& rows,
                                      const ProgressStore& record) {
   std::vector<GradeCount> counts;

@@ -47,8 +47,6 @@ class RebusList {
   bool Step(Clock::duration budget = kListStepBudget);
   bool Done() const { return done_; }
   const std::vector<ListedRebus>& rows() const { return rows_; }
-  // The row of a number, when read.
-  std::optional<std::size_t> RowOf(int number) const;
 
  private:
   std::string install_dir_;

@@ -45,15 +45,6 @@ int HelpRowWidth(std::span<const int> widths, HelpGaps gaps) {
   return width;
 }
 
-std::size_t PairsOnFirstRow(std::span<const int> widths, HelpGaps gaps, int room) {
-  const std::size_t pairs = widths.size() / 2;
-  if (pairs <= 1 || HelpRowWidth(widths, gaps) <= room) return pairs;
-  // As many as fit, the first always, and never all: the rest make the second row.
-  std::size_t fit = 1;
-  while (fit + 1 < pairs && HelpRowWidth(widths.first(2 * (fit + 1)), gaps) <= room) ++fit;
-  return fit;
-}
-
 std::vector<std::size_t> HelpRowPairs(std::span<const int> widths,
                                       std::span<const std::size_t> groups, HelpGaps gaps,
                                       int room) {

@@ -34,10 +34,6 @@ struct HelpGaps {
 
 int HelpRowWidth(std::span<const int> widths, HelpGaps gaps);
 
-// How many pairs go on the first row: all when they fit in room; otherwise as many of the first
-// as fit, at least one, and the rest go on a second row under it.
-std::size_t PairsOnFirstRow(std::span<const int> widths, HelpGaps gaps, int room);
-
 // The rows of buttons: the game's helps (AIUTO, MOSTRA SOLUZIONE) on a row of their own, and
 // the ways round the game (COME SI LEGGE, PROSSIMO, I MIEI REBUS) on a second, each row centred
 // (HelpRowLefts). groups: how many pairs each group has, in order, hidden ones left out; a group

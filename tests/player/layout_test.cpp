@@ -165,7 +165,8 @@ class HelpRowTest : public testing::TestWithParam<HelpRowCase> {};
 TEST_P(HelpRowTest, PairsWrapOnlyWhenTheRowIsTooWide) {
   const HelpRowCase& row = GetParam();
   const player::HelpGaps gaps{4, 10};
-  EXPECT_EQ(player::PairsOnFirstRow(row.widths, gaps, row.room), row.first_row_pairs);
+  const std::size_t pairs[] = {row.widths.size() / 2};
+  EXPECT_EQ(player::HelpRowPairs(row.widths, pairs, gaps, row.room).front(), row.first_row_pairs);
   EXPECT_EQ(player::HelpRowLefts(row.widths, gaps, 0, row.room), row.lefts);
 }
 
