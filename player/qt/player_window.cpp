@@ -324,18 +324,8 @@ void PlayerWindow::FitChrome() {
   column_->setSpacing(spacing);
   helps_->FitSpacing(scale);
   reading_panel_->Fit(scale, side, top, spacing);
-  FitListPanel(scale);
-}
-
-void PlayerWindow::FitListPanel(double scale) {
-  if (list_panel_ == nullptr) return;
-  for (QPushButton* button : list_panel_->findChildren<QPushButton*>()) {
-    button->setStyleSheet(ButtonStyle(scale));
-    KeyOf(button)->setStyleSheet(KeyStyle(scale));
-  }
-  list_panel_->Fit(scale, look::ChromePixels(look::kMarginX, scale),
-                   look::ChromePixels(look::kMarginY, scale),
-                   look::ChromePixels(look::kSpacing, scale));
+  // Its buttons were styled with the others above.
+  if (list_panel_ != nullptr) list_panel_->Fit(scale, side, top, spacing);
 }
 
 void PlayerWindow::PlaceGrade() {

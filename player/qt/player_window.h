@@ -86,7 +86,6 @@ class PlayerWindow : public QWidget {
   void CreatePanels();
   // The list's panel, made and fitted to the window the first time it opens.
   void MakeListPanel();
-  void FitListPanel(double scale);
   void WirePanels();
   // A panel shown in the rebus's place, the keyboard in its part `focus`; the other one closed.
   void ShowPanel(QWidget* panel, QWidget* focus);

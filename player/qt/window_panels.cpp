@@ -1,6 +1,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
@@ -13,6 +14,7 @@
 #include "player/qt/player_window.h"
 #include "player/qt/reading_help_panel.h"
 #include "player/qt/rebus_list_panel.h"
+#include "player/qt/styles.h"
 
 // The panels the Qt player shows in the rebus's place: COME SI LEGGE (F3) and I MIEI REBUS (F5),
 // one at a time, each closed by its key, its CHIUDI or Escape.
@@ -39,7 +41,15 @@ void PlayerWindow::MakeListPanel() {
   layout()->addWidget(list_panel_);
   list_panel_->on_close = [this] { CloseList(); };
   list_panel_->on_open = [this] { OpenChosen(); };
-  FitListPanel(look::ChromeScale(width(), height()));
+  // Fitted as FitChrome fits the rest, at the window's scale now.
+  const double scale = look::ChromeScale(width(), height());
+  for (QPushButton* button : list_panel_->findChildren<QPushButton*>()) {
+    button->setStyleSheet(ButtonStyle(scale));
+    KeyOf(button)->setStyleSheet(KeyStyle(scale));
+  }
+  list_panel_->Fit(scale, look::ChromePixels(look::kMarginX, scale),
+                   look::ChromePixels(look::kMarginY, scale),
+                   look::ChromePixels(look::kSpacing, scale));
 }
 
 void PlayerWindow::WirePanels() {
