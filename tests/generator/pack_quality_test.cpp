@@ -257,6 +257,35 @@ TEST_F(Pack, NoSignStandsInMoreThanAFifth) {
     EXPECT_LE(count * 5, generated_->size()) << sign << " stands in " << count << " rebuses";
 }
 
+// Whoever goes on by number meets no rebus given away by the ones just before: PERIODO DI
+// PERMESSO then PRIMO PERIODO, three × in a row, tra after tra.
+TEST_F(Pack, NeighboursGiveEachOtherNothing) {
+  auto families = [](const PackRebus& r) {
+    std::set<std::string> stems;
+    for (const auto& word : r.words)
+      if (rebus::IsContentWord(word)) stems.insert(word.substr(0, 5));
+    return stems;
+  };
+  auto tricks = [](const PackRebus& r) {
+    std::set<std::string> drawn = Signs(r.puzzle);
+    if (r.reading.devices.between > 0) drawn.insert("tra");
+    if (r.reading.devices.over > 0) drawn.insert("su");
+    return drawn;
+  };
+  auto meet = [](const std::set<std::string>& a, const std::set<std::string>& b) {
+    return std::any_of(a.begin(), a.end(), [&](const auto& x) { return b.count(x) > 0; });
+  };
+  const auto& pack = *generated_;
+  ASSERT_GT(pack.size(), 3u);
+  for (std::size_t i = 1; i < pack.size(); ++i) {
+    for (std::size_t apart = 1; apart <= 3 && apart <= i; ++apart)
+      EXPECT_FALSE(meet(families(pack[i - apart]), families(pack[i])))
+          << pack[i - apart].name << " and " << pack[i].name << " share a word";
+    EXPECT_FALSE(meet(tricks(pack[i - 1]), tricks(pack[i])))
+        << pack[i - 1].name << " and " << pack[i].name << " share a sign, tra or su";
+  }
+}
+
 TEST_F(Pack, NoLineIsALineOfAnotherRebus) {
   std::map<std::string, std::string> seen;
   for (const auto& r : *all_)
