@@ -11,7 +11,7 @@ ListPanel::ListPanel(std::string install_dir)
 
 void ListPanel::Open(std::optional<int> current) {
   open_ = true;
-  if (!done_ && !reader_) reader_ = std::make_unique<ListReader>(install_dir_);
+  if (!done_ && !reader_) reader_ = std::make_unique<ListReader>(install_dir_, hold_);
   waited_ = current;
   if (!waited_ && !chosen_ && !rows_.empty()) chosen_ = 0;
   ChooseWaited();

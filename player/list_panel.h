@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,8 @@ class ListPanel {
   bool IsOpen() const { return open_; }
   // The choice goes to the row of the rebus on screen (current), once that row is read.
   void Open(std::optional<int> current);
+  // The reading, when it starts, waits until this is ready.
+  void HoldReading(std::shared_future<void> until) { hold_ = std::move(until); }
   void Close();
 
   // The rows read since the last step added, while the panel is open; true while there is more
@@ -46,6 +49,7 @@ class ListPanel {
   void ChooseWaited();
 
   std::string install_dir_;
+  std::shared_future<void> hold_;
   std::unique_ptr<ListReader> reader_;
   std::vector<ListedRebus> rows_;
   bool done_ = false;

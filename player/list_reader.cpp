@@ -13,8 +13,11 @@ struct ListReader::Shared {
   std::atomic<bool> stop{false};
 };
 
-ListReader::ListReader(std::string install_dir) : shared_(std::make_shared<Shared>()) {
-  thread_ = std::thread([shared = shared_, install_dir = std::move(install_dir)] {
+ListReader::ListReader(std::string install_dir, std::shared_future<void> start)
+    : shared_(std::make_shared<Shared>()) {
+  thread_ = std::thread([shared = shared_, install_dir = std::move(install_dir),
+                         start = std::move(start)] {
+    if (start.valid()) start.wait();
     RebusList list(install_dir);
     std::size_t handed = 0;
     bool more = true;

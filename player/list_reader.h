@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,8 +15,9 @@ namespace player {
 // still answer at once. The window's thread only takes the rows read so far.
 class ListReader {
  public:
-  // Starts reading at once; install_dir as RebusList's.
-  explicit ListReader(std::string install_dir);
+  // Starts reading at once, or once start is ready when it is given (tests hold the reading so,
+  // to see the window go on without it); install_dir as RebusList's.
+  explicit ListReader(std::string install_dir, std::shared_future<void> start = {});
   // Stops after the file being read, and waits for that.
   ~ListReader();
   ListReader(const ListReader&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 
@@ -98,6 +99,9 @@ class Session {
   void OpenList();
   void CloseList();
   bool ReadList();
+  // The folder's reading, when it starts, waits until this is ready: tests see so what the
+  // window does while the rows are still to come.
+  void HoldListReading(std::shared_future<void> until) { list_.HoldReading(std::move(until)); }
   void ChooseListRow(std::size_t row);
   void MoveListChoice(int rows);
   // A row as drawn, its state as the record stands; and the counts for each grade under them.

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <future>
 
 #include "player/rebus_screen.h"
 #include "player/session.h"
@@ -46,6 +47,9 @@ class PlayerWindow : public QWidget {
   void CloseList();
   bool ListOpen() const;
   bool ReadingList() const;
+  void HoldListReading(std::shared_future<void> until) {
+    session_.HoldListReading(std::move(until));
+  }
   // The rows the list shows so far.
   int ListedRows() const;
   // Either panel is over the rebus.

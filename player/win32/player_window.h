@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -104,6 +105,9 @@ class PlayerWindow {
   void OpenChosen();
   // The list is still being read, or put in its box, a step at each tick of its timer.
   bool FillingList() const { return filling_list_; }
+  void HoldListReading(std::shared_future<void> until) {
+    session_.HoldListReading(std::move(until));
+  }
   // The search for the rebus's number is still going on, a step at each tick of its timer.
   bool SearchingNumber() const { return session_.SearchingNumber(); }
 

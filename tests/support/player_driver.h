@@ -126,6 +126,8 @@ class PlayerDriver {
   // idle until it is done.
   virtual bool ReadingList() = 0;
   virtual void FinishListReading() = 0;
+  // The data folder's reading, when the panel first opens, waits until FinishListReading.
+  virtual void HoldListReading() = 0;
   // The panel's rows as drawn, each as assistive tools read it (player::RowText: its cells
   // apart by look::kListCellJoin), from the top; and the chosen one's index, -1 when none.
   virtual std::vector<std::string> ListRows() = 0;

@@ -202,14 +202,20 @@ inline void EscapeClosesOnlyThePanel(PlayerDriver& player) {
 }
 
 // The list's rows come from a thread of their own: until the window has taken the last, the
-// counts say they are still counting; the window's thread never waits for them.
+// counts say they are still counting; the window's thread never waits for them. The reading is
+// held until the window has been seen so, however quick the folder.
 inline void TheCountsSayTheyAreCountingUntilTheLastRow(PlayerDriver& player) {
   const TempDir dir;
   player.OpenInstalled(Installation(dir, kInstalledRebuses, 2), DataFolder(dir));
+  player.HoldListReading();
   player.Press(PlayerKey::kF5);
   EXPECT_TRUE(player.ReadingList());
   const std::string counting = player::kListCountingText;
   EXPECT_EQ(player.Read(PlayerPart::kListCounts).rfind(counting, 0), 0u);
+  EXPECT_TRUE(player.ListRows().empty());
+  // Keys are still answered meanwhile.
+  player.Press(PlayerKey::kDown);
+  EXPECT_TRUE(player.Shown(PlayerPart::kList));
   player.FinishListReading();
   EXPECT_EQ(player.ListRows().size(), std::size_t{kInstalledRebuses});
   EXPECT_EQ(player.Read(PlayerPart::kListCounts),

@@ -24,8 +24,10 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +71,8 @@ class QtPlayer : public PlayerDriver {
   }
 
   void ShowWindow(player::Session session) {
+    // A window's reading held would keep it from ending.
+    list_hold_.reset();
     window_.reset();
     window_ = std::make_unique<player::PlayerWindow>(std::move(session));
     window_->show();
@@ -340,7 +344,13 @@ class QtPlayer : public PlayerDriver {
 
   bool ReadingList() override { return window_->ReadingList(); }
 
+  void HoldListReading() override {
+    list_hold_.emplace();
+    window_->HoldListReading(list_hold_->get_future().share());
+  }
+
   void FinishListReading() override {
+    if (list_hold_) list_hold_->set_value();
     // The rows come from a thread of their own: the window waits for its timer each time.
     for (int step = 0; step < 100000 && window_->ReadingList(); ++step) {
       QApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -436,6 +446,8 @@ class QtPlayer : public PlayerDriver {
   TempDir data_{"vozzalini-progress"};
   int opened_ = 0;
   std::unique_ptr<player::PlayerWindow> window_;
+  // Ended before the window, which waits for its reading.
+  std::optional<std::promise<void>> list_hold_;
 };
 
 }  // namespace testing_support

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +87,8 @@ class Win32Player : public PlayerDriver {
   }
 
   void ShowWindow(player::Session session) {
+    // A window's reading held would keep it from ending.
+    list_hold_.reset();
     window_.reset();
     window_ = std::make_unique<player::win32::PlayerWindow>(std::move(session));
     window_->Show(SW_SHOWNORMAL);
@@ -402,7 +406,13 @@ class Win32Player : public PlayerDriver {
   // The list is read in steps at the ticks of a timer, as the number is searched for.
   bool ReadingList() override { return window_->FillingList(); }
 
+  void HoldListReading() override {
+    list_hold_.emplace();
+    window_->HoldListReading(list_hold_->get_future().share());
+  }
+
   void FinishListReading() override {
+    if (list_hold_) list_hold_->set_value();
     PumpWhile([this] { return window_->FillingList(); });
   }
 
@@ -496,6 +506,8 @@ class Win32Player : public PlayerDriver {
   TempDir data_{"vozzalini-progress"};
   int opened_ = 0;
   std::unique_ptr<player::win32::PlayerWindow> window_;
+  // Ended before the window, which waits for its reading.
+  std::optional<std::promise<void>> list_hold_;
 };
 
 // The shipped rebuses, copied beside the test program by the build.
