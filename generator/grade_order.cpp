@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -16,14 +17,76 @@ bool Shares(const std::vector<std::string>& a, const std::vector<std::string>& b
                      [&](const auto& x) { return std::find(b.begin(), b.end(), x) != b.end(); });
 }
 
-// Rebuses of a grade weighed at each step, in the order made.
+// Rebuses of a grade weighed at each step.
 constexpr std::size_t kLookAhead = 400;
 
 struct Keyed {
-  int grade = 0;
   Spoilers spoilers;
   GeneratedRebus rebus;
 };
+
+// How far each spoiler of a grade is from an even spread over it: one worn by c of the n
+// rebuses should have been placed c * (p + 1) / n times by place p.
+class Spread {
+ public:
+  explicit Spread(const std::vector<Keyed>& grade) : size_(static_cast<double>(grade.size())) {
+    for (const Keyed& k : grade)
+      ForEach(k.spoilers, [&](const std::string& key) { ++keys_[key].worn; });
+  }
+  // How many placings the rebus's spoilers are behind, all told: the more, the sooner it goes.
+  double Behind(const Spoilers& spoilers, std::size_t at) {
+    double behind = 0;
+    ForEach(spoilers, [&](const std::string& key) {
+      const Key& k = keys_[key];
+      behind += k.worn * (static_cast<double>(at) + 1) / size_ - k.placed;
+    });
+    return behind;
+  }
+  void Place(const Spoilers& spoilers) {
+    ForEach(spoilers, [&](const std::string& key) { ++keys_[key].placed; });
+  }
+
+ private:
+  struct Key {
+    double worn = 0;
+    double placed = 0;
+  };
+  // Each spoiler once, its kind in front: a family and a sign never meet.
+  template <typename F>
+  static void ForEach(const Spoilers& spoilers, F f) {
+    for (const auto& family : spoilers.families) f("w" + family);
+    for (const auto& word : spoilers.short_words) f("w" + word);
+    for (const auto& sign : spoilers.signs) f("s" + sign);
+    for (const auto& shape : spoilers.shapes) f("d" + shape);
+  }
+  double size_;
+  std::unordered_map<std::string, Key> keys_;
+};
+
+// The rebuses of one grade, in the order made, put after those placed: each next one is one
+// that clashes least with those just before it, then the one furthest behind an even spread,
+// then the first made. A long grade is looked at kLookAhead rebuses at a time, which keeps a
+// large folder's order quick to find.
+void PlaceGrade(std::vector<Keyed>& left, std::vector<Keyed>& placed) {
+  Spread spread(left);
+  for (std::size_t at = 0; !left.empty(); ++at) {
+    std::size_t best = 0;
+    std::pair<int, double> best_key{std::numeric_limits<int>::max(), 0.0};
+    for (std::size_t i = 0; i < left.size() && i < kLookAhead; ++i) {
+      int clashes = 0;
+      for (std::size_t apart = 1; apart <= std::min(kFamilyGap, placed.size()); ++apart)
+        clashes += Clashes(left[i].spoilers, placed[placed.size() - apart].spoilers, apart);
+      const std::pair<int, double> key{clashes, -spread.Behind(left[i].spoilers, at)};
+      if (key < best_key) {
+        best_key = key;
+        best = i;
+      }
+    }
+    spread.Place(left[best].spoilers);
+    placed.push_back(std::move(left[best]));
+    left.erase(left.begin() + static_cast<long>(best));
+  }
+}
 
 }  // namespace
 
@@ -31,21 +94,23 @@ Spoilers SpoilersOf(std::string_view puzzle, std::string_view solution, const De
   Spoilers spoilers;
   const auto words = rebus::WordsOf(rebus::FoldLetters(solution), rebus::WordLengths(solution));
   for (const auto& word : ContentWordsOf(words)) {
-    std::string family = word.substr(0, kFamilyLetters);
-    if (std::find(spoilers.families.begin(), spoilers.families.end(), family) ==
-        spoilers.families.end())
-      spoilers.families.push_back(std::move(family));
+    const bool long_word = word.size() >= kFamilyLetters;
+    auto& kept = long_word ? spoilers.families : spoilers.short_words;
+    std::string key = word.substr(0, kFamilyLetters);
+    if (std::find(kept.begin(), kept.end(), key) == kept.end()) kept.push_back(std::move(key));
   }
-  for (auto& sign : SignsDrawn(puzzle)) spoilers.devices.push_back("=" + sign);
-  if (devices[static_cast<std::size_t>(rebus::Device::kBetween)]) spoilers.devices.push_back("tra");
-  if (devices[static_cast<std::size_t>(rebus::Device::kOver)]) spoilers.devices.push_back("su");
+  spoilers.signs = SignsDrawn(puzzle);
+  if (devices[static_cast<std::size_t>(rebus::Device::kBetween)]) spoilers.shapes.push_back("tra");
+  if (devices[static_cast<std::size_t>(rebus::Device::kOver)]) spoilers.shapes.push_back("su");
   return spoilers;
 }
 
 int Clashes(const Spoilers& a, const Spoilers& b, std::size_t apart) {
   int clashes = 0;
   if (apart <= kFamilyGap && Shares(a.families, b.families)) ++clashes;
-  if (apart == 1 && Shares(a.devices, b.devices)) ++clashes;
+  if (apart <= kShortWordGap && Shares(a.short_words, b.short_words)) ++clashes;
+  if (apart <= kSignGap && Shares(a.signs, b.signs)) ++clashes;
+  if (apart == 1 && Shares(a.shapes, b.shapes)) ++clashes;
   return clashes;
 }
 
@@ -55,60 +120,16 @@ std::optional<rebus::Grade> GradeOf(const GeneratedRebus& rebus) {
 
 void OrderByGrade(std::vector<GeneratedRebus>& rebuses) {
   // Each rebus is graded once: the reader runs twice for it.
-  std::vector<Keyed> left;
-  left.reserve(rebuses.size());
+  std::map<int, std::vector<Keyed>> by_grade;
   for (auto& rebus : rebuses) {
     const auto grade = GradeOf(rebus);
     Spoilers spoilers = SpoilersOf(rebus.puzzle, rebus.solution, rebus.devices);
-    left.push_back({grade ? static_cast<int>(*grade) : 3, std::move(spoilers), std::move(rebus)});
+    by_grade[grade ? static_cast<int>(*grade) : 3].push_back(
+        {std::move(spoilers), std::move(rebus)});
   }
-  std::stable_sort(left.begin(), left.end(),
-                   [](const Keyed& a, const Keyed& b) { return a.grade < b.grade; });
-
-  // How many rebuses left of the grade under way wear each spoiler: the commonest go first,
-  // so that they are spread over the grade rather than crowded at its end.
-  std::unordered_map<std::string, int> wearing;
-  auto count_grade = [&] {
-    wearing.clear();
-    for (const Keyed& k : left) {
-      if (k.grade != left.front().grade) break;
-      for (const auto& key : k.spoilers.families) ++wearing[key];
-      for (const auto& key : k.spoilers.devices) ++wearing[key];
-    }
-  };
-  auto pressure = [&](const Spoilers& spoilers) {
-    int sum = 0;
-    for (const auto& key : spoilers.families) sum += wearing[key];
-    for (const auto& key : spoilers.devices) sum += wearing[key];
-    return sum;
-  };
-
   std::vector<Keyed> placed;
-  placed.reserve(left.size());
-  count_grade();
-  while (!left.empty()) {
-    // The grade climbs: only the lowest grade left may come next. A long grade is looked at
-    // kLookAhead rebuses at a time, which keeps a large folder's order quick to find.
-    std::size_t best = 0;
-    std::pair<int, int> best_key{std::numeric_limits<int>::max(), 0};
-    for (std::size_t i = 0;
-         i < left.size() && i < kLookAhead && left[i].grade == left.front().grade; ++i) {
-      int clashes = 0;
-      for (std::size_t apart = 1; apart <= std::min(kFamilyGap, placed.size()); ++apart)
-        clashes += Clashes(left[i].spoilers, placed[placed.size() - apart].spoilers, apart);
-      const std::pair<int, int> key{clashes, -pressure(left[i].spoilers)};
-      if (key < best_key) {
-        best_key = key;
-        best = i;
-      }
-    }
-    for (const auto& key : left[best].spoilers.families) --wearing[key];
-    for (const auto& key : left[best].spoilers.devices) --wearing[key];
-    const int grade = left[best].grade;
-    placed.push_back(std::move(left[best]));
-    left.erase(left.begin() + static_cast<long>(best));
-    if (!left.empty() && left.front().grade != grade) count_grade();
-  }
+  placed.reserve(rebuses.size());
+  for (auto& [grade, left] : by_grade) PlaceGrade(left, placed);
   for (std::size_t i = 0; i < placed.size(); ++i) rebuses[i] = std::move(placed[i].rebus);
 }
 

@@ -258,16 +258,18 @@ TEST_F(Pack, NoSignStandsInMoreThanAFifth) {
 }
 
 // Whoever goes on by number meets no rebus given away by the ones just before: PERIODO DI
-// PERMESSO then PRIMO PERIODO, three × in a row, tra after tra.
+// PERMESSO then PRIMO PERIODO; nor one sign every other rebus, nor tra after tra.
 TEST_F(Pack, NeighboursGiveEachOtherNothing) {
-  auto families = [](const PackRebus& r) {
+  // Content words of five letters or more by their first five, shorter ones whole.
+  auto families = [](const PackRebus& r, bool long_words) {
     std::set<std::string> stems;
     for (const auto& word : r.words)
-      if (rebus::IsContentWord(word)) stems.insert(word.substr(0, 5));
+      if (rebus::IsContentWord(word) && (word.size() >= 5) == long_words)
+        stems.insert(word.substr(0, 5));
     return stems;
   };
-  auto tricks = [](const PackRebus& r) {
-    std::set<std::string> drawn = Signs(r.puzzle);
+  auto shapes = [](const PackRebus& r) {
+    std::set<std::string> drawn;
     if (r.reading.devices.between > 0) drawn.insert("tra");
     if (r.reading.devices.over > 0) drawn.insert("su");
     return drawn;
@@ -276,14 +278,25 @@ TEST_F(Pack, NeighboursGiveEachOtherNothing) {
     return std::any_of(a.begin(), a.end(), [&](const auto& x) { return b.count(x) > 0; });
   };
   const auto& pack = *generated_;
-  ASSERT_GT(pack.size(), 3u);
-  for (std::size_t i = 1; i < pack.size(); ++i) {
-    for (std::size_t apart = 1; apart <= 3 && apart <= i; ++apart)
-      EXPECT_FALSE(meet(families(pack[i - apart]), families(pack[i])))
-          << pack[i - apart].name << " and " << pack[i].name << " share a word";
-    EXPECT_FALSE(meet(tricks(pack[i - 1]), tricks(pack[i])))
-        << pack[i - 1].name << " and " << pack[i].name << " share a sign, tra or su";
-  }
+  ASSERT_GT(pack.size(), 8u);
+  for (std::size_t i = 1; i < pack.size(); ++i)
+    for (std::size_t apart = 1; apart <= 8 && apart <= i; ++apart) {
+      const PackRebus& before = pack[i - apart];
+      EXPECT_FALSE(meet(families(before, true), families(pack[i], true)))
+          << before.name << " and " << pack[i].name << " share a word's family";
+      if (apart <= 3) {
+        EXPECT_FALSE(meet(families(before, false), families(pack[i], false)))
+            << before.name << " and " << pack[i].name << " share a short word";
+      }
+      if (apart <= 2) {
+        EXPECT_FALSE(meet(Signs(before.puzzle), Signs(pack[i].puzzle)))
+            << before.name << " and " << pack[i].name << " share a sign";
+      }
+      if (apart == 1) {
+        EXPECT_FALSE(meet(shapes(before), shapes(pack[i])))
+            << before.name << " and " << pack[i].name << " share tra or su";
+      }
+    }
 }
 
 TEST_F(Pack, NoLineIsALineOfAnotherRebus) {
