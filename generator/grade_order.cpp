@@ -19,8 +19,8 @@ constexpr std::size_t kShortWordGap = 3;
 constexpr std::size_t kSignGap = 2;
 
 // What a rebus gives a solver who goes on to its neighbours: its answer's word families and
-// shorter content words, the signs and digit groups it draws, and "tra" and "su" when it is
-// drawn with them.
+// shorter content words, the signs and digit groups it draws, and "tra", "su" and "conta" (a
+// repeated letter counted) when it is drawn with them.
 struct Spoilers {
   std::vector<std::string> families;
   std::vector<std::string> short_words;
@@ -45,6 +45,7 @@ Spoilers SpoilersOf(std::string_view puzzle, std::string_view solution, const De
   spoilers.signs = SignsDrawn(puzzle);
   if (devices[static_cast<std::size_t>(rebus::Device::kBetween)]) spoilers.shapes.push_back("tra");
   if (devices[static_cast<std::size_t>(rebus::Device::kOver)]) spoilers.shapes.push_back("su");
+  if (devices[static_cast<std::size_t>(rebus::Device::kCount)]) spoilers.shapes.push_back("conta");
   return spoilers;
 }
 

@@ -272,6 +272,7 @@ TEST_F(Pack, NeighboursGiveEachOtherNothing) {
     std::set<std::string> drawn;
     if (r.reading.devices.between > 0) drawn.insert("tra");
     if (r.reading.devices.over > 0) drawn.insert("su");
+    if (r.reading.devices.counts > 0) drawn.insert("conta");
     return drawn;
   };
   auto meet = [](const std::set<std::string>& a, const std::set<std::string>& b) {
@@ -294,7 +295,7 @@ TEST_F(Pack, NeighboursGiveEachOtherNothing) {
       }
       if (apart == 1) {
         EXPECT_FALSE(meet(shapes(before), shapes(pack[i])))
-            << before.name << " and " << pack[i].name << " share tra or su";
+            << before.name << " and " << pack[i].name << " share tra, su or a count";
       }
     }
 }
