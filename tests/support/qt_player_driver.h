@@ -350,7 +350,10 @@ class QtPlayer : public PlayerDriver {
   }
 
   void FinishListReading() override {
-    if (list_hold_) list_hold_->set_value();
+    if (list_hold_) {
+      list_hold_->set_value();
+      list_hold_.reset();
+    }
     // The rows come from a thread of their own: the window waits for its timer each time.
     for (int step = 0; step < 100000 && window_->ReadingList(); ++step) {
       QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -412,7 +412,10 @@ class Win32Player : public PlayerDriver {
   }
 
   void FinishListReading() override {
-    if (list_hold_) list_hold_->set_value();
+    if (list_hold_) {
+      list_hold_->set_value();
+      list_hold_.reset();
+    }
     PumpWhile([this] { return window_->FillingList(); });
   }
 
