@@ -49,6 +49,8 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
   WordSet taken_lines = used_lines;
   taken_lines.merge(HelpExampleLines());
   const WordSet kept_out = HelpExampleLetters();
+  WordSet marked;
+  for (const auto& answer : lists.marked) marked.insert(JoinFolded(SplitWords(answer)));
   // A sign has its share once it stands in this many of the rebuses drawn so far.
   const std::size_t max_per_sign = std::max<std::size_t>(1, count * kMaxSignShare / 100);
   std::unordered_map<std::string, std::size_t> sign_uses;
@@ -68,7 +70,9 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     const std::string same_words = SameWordsKey(SplitWords(key));
     if (!same_words.empty() && taken_words.contains(same_words)) continue;
     std::string letters = rebus::FoldLetters(key);
-    if (kept_out.contains(letters) || HoldsPhrase(words, lists.vulgar_phrases)) continue;
+    if (kept_out.contains(letters) || HoldsPhrase(words, lists.vulgar_phrases) ||
+        marked.contains(key))
+      continue;
     if (letters.size() > kMaxSolutionLetters) continue;
     if (!phrase && (letters.size() < kMinWordLetters || letters.size() > kMaxWordLetters)) continue;
     if (EndsOpen(words) || !FitSolution(words, lists, dictionary, common_words)) continue;

@@ -75,6 +75,8 @@ WordLists LoadWordLists(const std::string& folder) {
   for (auto& word : list("offensive_words.txt")) lists.offensive.insert(rebus::FoldLetters(word));
   for (auto& line : list("vulgar_phrases.txt"))
     if (!line.starts_with('#')) lists.vulgar_phrases.push_back(std::move(line));
+  for (auto& line : list("marked_senses.txt"))
+    lists.marked.push_back(line.substr(0, line.find('\t')));
   for (auto& line : list("examples.txt"))
     if (!line.starts_with('#')) lists.examples.push_back(std::move(line));
   return lists;

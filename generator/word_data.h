@@ -56,15 +56,19 @@ struct WordLists {
   WordSet offensive;            // folded
   // Phrases vulgar or offensive as a whole though each word is clean, lower case.
   std::vector<std::string> vulgar_phrases;
+  // Answers a dictionary marks vulgar, offensive or contemptuous in one of their senses
+  // ("rompere le palle", "finocchio"), lower case.
+  std::vector<std::string> marked;
   // Answers the documentation's examples are drawn from, kept out of the pack; lower case.
   std::vector<std::string> examples;
 };
 
 // The folder holds common_words.txt ("rank<TAB>word"), phrases.txt, answers.txt
-// ("kind<TAB>answer<TAB>sources"), offensive_words.txt, vulgar_phrases.txt and examples.txt
-// (in the last two, lines starting with '#' are notes). Each must be there and hold a line: a
-// list missing would quietly change the pack (no offensive list, no filter). Raises
-// MissingWordList naming the first that is not.
+// ("kind<TAB>answer<TAB>sources"), offensive_words.txt, vulgar_phrases.txt, marked_senses.txt
+// ("answer<TAB>dictionaries") and examples.txt (in vulgar_phrases.txt and examples.txt, lines
+// starting with '#' are notes). Each must be there and hold a line: a list missing would quietly
+// change the pack (no offensive list, no filter). Raises MissingWordList naming the first that is
+// not.
 WordLists LoadWordLists(const std::string& folder);
 
 // The lines of a UTF-8 text file, blank ones left out; raises MissingWordList when the file is

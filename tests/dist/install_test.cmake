@@ -44,7 +44,7 @@ if(NOT shipped_count EQUAL SHIPPED)
   message(FATAL_ERROR "the installed data folder holds ${shipped_count} rebuses, not ${SHIPPED}")
 endif()
 foreach(list common_words.txt phrases.txt answers.txt offensive_words.txt vulgar_phrases.txt
-             examples.txt)
+             marked_senses.txt examples.txt)
   if(NOT EXISTS "${share}/vozzalini/parole/${list}")
     message(FATAL_ERROR "missing from the installation: ${share}/vozzalini/parole/${list}")
   endif()

@@ -156,6 +156,21 @@ TEST_F(Generator, TheSameSeedMakesTheSameRebuses) {
   EXPECT_EQ(first.find("STRADA STRANA"), std::string::npos);
 }
 
+// An answer a dictionary marks in one of its senses is never drawn, however well it would draw.
+TEST_F(Generator, NoAnswerADictionaryMarksIsDrawn) {
+  const auto first = generator::MakeRebuses(20, 5, *lists_, *dictionary_, {});
+  ASSERT_EQ(first.size(), 20u);
+  generator::WordLists marked = *lists_;
+  std::set<std::string> refused;
+  for (const auto& rebus : first) {
+    marked.marked.push_back(rebus.solution);  // as a dictionary writes it, in another case
+    refused.insert(rebus.solution);
+  }
+  const auto again = generator::MakeRebuses(20, 5, marked, *dictionary_, {});
+  EXPECT_EQ(again.size(), 20u);
+  for (const auto& rebus : again) EXPECT_FALSE(refused.count(rebus.solution)) << rebus.solution;
+}
+
 TEST_F(Generator, SaysWhatEachConventionGaveAndWhatTheReaderThrewOut) {
   generator::Figures figures;
   auto made = generator::MakeRebuses(60, 3, *lists_, *dictionary_, {}, &figures);

@@ -175,6 +175,16 @@ TEST_F(Pack, NoAnswerIsVulgarAsAPhrase) {
     EXPECT_FALSE(generator::HoldsPhrase(r.words, lists.vulgar_phrases)) << r.name;
 }
 
+// A dictionary that marks one sense of an answer vulgar, offensive or contemptuous keeps it
+// out of the pack, whatever its other senses.
+TEST_F(Pack, NoAnswerIsOneADictionaryMarks) {
+  const auto lists = generator::LoadWordLists(VOZZALINI_SOURCE "/generator/data");
+  std::set<std::string> marked;
+  for (const auto& answer : lists.marked) marked.insert(rebus::FoldLetters(answer));
+  ASSERT_TRUE(marked.count(rebus::FoldLetters("rompere le palle")));
+  for (const auto& r : *all_) EXPECT_FALSE(marked.count(r.reading.letters)) << r.name;
+}
+
 // The documentation's examples are drawn from answers the pack leaves alone.
 TEST_F(Pack, KeepsTheExamplesAnswersOut) {
   const auto lists = generator::LoadWordLists(VOZZALINI_SOURCE "/generator/data");

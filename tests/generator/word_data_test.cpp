@@ -16,7 +16,8 @@ using testing_support::TempDir;
 using testing_support::WriteFile;
 
 constexpr const char* kLists[] = {"common_words.txt",    "phrases.txt",        "answers.txt",
-                                  "offensive_words.txt", "vulgar_phrases.txt", "examples.txt"};
+                                  "offensive_words.txt", "vulgar_phrases.txt", "marked_senses.txt",
+                                  "examples.txt"};
 
 void WriteLists(const std::string& folder) {
   WriteFile(folder + "common_words.txt", "1\tstrada\r\n2\tstrana\r\n");
@@ -24,6 +25,7 @@ void WriteLists(const std::string& folder) {
   WriteFile(folder + "answers.txt", "phrase\tdi fatto\tsources\nnoun\tstrada\tsources\n");
   WriteFile(folder + "offensive_words.txt", "Brutta\n");
   WriteFile(folder + "vulgar_phrases.txt", "# vulgar as a whole\nfar* una sega\n");
+  WriteFile(folder + "marked_senses.txt", "rompere le palle\tita-pol\nfinocchio\tpol-ita\n");
   WriteFile(folder + "examples.txt", "# kept out\nparadiso\n");
 }
 
@@ -38,6 +40,7 @@ TEST(WordLists, ReadsEveryList) {
   EXPECT_EQ(lists.answers[1].text, "strada");
   EXPECT_EQ(lists.offensive, generator::WordSet{"BRUTTA"});
   EXPECT_EQ(lists.vulgar_phrases, (std::vector<std::string>{"far* una sega"}));
+  EXPECT_EQ(lists.marked, (std::vector<std::string>{"rompere le palle", "finocchio"}));
   EXPECT_EQ(lists.examples, (std::vector<std::string>{"paradiso"}));
 }
 
