@@ -1,5 +1,6 @@
 #include "rebus/conventions.h"
 
+#include <algorithm>
 #include <array>
 
 namespace rebus {
@@ -190,8 +191,12 @@ std::vector<HelpRow> HelpRows() {
     if (!list.empty()) list += ", ";
     list += std::string(number.digits) + " " + Joined(number.words, " o ");
   }
+  // The signs a row of their own explains are said there, not twice.
+  constexpr std::array<std::string_view, 7> kOwnRow = {"=", "/",      "\u00f7", "<",
+                                                       ">", "\u2260", "\u00bd"};
   std::string signs;
   for (std::size_t i = 0; i < kSigns.size(); ++i) {
+    if (std::find(kOwnRow.begin(), kOwnRow.end(), kSigns[i].sign) != kOwnRow.end()) continue;
     const bool again = i > 0 && kSigns[i].sign == kSigns[i - 1].sign;
     if (again) {
       signs += " o " + std::string(kSigns[i].written);
