@@ -40,6 +40,7 @@ DeviceUses& DeviceUses::operator+=(const DeviceUses& other) {
   over += other.over;
   counts += other.counts;
   letter_names += other.letter_names;
+  second_readings += other.second_readings;
   return *this;
 }
 
@@ -50,6 +51,7 @@ DeviceUses& DeviceUses::operator-=(const DeviceUses& other) {
   over -= other.over;
   counts -= other.counts;
   letter_names -= other.letter_names;
+  second_readings -= other.second_readings;
   return *this;
 }
 

@@ -87,6 +87,7 @@ GradeFactors GradeFactorsOf(const Reading& reading, std::string_view puzzle,
                          .fitting.size();
   factors.rarity = AnswerRarity(solution);
   factors.cesura = HasCesura(reading.shown, WordLengths(solution));
+  factors.second_readings = reading.devices.second_readings;
   // A solver is sure only of letters in place: not of those a "tra" swaps about.
   const std::size_t in_place = reading.plain_letters - reading.moved_plain_letters;
   factors.plain_share = reading.letters.empty() ? 1.0
@@ -104,8 +105,11 @@ GradeFactors GradeFactorsOf(const Reading& reading, std::string_view puzzle,
   };
   const int sure = fifths_beyond_half(in_place) -
                    fifths_beyond_half(reading.letters.size() - reading.plain_letters);
+  // A piece read the way a solver tries second makes its first reading fail: FRA where it
+  // tried TRA, UN where it tried UNO. Two points each, for two at most.
   factors.points = DevicePoints(factors.devices) + ReadingPoints(factors.readings) +
-                   std::min(factors.rarity, 1) + (factors.cesura ? 2 : 0) - sure;
+                   std::min(factors.rarity, 1) + (factors.cesura ? 2 : 0) - sure +
+                   2 * std::min(factors.second_readings, 2);
   // Hard takes what hides the answer's shape: a moved break, tra or su.
   const bool hidden_shape =
       factors.cesura || factors.devices.between > 0 || factors.devices.over > 0;

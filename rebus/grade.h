@@ -22,6 +22,7 @@ struct GradeFactors {
   std::size_t readings = 0;  // readings of the puzzle with any word accepted, at most kMaxSifted
   int rarity = 0;            // of the answer's rarest word of three letters or more, 0 to 2
   bool cesura = false;       // a piece of the reading runs across a break between words
+  int second_readings = 0;   // pieces read the way a solver tries second: its first reading fails
   double plain_share = 0;    // of the answer's letters, those drawn as they read, in place
   int points = 0;            // the sum the grade is cut from
   Grade grade = Grade::kFacile;
@@ -31,7 +32,7 @@ struct GradeFactors {
 inline constexpr std::size_t kMaxSifted = 32;
 // Points up to kMaxFacilePoints grade FACILE, from kMinDifficilePoints DIFFICILE, MEDIO between.
 inline constexpr int kMaxFacilePoints = 3;
-inline constexpr int kMinDifficilePoints = 5;
+inline constexpr int kMinDifficilePoints = 6;
 // Beyond this share of plain letters a solver has so much to go on that the rebus loses a
 // point and is never DIFFICILE.
 inline constexpr double kFewPlainShare = 0.65;

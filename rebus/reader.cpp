@@ -93,6 +93,13 @@ bool RepeatsOneLetter(const std::string& letters) {
          std::all_of(letters.begin(), letters.end(), [&](char c) { return c == letters[0]; });
 }
 
+// A device read the way the conventions list first, or, when `second`, another way.
+DeviceUses Used(Device device, bool second) {
+  DeviceUses uses = DeviceUses::Of(device);
+  uses.second_readings = second ? 1 : 0;
+  return uses;
+}
+
 // Every way to read a token.
 std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names) {
   switch (token.kind) {
@@ -101,13 +108,13 @@ std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names
       for (const auto& sign : SignWords())
         if (sign.sign == token.text)
           out.push_back(
-              {std::string(sign.word), std::string(sign.written), DeviceUses::Of(sign.device)});
+              {std::string(sign.word), std::string(sign.written), Used(sign.device, !out.empty())});
       return out;
     }
     case TokenKind::kDigits: {
       std::vector<Alternative> out;
       for (auto word : NumberWordsOf(token.text))
-        out.push_back({std::string(word), std::string(word), DeviceUses::Of(Device::kNumber)});
+        out.push_back({std::string(word), std::string(word), Used(Device::kNumber, !out.empty())});
       return out;
     }
     case TokenKind::kLetters:
@@ -129,7 +136,7 @@ std::vector<Alternative> TokenAlternatives(const Token& token, bool letter_names
     for (auto word : NumberWordsOf(std::to_string(token.text.size())))
       for (const auto& letter : letter_readings)
         out.push_back({std::string(word) + letter, std::string(word) + " " + letter,
-                       DeviceUses::Of(Device::kCount)});
+                       Used(Device::kCount, letter.size() > 1)});
   }
   return out;
 }
@@ -233,9 +240,9 @@ class Search {
     moved_plain_ = moved_plain;
   }
 
-  // A device word the layout stands for: TRA, SU, SOTTO.
-  static Alternative Word(std::string_view word, Device device) {
-    return {std::string(word), std::string(word), DeviceUses::Of(device)};
+  // A device word the layout stands for: TRA, SU, SOTTO; `second` for FRA, SOPRA, SOTTO.
+  static Alternative Word(std::string_view word, Device device, bool second) {
+    return {std::string(word), std::string(word), Used(device, second)};
   }
 
   void Finish() {
@@ -260,7 +267,7 @@ class Search {
     ReadLine(line, 0, {After::kBoundary, line + 1}, joiner);
     if (line > 0 && !after_pair)
       for (auto word : OverWords())
-        With(Word(word, Device::kOver), " ", [&] {
+        With(Word(word, Device::kOver, word != OverWords()[0]), " ", [&] {
           ReadLine(line, 0, {After::kBoundary, line + 1}, " ");
         });
     if (line + 1 < lines_.size()) ReadLine(line + 1, 0, {After::kSottoThenUpper, line}, joiner);
@@ -275,7 +282,7 @@ class Search {
         case After::kBoundary:
           return Boundary(after.line, false);
         case After::kSottoThenUpper:
-          return With(Word(kUnderWord, Device::kOver), " ", [&] {
+          return With(Word(kUnderWord, Device::kOver, true), " ", [&] {
             ReadLine(after.line, 0, {After::kBoundaryAfterPair, after.line + 2}, " ");
           });
         case After::kBoundaryAfterPair:
@@ -292,7 +299,7 @@ class Search {
             inner, joiner,
             [&] {
               for (auto word : BetweenWords())
-                With(Word(word, Device::kBetween), " ", [&] {
+                With(Word(word, Device::kBetween, word != BetweenWords()[0]), " ", [&] {
                   for (const auto& outer : here[group])
                     With(
                         outer, " ", [&] { ReadLine(line, group + 3, after, " "); }, true);

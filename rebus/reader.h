@@ -22,6 +22,10 @@ struct DeviceUses {
   int over = 0;          // two lines read with SU, SOPRA or SOTTO
   int counts = 0;        // a repeated letter read as "n" and the letter or its name
   int letter_names = 0;  // a lone letter read by a name that is not itself
+  // Pieces read the way a solver tries second, where the conventions give two: FRA rather than
+  // TRA, SOPRA or SOTTO rather than SU, 1 as UN rather than UNO, ½ as MEZZA, a count with the
+  // letter's name. Not a kind of device: the way one is read.
+  int second_readings = 0;
   // One use of one device.
   static DeviceUses Of(Device device);
   // How many of the six kinds are used at all, and which.

@@ -206,7 +206,7 @@ TEST(Genera, ListsEachRebusWithItsGradeAndReading) {
       "0002\tMEDIO\tS × O   IN   8 BRE\tS PER O IN OTTO BRE\n"
       "0003\tFACILE\tNESS 1   È   × FETTO\tNESS UNO È PER FETTO\n"
       "0004\tFACILE\tPARA D SO\tPARA DI SO\n"
-      "0005\tMEDIO\tDA S DA\tS FRA DA\n"  // a word no one knows is one point, no more
+      "0005\tDIFFICILE\tDA S DA\tS FRA DA\n"  // a word no one knows is one point, no more
       "0006\t-\tDA S DA\t\n"
       "0007\t-\t(file illeggibile)\t\n"
       "0008\t-\tAC\t\n";

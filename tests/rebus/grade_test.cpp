@@ -77,8 +77,9 @@ TEST(Grade, WeighsTheCesuraAndThePlainLetters) {
       {"× D DA ERELAS DA", "PERDERE LA STRADA", true, 1.0 / 15, 7},
       {"DA S DA\nNA S NA", "STRADA STRANA", false, 0, 4},
       {"S × O   IN   8 BRE", "SPERO IN OTTOBRE", false, 7.0 / 14, 4},
-      // Little in place, and more than three fifths drawn by devices: two points on.
-      {"DDD × 1", "TREDIPERUNO", false, 0, 8},
+      // Little in place, and more than three fifths drawn by devices: two points on; and the
+      // count says the letter's name, TRE DI, where a solver tries TRE D first.
+      {"DDD × 1", "TREDIPERUNO", false, 0, 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.solution);
@@ -88,6 +89,41 @@ TEST(Grade, WeighsTheCesuraAndThePlainLetters) {
     EXPECT_DOUBLE_EQ(factors->plain_share, c.plain_share);
     EXPECT_EQ(factors->points, c.points);
   }
+}
+
+// Where the conventions give two ways to read a piece, the one a solver tries second makes its
+// first reading fail: two points each, for two at most.
+TEST(Grade, WeighsTheReadingsASolverTriesSecond) {
+  struct Case {
+    const char* puzzle;
+    const char* solution;
+    int second_readings;
+  };
+  const std::vector<Case> cases = {
+      {"NESS 1", "NESSUNO", 0},              // 1 as UNO
+      {"T 1 NEL", "TUNNEL", 1},              // 1 as UN
+      {"DA S DA", "STRADA", 0},              // TRA
+      {"= NC RLA NC A", "FARLA FRANCA", 1},  // FRA
+      {"MI\nRA", "MISURA", 0},               // stacked, with SU
+      // Lines that follow where they could stack are no second reading: the help reads a
+      // puzzle line by line.
+      {"DA S DA\nNA S NA", "STRADA STRANA", 0},
+      {"DDD CI", "TREDICI", 1},      // TRE DI, the letter by its name
+      {"½ NOTTE", "MEZZANOTTE", 1},  // MEZZA
+      {"T 1 NEL   = NC RLA NC A", "TUNNEL FARLA FRANCA", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.solution);
+    const auto factors = rebus::GradeFactorsOf(c.puzzle, c.solution);
+    ASSERT_TRUE(factors);
+    EXPECT_EQ(factors->second_readings, c.second_readings);
+  }
+  // One drawing read with FRA weighs two points more than read with TRA; both answers are words
+  // no one knows, so that nothing else tells them apart.
+  const auto with_tra = rebus::GradeFactorsOf("QX S QX", "STRAQX");
+  const auto with_fra = rebus::GradeFactorsOf("QX S QX", "SFRAQX");
+  ASSERT_TRUE(with_tra && with_fra);
+  EXPECT_EQ(with_fra->points - with_tra->points, 2);
 }
 
 TEST(Grade, GradesOnlyARebusThatReadsAsItsSolutionOneWay) {
