@@ -50,6 +50,20 @@ std::string SameWordsKey(const std::vector<std::string>& folded_words) {
   return key;
 }
 
+std::vector<std::string> WordRuns(const std::vector<std::string>& folded_words) {
+  std::vector<std::string> runs;
+  for (std::size_t length = 2; length <= folded_words.size(); ++length)
+    for (std::size_t first = 0; first + length <= folded_words.size(); ++first) {
+      std::string run;
+      for (std::size_t at = first; at < first + length; ++at) {
+        if (!run.empty()) run += ' ';
+        run += folded_words[at];
+      }
+      runs.push_back(std::move(run));
+    }
+  return runs;
+}
+
 bool GivesAway(std::string_view group, const std::vector<std::string>& content_words) {
   return std::any_of(content_words.begin(), content_words.end(), [&](const std::string& word) {
     return group.find(word) != std::string_view::npos;

@@ -25,6 +25,12 @@ std::vector<std::string> ContentWordsOf(const std::vector<std::string>& folded_w
 // met either. Empty for an answer of link words alone.
 std::string SameWordsKey(const std::vector<std::string>& folded_words);
 
+// Every run of two whole words or more of an answer, joined by blanks, the whole answer last:
+// an answer that is such a run of another's (SETTIMO CIELO and ESSERE AL SETTIMO CIELO) is most
+// of the other to a solver who has met either. A single word is left to the caps on words and
+// families.
+std::vector<std::string> WordRuns(const std::vector<std::string>& folded_words);
+
 // Whether a plain group is, or holds, one of these words.
 bool GivesAway(std::string_view group, const std::vector<std::string>& content_words);
 

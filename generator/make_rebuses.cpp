@@ -46,6 +46,10 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
   // No answer of the same content words as one already there, or as an example.
   WordSet taken_words;
   for (const auto& key : taken) taken_words.insert(SameWordsKey(SplitWords(key)));
+  // Nor one that is a run of words of one already there, or holds one as a run.
+  WordSet taken_runs;
+  for (const auto& key : taken)
+    for (auto& run : WordRuns(SplitWords(key))) taken_runs.insert(std::move(run));
   WordSet taken_lines = used_lines;
   taken_lines.merge(HelpExampleLines());
   const WordSet kept_out = HelpExampleLetters();
@@ -69,6 +73,10 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     if (taken.count(key)) continue;
     const std::string same_words = SameWordsKey(SplitWords(key));
     if (!same_words.empty() && taken_words.contains(same_words)) continue;
+    const std::vector<std::string> runs = WordRuns(SplitWords(key));
+    if (taken_runs.contains(key) ||
+        std::any_of(runs.begin(), runs.end(), [&](const auto& run) { return taken.contains(run); }))
+      continue;
     std::string letters = rebus::FoldLetters(key);
     if (kept_out.contains(letters) || HoldsPhrase(words, lists.vulgar_phrases) ||
         marked.contains(key))
@@ -116,6 +124,7 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
       rebus.devices[d] = (facts.devices >> d) & 1u;
     taken.insert(key);
     taken_words.insert(same_words);
+    for (const auto& run : runs) taken_runs.insert(run);
     const bool difficile = GradeOf(rebus) == rebus::Grade::kDifficile;
     pool.push_back({std::move(rebus), best->score, phrase, KindCount(facts.devices) >= 2,
                     plain_share <= kMaxMedianPlainShare, difficile, std::move(long_words),

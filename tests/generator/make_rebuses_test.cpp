@@ -156,6 +156,31 @@ TEST_F(Generator, TheSameSeedMakesTheSameRebuses) {
   EXPECT_EQ(first.find("STRADA STRANA"), std::string::npos);
 }
 
+// An answer that is a run of words of one already there, or holds one, is most of it.
+TEST_F(Generator, NoAnswerIsARunOfWordsOfAnother) {
+  const auto first = generator::MakeRebuses(60, 7, *lists_, *dictionary_, {});
+  // Of two words and of three or more, with no accent: as the folder's answers are kept.
+  std::string two, longer;
+  for (const auto& rebus : first) {
+    const std::string& s = rebus.solution;
+    if (!std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || (c >= 'A' && c <= 'Z'); }))
+      continue;
+    (std::count(s.begin(), s.end(), ' ') == 1 ? two : longer) = s;
+  }
+  ASSERT_FALSE(two.empty());
+  ASSERT_FALSE(longer.empty());
+  const struct {
+    generator::WordSet used;
+    std::string kept_out;
+  } cases[] = {{{"ECCO " + two + " ORA"}, two},  // inside one already there
+               // Holding one already there: its first two words.
+               {{longer.substr(0, longer.find(' ', longer.find(' ') + 1))}, longer}};
+  for (const auto& c : cases) {
+    const auto again = generator::MakeRebuses(60, 7, *lists_, *dictionary_, c.used);
+    for (const auto& rebus : again) EXPECT_NE(rebus.solution, c.kept_out) << *c.used.begin();
+  }
+}
+
 // An answer a dictionary marks in one of its senses is never drawn, however well it would draw.
 TEST_F(Generator, NoAnswerADictionaryMarksIsDrawn) {
   const auto first = generator::MakeRebuses(20, 5, *lists_, *dictionary_, {});

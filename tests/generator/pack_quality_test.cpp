@@ -175,6 +175,25 @@ TEST_F(Pack, NoAnswerIsVulgarAsAPhrase) {
     EXPECT_FALSE(generator::HoldsPhrase(r.words, lists.vulgar_phrases)) << r.name;
 }
 
+// SETTIMO CIELO beside ESSERE AL SETTIMO CIELO: whoever solved one holds most of the other.
+TEST_F(Pack, NoAnswerIsARunOfWordsOfAnother) {
+  auto joined = [](const std::vector<std::string>& words, std::size_t first, std::size_t count) {
+    std::string run;
+    for (std::size_t at = first; at < first + count; ++at)
+      run += (run.empty() ? "" : " ") + words[at];
+    return run;
+  };
+  std::map<std::string, std::string> answers;  // words joined by blanks -> file
+  for (const auto& r : *all_) answers[joined(r.words, 0, r.words.size())] = r.name;
+  for (const auto& r : *all_)
+    for (std::size_t count = 2; count < r.words.size(); ++count)
+      for (std::size_t first = 0; first + count <= r.words.size(); ++first) {
+        const auto found = answers.find(joined(r.words, first, count));
+        EXPECT_TRUE(found == answers.end())
+            << r.name << " holds " << found->first << " of " << found->second;
+      }
+}
+
 // A dictionary that marks one sense of an answer vulgar, offensive or contemptuous keeps it
 // out of the pack, whatever its other senses.
 TEST_F(Pack, NoAnswerIsOneADictionaryMarks) {
