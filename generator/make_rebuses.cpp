@@ -71,9 +71,10 @@ std::vector<GeneratedRebus> MakeRebuses(std::size_t count, std::uint64_t seed,
     const bool phrase = words.size() >= 2;
     std::string key = JoinFolded(words);
     if (taken.count(key)) continue;
-    const std::string same_words = SameWordsKey(SplitWords(key));
+    const std::vector<std::string> key_words = SplitWords(key);
+    const std::string same_words = SameWordsKey(key_words);
     if (!same_words.empty() && taken_words.contains(same_words)) continue;
-    const std::vector<std::string> runs = WordRuns(SplitWords(key));
+    const std::vector<std::string> runs = WordRuns(key_words);
     if (taken_runs.contains(key) ||
         std::any_of(runs.begin(), runs.end(), [&](const auto& run) { return taken.contains(run); }))
       continue;
